@@ -1,0 +1,28 @@
+#include "platform/ui/Button.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+
+namespace engine {
+
+void Button::bind(const SceneObject& target, std::string operation, Value argument) {
+    onClick.push_back({target.handle(), std::move(operation), std::move(argument)});
+}
+
+bool Button::click() {
+    if (!interactable || !isActiveAndEnabled()) return false;
+    // Copy: a handler may rebind this button or destroy it.
+    std::vector<Binding> bindings = onClick;
+    auto listeners = listeners_;
+    for (const Binding& b : bindings) {
+        SceneObject* target = world().resolve(b.target);
+        if (!target) continue;
+        if (target->sendMessage(b.operation, b.argument) == 0)
+            logWarn("button '{}': no component of '{}' has operation '{}'", object().name(), target->name(), b.operation);
+    }
+    for (auto& fn : listeners) fn();
+    return true;
+}
+
+}  // namespace engine

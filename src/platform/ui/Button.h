@@ -1,0 +1,36 @@
+#pragma once
+// A clickable element. A click calls the bound named operation (with an optional
+// fixed argument) on the target object's components, then any code listeners.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Value.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Handle.h"
+
+namespace engine {
+
+class Button : public ComponentOf<Button> {
+public:
+    std::string_view typeName() const override { return "Button"; }
+
+    struct Binding {
+        Handle target;          // object whose components receive the call
+        std::string operation;
+        Value argument;
+    };
+    std::vector<Binding> onClick;
+    bool interactable = true;
+
+    void bind(const class SceneObject& target, std::string operation, Value argument = {});
+    void addListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
+    void removeAllListeners() { listeners_.clear(); }
+    // Runs the bindings and listeners (what a click does); false when not interactable.
+    bool click();
+
+private:
+    std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace engine
