@@ -45,7 +45,9 @@ void ParticleEmitter::play() {
     playing_ = emitting_ = true;
     time_ = 0;
     rateCarry_ = 0;
-    emitDue(-1, 0);  // bursts at time 0 leave at once
+    // Bursts at time 0 leave with the next step, so an emitter set up right
+    // after it was added (and started playing) still fires them.
+    justStarted_ = true;
 }
 
 void ParticleEmitter::stop() {
@@ -94,7 +96,8 @@ void ParticleEmitter::simulate(float dt) {
     }
     if (emitting_) {
         float cycle = std::max(duration, 0.001f);
-        float from = time_, to = time_ + dt;
+        float from = justStarted_ ? -1.0f : time_, to = time_ + dt;
+        justStarted_ = false;
         rateCarry_ += std::max(rate, 0.0f) * dt;
         int owed = static_cast<int>(rateCarry_);
         rateCarry_ -= static_cast<float>(owed);

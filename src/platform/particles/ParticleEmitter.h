@@ -76,6 +76,7 @@ private:
     float rateCarry_ = 0;   // fraction of a particle owed by the rate
     bool playing_ = false;
     bool emitting_ = false;
+    bool justStarted_ = false;
 };
 
 }  // namespace engine

@@ -140,11 +140,23 @@ std::shared_ptr<Mesh> quad(float width, float height) {
     return m;
 }
 
-std::shared_ptr<Mesh> plane(float width, float depth) {
+std::shared_ptr<Mesh> plane(float width, float depth, int cellsX, int cellsZ) {
     auto m = std::make_shared<Mesh>();
     if (width <= 0 || depth <= 0) return m;
-    float w = width * 0.5f, d = depth * 0.5f;
-    addFace(*m, {-w, 0, -d}, {w, 0, -d}, {w, 0, d}, {-w, 0, d}, {0, 1, 0});
+    cellsX = std::clamp(cellsX, 1, 1024);
+    cellsZ = std::clamp(cellsZ, 1, 1024);
+    Vec3 up{0, 1, 0};
+    for (int iz = 0; iz <= cellsZ; ++iz)
+        for (int ix = 0; ix <= cellsX; ++ix) {
+            float u = static_cast<float>(ix) / static_cast<float>(cellsX), v = static_cast<float>(iz) / static_cast<float>(cellsZ);
+            m->addVertex({(u - 0.5f) * width, 0, (v - 0.5f) * depth}, up, {u, v});
+        }
+    auto index = [&](int ix, int iz) { return static_cast<uint32_t>(iz * (cellsX + 1) + ix); };
+    for (int iz = 0; iz < cellsZ; ++iz)
+        for (int ix = 0; ix < cellsX; ++ix) {
+            addOutwardTriangle(*m, index(ix, iz), index(ix + 1, iz), index(ix + 1, iz + 1), up);
+            addOutwardTriangle(*m, index(ix, iz), index(ix + 1, iz + 1), index(ix, iz + 1), up);
+        }
     return m;
 }
 

@@ -17,8 +17,9 @@ std::shared_ptr<Mesh> sphere(float radius, int segments = 16, int rings = 10);
 std::shared_ptr<Mesh> capsule(float radius, float height, int segments = 16, int rings = 8);
 // In the xy plane, facing -z (towards a camera looking down +z).
 std::shared_ptr<Mesh> quad(float width, float height);
-// In the xz plane, facing up.
-std::shared_ptr<Mesh> plane(float width, float depth);
+// In the xz plane, facing up, cut into a grid of cells: the curved world bends
+// vertices, so long ground needs enough of them to bend smoothly.
+std::shared_ptr<Mesh> plane(float width, float depth, int cellsX = 1, int cellsZ = 1);
 // A ramp: flat at z = -depth/2, `height` high at z = +depth/2.
 std::shared_ptr<Mesh> wedge(Vec3 size);
 

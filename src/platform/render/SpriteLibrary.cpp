@@ -1,8 +1,14 @@
 #include "platform/render/SpriteLibrary.h"
 
 #include "platform/core/Log.h"
+#include "platform/scene/World.h"
 
 namespace engine {
+
+SpriteLibrary& SpriteLibrary::of(World& world) {
+    if (SpriteLibrary* s = world.system<SpriteLibrary>()) return *s;
+    return world.addSystem<SpriteLibrary>();
+}
 
 void SpriteLibrary::add(std::string name, Picture picture) {
     auto it = sprites_.find(name);

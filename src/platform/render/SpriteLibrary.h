@@ -1,6 +1,7 @@
 #pragma once
 // Named pictures for UI images (Image::sprite): icons, buttons and panels made
-// by code at start-up or decoded from bytes in memory. Works without GL.
+// by code at start-up or decoded from bytes in memory. One per World; works
+// without GL.
 #include <memory>
 #include <span>
 #include <string>
@@ -8,11 +9,15 @@
 #include <unordered_map>
 
 #include "platform/render/ImageTexture.h"
+#include "platform/scene/System.h"
 
 namespace engine {
 
-class SpriteLibrary {
+class SpriteLibrary : public System {
 public:
+    // The World's sprite library, made on first use.
+    static SpriteLibrary& of(World& world);
+
     // Adds or replaces a sprite.
     void add(std::string name, Picture picture);
     // Decodes PNG/JPEG bytes; false (one log line, nothing added) when they do not decode.

@@ -10,11 +10,16 @@ namespace engine {
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
-UiPoint at(const Rect& r, Vec2 uv) { return {{r.x + r.width * uv.x, r.y + r.height * uv.y}, uv}; }
+struct Painter {
+    const Rect& r;
+    Color color;
+    std::vector<UiVertex>& out;
+    UiVertex at(Vec2 uv) const { return {{r.x + r.width * uv.x, r.y + r.height * uv.y}, uv, color}; }
+};
 
-void appendQuad(const Rect& r, Vec2 uvMin, Vec2 uvMax, std::vector<UiPoint>& out) {
-    UiPoint a = at(r, uvMin), b = at(r, {uvMax.x, uvMin.y}), c = at(r, uvMax), d = at(r, {uvMin.x, uvMax.y});
-    out.insert(out.end(), {a, b, c, a, c, d});
+void appendQuad(const Painter& p, Vec2 uvMin, Vec2 uvMax) {
+    UiVertex a = p.at(uvMin), b = p.at({uvMax.x, uvMin.y}), c = p.at(uvMax), d = p.at({uvMin.x, uvMax.y});
+    p.out.insert(p.out.end(), {a, b, c, a, c, d});
 }
 
 // Where the ray from the centre at `angle` (radians, counter-clockwise from +x)
@@ -25,13 +30,13 @@ Vec2 squareEdge(float angle) {
     return {0.5f + 0.5f * dx * t, 0.5f + 0.5f * dy * t};
 }
 
-void appendRadial(const Rect& r, const ImageFill& fill, std::vector<UiPoint>& out) {
+void appendRadial(const Painter& p, const ImageFill& fill) {
     static constexpr float kOriginAngle[4] = {-kPi / 2, 0, kPi / 2, kPi};  // bottom, right, top, left
     float start = kOriginAngle[std::clamp(fill.origin, 0, 3)];
     float sweep = 2 * kPi * clamp01(fill.amount) * (fill.clockwise ? -1.0f : 1.0f);
     // Break the sweep at the square's corners so every triangle stays inside one side.
     float angle = start;
-    UiPoint centre = at(r, {0.5f, 0.5f});
+    UiVertex centre = p.at({0.5f, 0.5f});
     float remaining = std::fabs(sweep), direction = sweep < 0 ? -1.0f : 1.0f;
     while (remaining > 1e-6f) {
         // The next corner lies on an odd multiple of 45 degrees.
@@ -41,33 +46,34 @@ void appendRadial(const Rect& r, const ImageFill& fill, std::vector<UiPoint>& ou
         float corner = kPi / 4 + next * quarter;
         float step = std::min(std::fabs(corner - angle), remaining);
         float to = angle + direction * step;
-        out.insert(out.end(), {centre, at(r, squareEdge(angle)), at(r, squareEdge(to))});
+        p.out.insert(p.out.end(), {centre, p.at(squareEdge(angle)), p.at(squareEdge(to))});
         angle = to;
         remaining -= step;
     }
 }
 }  // namespace
 
-void appendImageTriangles(const Rect& r, const ImageFill& fill, std::vector<UiPoint>& out) {
+void appendImageTriangles(const Rect& r, const ImageFill& fill, Color color, std::vector<UiVertex>& out) {
     float a = clamp01(fill.amount);
+    Painter p{r, color, out};
     switch (fill.method) {
         case FillMethod::None:
-            appendQuad(r, {0, 0}, {1, 1}, out);
+            appendQuad(p, {0, 0}, {1, 1});
             break;
         case FillMethod::Horizontal:
             if (fill.origin == 1)
-                appendQuad(r, {1 - a, 0}, {1, 1}, out);
+                appendQuad(p, {1 - a, 0}, {1, 1});
             else
-                appendQuad(r, {0, 0}, {a, 1}, out);
+                appendQuad(p, {0, 0}, {a, 1});
             break;
         case FillMethod::Vertical:
             if (fill.origin == 1)
-                appendQuad(r, {0, 1 - a}, {1, 1}, out);
+                appendQuad(p, {0, 1 - a}, {1, 1});
             else
-                appendQuad(r, {0, 0}, {1, a}, out);
+                appendQuad(p, {0, 0}, {1, a});
             break;
         case FillMethod::Radial360:
-            appendRadial(r, fill, out);
+            appendRadial(p, fill);
             break;
     }
 }

@@ -6,13 +6,9 @@
 #include "platform/math/Vec.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiVertex.h"
 
 namespace engine {
-
-struct UiPoint {
-    Vec2 position;
-    Vec2 uv;  // 0..1 across the image's rectangle, y up
-};
 
 struct ImageFill {
     FillMethod method = FillMethod::None;
@@ -21,8 +17,9 @@ struct ImageFill {
     bool clockwise = true;
 };
 
-// Appends triangles (three points each) covering the filled part of `rect`.
-void appendImageTriangles(const Rect& rect, const ImageFill& fill, std::vector<UiPoint>& out);
+// Appends triangles (three vertices each, all of `color`) covering the filled
+// part of `rect`; texture coordinates run 0..1 across the rectangle, y up.
+void appendImageTriangles(const Rect& rect, const ImageFill& fill, Color color, std::vector<UiVertex>& out);
 // The largest rectangle of the picture's aspect centred in `rect`.
 Rect fitAspect(const Rect& rect, float pictureAspect);
 
