@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <span>
 
+#include "platform/core/InsertionSort.h"
 #include "platform/core/Log.h"
 #include "platform/render/ImageTexture.h"
 #include "platform/render/SpriteLibrary.h"
@@ -92,7 +93,7 @@ void UiPass::draw(World& world, Vec2 screen, GpuCache& gpu, TextRasterizer* text
     vertices_.clear();
     batches_.clear();
     for (size_t i = 0; i < world.rootCount(); ++i) findCanvases(*world.root(i));
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    insertionSort(canvases_, [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     Rect screenRect{0, 0, screen.x, screen.y};
     for (Canvas* c : canvases_) {
         Frame f{gpu, SpriteLibrary::of(world), text, c->scaleFactor(screen)};
