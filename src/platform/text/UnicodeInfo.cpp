@@ -35,3 +35,13 @@ bool breaksAnywhere(char32_t c) {
 }
 
 }  // namespace engine
+
+namespace engine {
+bool prohibitsBreakBefore(char32_t c) {
+    static constexpr char32_t kClosers[] = {U'、', U'。', U'，', U'．', U'！', U'？', U'）', U'」', U'』', U'】', U'〕',
+                                            U'ー', U'ッ', U'っ', U'ゃ', U'ゅ', U'ょ', U'.', U',', U'!', U'?', U')', U':', U';'};
+    for (char32_t k : kClosers)
+        if (c == k) return true;
+    return false;
+}
+}  // namespace engine

@@ -24,3 +24,8 @@ bool isSpace(char32_t c);
 bool breaksAnywhere(char32_t c);
 
 }  // namespace engine
+
+namespace engine {
+// Closing punctuation that must not start a line ("。", "、", "）", ...).
+bool prohibitsBreakBefore(char32_t c);
+}  // namespace engine
