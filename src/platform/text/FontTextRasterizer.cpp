@@ -31,6 +31,13 @@ uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 
 // Straight-alpha "over": later runs cover earlier ones where glyphs overhang.
 void blend(uint8_t* dst, const uint8_t rgb[3], unsigned srcAlpha) {
     unsigned dstAlpha = dst[3];
+    if (dstAlpha == 0 || srcAlpha == 255) {  // the common case: nothing below, or fully covered
+        dst[0] = rgb[0];
+        dst[1] = rgb[1];
+        dst[2] = rgb[2];
+        dst[3] = static_cast<uint8_t>(srcAlpha);
+        return;
+    }
     unsigned outAlpha = srcAlpha + dstAlpha * (255 - srcAlpha) / 255;
     if (outAlpha == 0) return;
     for (int c = 0; c < 3; ++c)
@@ -142,16 +149,12 @@ void FontTextRasterizer::compose(Entry& e) {
             int left = line.x + run.x, top = line.y + line.ascent - TTF_FontAscent(font);
             const uint8_t rgb[3] = {toByte(run.color.r), toByte(run.color.g), toByte(run.color.b)};
             unsigned alpha = toByte(run.color.a);
-            for (int y = 0; y < shaped.height; ++y) {
-                int by = top + y;
-                if (by < 0 || by >= b.height) continue;
-                for (int x = 0; x < shaped.width; ++x) {
-                    int bx = left + x;
-                    unsigned cover = shaped.coverage[static_cast<size_t>(y * shaped.width + x)];
-                    if (bx < 0 || bx >= b.width || cover == 0) continue;
-                    blend(&b.rgba[(static_cast<size_t>(by) * static_cast<size_t>(b.width) + static_cast<size_t>(bx)) * 4],
-                          rgb, cover * alpha / 255);
-                }
+            int x0 = std::max(0, -left), x1 = std::min(shaped.width, b.width - left);
+            for (int y = std::max(0, -top); y < shaped.height && top + y < b.height; ++y) {
+                const uint8_t* src = shaped.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(shaped.width);
+                uint8_t* row = b.rgba.data() + static_cast<size_t>(top + y) * static_cast<size_t>(b.width) * 4;
+                for (int x = x0; x < x1; ++x)
+                    if (src[x] != 0) blend(row + static_cast<size_t>(left + x) * 4, rgb, src[x] * alpha / 255);
             }
         }
     }

@@ -10,6 +10,9 @@
 #include "platform/text/Utf8.h"
 
 namespace engine {
+namespace {
+bool isAsciiDigit(char32_t c) { return c >= '0' && c <= '9'; }
+}  // namespace
 
 void TextLayoutBuilder::build(const RichText& text, const LayoutOptions& options, TextLayout& out) {
     out.clear();
@@ -98,7 +101,11 @@ void TextLayoutBuilder::itemise(TextLayout& out) {
     logicalRuns_.clear();
     for (uint32_t i = 0; i < n; ++i) {
         if (out.chars[i] == '\n') continue;
-        if (!logicalRuns_.empty()) {
+        // Digits neither join nor kern (the fonts' figures are tabular), so
+        // each one is a run of its own: a counter that changes every frame
+        // then only recombines digits already shaped.
+        bool digit = isAsciiDigit(out.chars[i]);
+        if (!logicalRuns_.empty() && !digit && !isAsciiDigit(out.chars[i - 1])) {
             LayoutRun& last = logicalRuns_.back();
             if (last.end == i && last.face == faces_[i] && last.script == scripts_[i] && last.level == levels_[i] &&
                 last.color == colors_[i]) {
