@@ -101,7 +101,10 @@ void encodeClientPacket(const ClientPacket& packet, std::vector<uint8_t>& out) {
                        writeName(w, p.name, true);
                        w.u8(p.maxPlayers);
                    },
-                   [&](const JoinRandomPacket&) { writeRoomHeader(w, RoomMessage::JoinRandom); },
+                   [&](const JoinRandomPacket& p) {
+                       writeRoomHeader(w, RoomMessage::JoinRandom);
+                       w.u8(p.createIfNone ? 1 : 0);
+                   },
                    [&](const JoinRoomPacket& p) {
                        writeRoomHeader(w, RoomMessage::JoinRoom);
                        writeName(w, p.name);
@@ -141,7 +144,10 @@ Decoded<ClientPacket> decodeClientPacket(std::span<const uint8_t> data) {
             p.maxPlayers = r.u8();
             return finish(r, ok, p);
         }
-        case RoomMessage::JoinRandom: return finish(r, true, JoinRandomPacket{});
+        case RoomMessage::JoinRandom: {
+            uint8_t mode = r.u8();
+            return finish(r, mode <= 1, JoinRandomPacket{mode == 1});
+        }
         case RoomMessage::JoinRoom: {
             JoinRoomPacket p;
             bool ok = readName(r, p.name);

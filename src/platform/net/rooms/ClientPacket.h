@@ -25,7 +25,11 @@ struct CreateRoomPacket {
     std::string_view name;  // empty: the server picks a unique one
     uint8_t maxPlayers = 2;
 };
-struct JoinRandomPacket {};
+struct JoinRandomPacket {
+    // Quick match: when nothing is open the server creates a nameless room for
+    // the sender in the same step, so players arriving together always pair up.
+    bool createIfNone = false;
+};
 struct JoinRoomPacket {
     std::string_view name;
 };

@@ -20,7 +20,7 @@
 //   0x01 Hello        str8 applicationId, str8 gameVersion (first message; nothing else before)
 //   0x02 ListRooms    -
 //   0x03 CreateRoom   str8 name (may be empty: the server names it), u8 maxPlayers
-//   0x04 JoinRandom   -
+//   0x04 JoinRandom   u8 createIfNone (1: create a nameless room when none is open)
 //   0x05 JoinRoom     str8 name
 //   0x06 LeaveRoom    -
 //   0x07 CloseRoom    -                       (master only)

@@ -30,7 +30,7 @@ TEST(ClientPacket, RoundTripsEveryMessage) {
     InstantiatePacket inst{7, "PreSyncServer", {{1, 2, 3}, {0, 0, 0, 1}}};
     std::vector<ClientPacket> packets = {
         HelloPacket{"quindle", "v1.0"}, ListRoomsPacket{}, CreateRoomPacket{"", 2}, CreateRoomPacket{"Room1", 2},
-        JoinRandomPacket{}, JoinRoomPacket{"Room1"}, LeaveRoomPacket{}, CloseRoomPacket{},
+        JoinRandomPacket{}, JoinRandomPacket{true}, JoinRoomPacket{"Room1"}, LeaveRoomPacket{}, CloseRoomPacket{},
         RpcPacket{RpcTarget::Master, "AskJoinRoom", RpcArgKind::Text, asBytes("Ann")},
         RpcPacket{RpcTarget::Others, "SendNullAvatar", RpcArgKind::None, {}}, inst, StreamPacket{7, values},
     };
