@@ -44,4 +44,17 @@ std::string_view decodeErrorName(DecodeError e) {
     return "unknown";
 }
 
+std::string_view disconnectName(RoomDisconnect d) {
+    switch (d) {
+        case RoomDisconnect::Normal: return "closed";
+        case RoomDisconnect::ProtocolMismatch: return "protocol version refused";
+        case RoomDisconnect::ServerFull: return "server full";
+        case RoomDisconnect::BadHello: return "introduction refused";
+        case RoomDisconnect::HelloTimeout: return "introduction too late";
+        case RoomDisconnect::ServerClosing: return "server shutting down";
+        case RoomDisconnect::Lost: return "no answer from the server";
+    }
+    return "unknown";
+}
+
 }  // namespace engine

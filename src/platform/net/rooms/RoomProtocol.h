@@ -108,6 +108,8 @@ enum class RoomDisconnect : uint32_t {
     BadHello = 3,
     HelloTimeout = 4,
     ServerClosing = 5,
+    // Never sent: the client's own word for a server that stopped answering.
+    Lost = 6,
 };
 
 enum class DecodeError : uint8_t { None, Empty, WrongVersion, UnknownType, Malformed };
@@ -137,5 +139,6 @@ DecodeError readRoomHeader(ByteReader& r, uint8_t& type);
 
 std::string_view roomErrorName(RoomError e);
 std::string_view decodeErrorName(DecodeError e);
+std::string_view disconnectName(RoomDisconnect d);
 
 }  // namespace engine
