@@ -53,7 +53,6 @@ Vec2 alignedCorner(const Rect& r, TextAlign a, float w, float h) {
 
 UiPass::~UiPass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
-    if (buffer_) glDeleteBuffers(1, &buffer_);
 }
 
 bool UiPass::init() {
@@ -61,9 +60,9 @@ bool UiPass::init() {
     screen_ = program_.uniform("uScreen");
     texture_ = program_.uniform("uTexture");
     glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &buffer_);
+    buffer_.create();
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
@@ -184,13 +183,7 @@ void UiPass::finishElement(SceneObject& o, size_t from, GLuint texture, const Re
 
 void UiPass::submit(Vec2 screen) {
     if (batches_.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    size_t bytes = vertices_.size() * sizeof(UiVertex);
-    if (bytes > capacity_) {
-        capacity_ = std::max(bytes, capacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    buffer_.upload(vertices_.data(), vertices_.size() * sizeof(UiVertex));
     program_.use();
     glUniform2f(screen_, screen.x, screen.y);
     glUniform1i(texture_, 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/StreamBuffer.h"
 #include "platform/render/gl/TextTextures.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiVertex.h"
@@ -57,8 +58,8 @@ private:
 
     GlProgram program_;
     GLint screen_ = -1, texture_ = -1;
-    GLuint vao_ = 0, buffer_ = 0;
-    size_t capacity_ = 0;
+    GLuint vao_ = 0;
+    StreamBuffer buffer_;
     std::vector<Canvas*> canvases_;
     std::vector<UiVertex> vertices_;
     std::vector<Batch> batches_;
