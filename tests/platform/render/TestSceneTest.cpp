@@ -32,6 +32,8 @@ constexpr Color kFog{0.85f, 0.55f, 0.75f, 1};
 constexpr Color kFill{1.0f, 0.85f, 0.1f, 1};
 constexpr Color kTarget{0.1f, 0.9f, 0.9f, 1};
 constexpr int kHiddenLayer = 9;
+constexpr int kUiLayer = 5;
+constexpr Color kBadge{1.0f, 0.5f, 0.0f, 1};
 
 // One line in each language of the game, each in its own script.
 constexpr const char* kLines[11] = {
@@ -78,7 +80,7 @@ protected:
         cam.transform().setPosition({0, 3, -6});
         cam.transform().setEuler({12, 0, 0});
         camera = &cam.addComponent<Camera>();
-        camera->cullingMask = Layers::kAll & ~Layers::bit(kHiddenLayer);
+        camera->cullingMask = Layers::kAll & ~Layers::bit(kHiddenLayer) & ~Layers::bit(kUiLayer);
         SceneObject& sun = world.createObject("Sun");
         sun.transform().setEuler({50, -30, 0});
         sun.addComponent<DirectionalLight>();
@@ -110,6 +112,21 @@ protected:
         e.startSpeedMin = e.startSpeedMax = 0.3f;
         e.startSize = e.endSize = 0.35f;
         e.startColor = e.endColor = {0.2f, 1, 0.2f, 1};
+
+        // Glass in front of the cylinder.
+        auto& glass = addMesh(world, "Glass", primitives::box({1.4f, 0.8f, 0.1f}), {0.1f, 0.2f, 1, 0.5f}, {0, 0.8f, 5});
+        glass.getComponent<MeshRenderer>()->material->transparent = true;
+        // A UI camera draws the UI layer over the main view, unlit.
+        auto& badge = addMesh(world, "Badge", primitives::box({0.2f, 0.2f, 0.2f}), kBadge, {0.6f, 3.4f, -3});
+        badge.setLayer(kUiLayer);
+        badge.getComponent<MeshRenderer>()->material->setFloat("_Emission", 1);
+        SceneObject& uiCam = world.createObject("UI Camera");
+        uiCam.transform().setPosition({0, 3, -6});
+        uiCam.transform().setEuler({12, 0, 0});
+        auto& c3 = uiCam.addComponent<Camera>();
+        c3.depth = 1;
+        c3.clear = ClearMode::DepthOnly;
+        c3.cullingMask = Layers::bit(kUiLayer);
 
         // A second camera draws only the hidden layer into a 60x80 texture.
         SceneObject& rtCam = world.createObject("Texture camera");
@@ -199,6 +216,13 @@ TEST_F(TestScene, CurvedWorldBendsThePoleAwayFromItsStraightPlace) {
     // The dark pole, half in fog, stands where the bend puts it, not where it would stand unbent.
     EXPECT_LT(at(bent).r, 0.4f);
     EXPECT_LT(difference(at(straight), kFog), 0.05f);
+}
+
+TEST_F(TestScene, TransparentGlassBlendsAndTheUiCameraDrawsItsLayerOnTop) {
+    Color through = at(onScreen({0, 0.8f, 4.9f}, true));
+    EXPECT_GT(through.b, 0.35f) << "blue glass";
+    EXPECT_GT(through.g, 0.3f) << "over the green cylinder";
+    EXPECT_LT(difference(at(onScreen({0.6f, 3.4f, -3.1f}, false)), kBadge), 0.02f) << "emission ignores light and fog";
 }
 
 TEST_F(TestScene, CullingMasksAndRenderTexturesKeepLayersApart) {
