@@ -119,6 +119,7 @@ void UiPass::addImage(const Frame& f, SceneObject& o, const Rect& rect, const Re
     const Image* image = live<Image>(o);
     if (!image || image->color.a <= 0) return;
     const ImageTexture* sprite = image->sprite.empty() ? nullptr : f.sprites.find(image->sprite);
+    if (!image->sprite.empty() && !sprite) warnMissingSprite(o, image->sprite);
     Rect r = rect;
     if (sprite && image->preserveAspect && sprite->picture().height > 0)
         r = fitAspect(r, static_cast<float>(sprite->picture().width) / static_cast<float>(sprite->picture().height));
@@ -126,6 +127,13 @@ void UiPass::addImage(const Frame& f, SceneObject& o, const Rect& rect, const Re
     appendImageTriangles(scaled(r, f.scale), {image->fillMethod, image->fillAmount, image->fillOrigin, image->fillClockwise}, image->color, vertices_);
     flipV(std::span(vertices_).subspan(from));
     finishElement(o, from, f.gpu.texture(sprite), clip);
+}
+
+void UiPass::warnMissingSprite(const SceneObject& o, const std::string& name) {
+    for (const std::string& known : missingSprites_)
+        if (known == name) return;
+    missingSprites_.push_back(name);
+    logWarn("UI: image '{}' asks for sprite '{}', which the sprite library lacks; drawing its plain colour", o.name(), name);
 }
 
 void UiPass::addRawImage(const Frame& f, SceneObject& o, const Rect& rect, const Rect& clip) {

@@ -6,6 +6,7 @@
 // texture and a clip rectangle go out in one draw call.
 #include <epoxy/gl.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/render/gl/GlProgram.h"
@@ -55,6 +56,7 @@ private:
     // then files them under `texture`.
     void finishElement(SceneObject& o, size_t from, GLuint texture, const Rect& clip);
     void submit(Vec2 screen);
+    void warnMissingSprite(const SceneObject& o, const std::string& name);
 
     GlProgram program_;
     GLint screen_ = -1, texture_ = -1;
@@ -64,6 +66,7 @@ private:
     std::vector<UiVertex> vertices_;
     std::vector<Batch> batches_;
     TextTextures texts_;
+    std::vector<std::string> missingSprites_;  // each named once in the log
     bool warnedNoText_ = false;
     int drawCalls_ = 0;
 };
