@@ -12,7 +12,7 @@ class RigidBody;
 class SceneObject;
 
 struct ContactPoint {
-    Vec3 point;            // world space, midway between the two surfaces
+    Vec3 point;            // world space, on the surface of the collider that receives it
     Vec3 normal;           // world space, from the other collider towards this one
     float separation = 0;  // negative while the shapes overlap
     Collider* thisCollider = nullptr;

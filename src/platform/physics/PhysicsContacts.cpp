@@ -41,9 +41,9 @@ bool rawBefore(const RawContact& x, const RawContact& y) {
     if (x.swept != y.swept) return x.swept;  // swept points first within a pair
     // Shallowest first, so the deepest point is last.
     if (x.separation != y.separation) return x.separation > y.separation;
-    if (x.point.x != y.point.x) return x.point.x < y.point.x;
-    if (x.point.y != y.point.y) return x.point.y < y.point.y;
-    return x.point.z < y.point.z;
+    if (x.onA.x != y.onA.x) return x.onA.x < y.onA.x;
+    if (x.onA.y != y.onA.y) return x.onA.y < y.onA.y;
+    return x.onA.z < y.onA.z;
 }
 
 }  // namespace
@@ -127,8 +127,10 @@ void PhysicsWorld::Impl::gatherContacts() {
                 normal = -normal;
             }
             if (!eligible(a, b)) continue;
-            Vec3 point = toWorld((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-            raw.push_back({a, b, point, normal, pt.getDistance(), false});
+            btVector3 pa = pt.getPositionWorldOnA(), pb = pt.getPositionWorldOnB();
+            if (colliderOf(m->getBody0(), pt.m_index0) != a) std::swap(pa, pb);
+            Vec3 onA = toWorld(carried(a, pa)), onB = toWorld(carried(b, pb));
+            raw.push_back({a, b, onA, onB, normal, pt.getDistance(), false});
         }
     }
 }
@@ -189,9 +191,10 @@ void PhysicsWorld::Impl::sweepOne(int x) {
             // Report the meeting point where it lies on the body's shape now, so
             // it reads the same in the body's local space whichever side moved.
             btTransform toNow = x1 * xt.inverse();
-            point = toNow * point;
+            point = carried(x, toNow * point);
             Vec3 n = fromBt((toNow.getBasis() * normal).normalized());
-            raw.push_back({a, b, toWorld(point), x == a ? n : -n, 0.0f, true});
+            Vec3 met = toWorld(point);
+            raw.push_back({a, b, met, met, x == a ? n : -n, 0.0f, true});
         }
     }
 }
@@ -222,7 +225,7 @@ void PhysicsWorld::Impl::diffContacts() {
             size_t from = (!was && swept) ? i : manifoldBegin, to = (!was && swept) ? manifoldBegin : end;
             if (from == to) from = i, to = end;
             p.pointBegin = static_cast<int>(points.size());
-            for (size_t k = from; k < to; ++k) points.push_back({raw[k].point, raw[k].normal, raw[k].separation});
+            for (size_t k = from; k < to; ++k) points.push_back(raw[k]);
             p.pointCount = static_cast<int>(points.size()) - p.pointBegin;
             current.push_back(p);
         }
@@ -285,8 +288,11 @@ void PhysicsWorld::Impl::deliverSide(const PendingEvent& ev, bool sideA) {
         if (ev.kind != PendingEvent::Exit) {
             scratch.clear();
             for (int k = 0; k < ev.pair.pointCount; ++k) {
-                ContactPoint cp = points[static_cast<size_t>(ev.pair.pointBegin + k)];
-                if (!sideA) cp.normal = -cp.normal;
+                const RawContact& rc = points[static_cast<size_t>(ev.pair.pointBegin + k)];
+                ContactPoint cp;
+                cp.point = sideA ? rc.onA : rc.onB;
+                cp.normal = sideA ? rc.normal : -rc.normal;
+                cp.separation = rc.separation;
                 cp.thisCollider = &me;
                 cp.otherCollider = &them;
                 scratch.push_back(cp);

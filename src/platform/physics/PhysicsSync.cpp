@@ -95,6 +95,14 @@ PhysicsWorld::Impl::~Impl() {
         if (b.rb && b.attached) dynamics.removeRigidBody(b.rb.get());
 }
 
+btVector3 PhysicsWorld::Impl::carried(int slot, const btVector3& p) const {
+    const ColliderEntry& e = colliders[static_cast<size_t>(slot)];
+    if (e.body < 0) return p;
+    const BodyEntry& b = bodies[static_cast<size_t>(e.body)];
+    if (!b.rb) return p;
+    return b.rb->getWorldTransform() * (b.detectPose.inverse() * p);
+}
+
 btVector3 PhysicsWorld::Impl::toFrame(Vec3 w) const {
     return {static_cast<float>(w.x - origin[0]), static_cast<float>(w.y - origin[1]),
             static_cast<float>(w.z - origin[2])};
@@ -355,13 +363,19 @@ void PhysicsWorld::Impl::sync(float dt) {
             }
         }
     }
-    std::vector<int> toPlace;
-    toPlace.swap(pending);
-    for (int slot : toPlace) place(slot);
+    placePending();
     syncBodies();
     syncOwnObjects();
     wakeTouchedSleepers();
     originMoved = false;
+}
+
+void PhysicsWorld::Impl::placePending() {
+    std::vector<int> toPlace;
+    toPlace.swap(pending);
+    for (int slot : toPlace) place(slot);
+    for (size_t i = 0; i < bodies.size(); ++i)
+        if (bodies[i].live() && bodies[i].shapeDirty) rebuildBody(static_cast<int>(i));
 }
 
 void PhysicsWorld::Impl::syncBodies() {
@@ -385,10 +399,11 @@ void PhysicsWorld::Impl::syncBodies() {
         btTransform pose(toBt(rot), toFrame(world));
         if (!samePose(pose, old)) {
             rb.setWorldTransform(pose);
-            rb.setInterpolationWorldTransform(pose);
+            // Bullet derives a kinematic body's velocity from its previous pose, so only a dynamic one is told.
+            if (!body.kinematic_) rb.setInterpolationWorldTransform(pose);
             if (!rb.isActive()) dynamics.updateSingleAabb(&rb);
         }
-        if (body.kinematic_) rb.setLinearVelocity((pose.getOrigin() - old.getOrigin()) / std::max(stepSeconds, 1e-6f));
+        b.detectPose = pose;
         maxMotion = std::max(maxMotion, (pose.getOrigin() - old.getOrigin()).length());
         b.rawPosition = world;
         b.rawRotation = rot;

@@ -138,6 +138,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
     Vec3 dir = direction.normalized();
     if (dir.lengthSquared() == 0 || !(maxDistance > 0)) return std::nullopt;
     float length = std::min(maxDistance, kLongestRay);
+    impl_->placePending();
     btVector3 from = impl_->toFrame(origin), to = impl_->toFrame(origin + dir * length);
     NearestRay ray(*impl_, origin, layerMask, triggers);
     impl_->dynamics.rayTest(from, to, ray);
@@ -155,6 +156,7 @@ void PhysicsWorld::overlapSphere(Vec3 center, float radius, std::vector<Collider
                                  QueryTriggers triggers) const {
     out.clear();
     if (!(radius >= 0)) return;
+    impl_->placePending();
     btVector3 c = impl_->toFrame(center), r(radius, radius, radius);
     CollectObjects objects;
     impl_->broadphase.aabbTest(c - r, c + r, objects);

@@ -8,7 +8,17 @@
 // Fast movers: a contact is found even when a collider jumps through another
 // within one step (a swept test of every body's shapes against what moved
 // relative to them), so a track moved by several units per step never lets a
-// thin obstacle or trigger slip by.
+// thin obstacle or trigger slip by. A move of a transform counts as motion
+// through the step; to place a collider elsewhere without passing through what
+// lies between, deactivate it, move it, and activate it again.
+//
+// Contact hooks run in this order after each step: enters, stays, exits. When a
+// collider is deactivated, disabled or destroyed, each of its contacts ends at
+// once: the other side's exit hook runs right then (inside the code that
+// deactivated it) and the removed side hears nothing more.
+//
+// Queries (rays, overlaps) see colliders as they were placed at the last step
+// (colliders enabled since then are placed where they stand).
 //
 // Moving frame: a scene whose static colliders all move together (a track
 // scrolling past a player who stays put) calls moveFrame with the same delta.

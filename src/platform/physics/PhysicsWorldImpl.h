@@ -53,6 +53,7 @@ struct BodyEntry {
     Vec3 rawPosition, prevRawPosition, writtenPosition;
     Quat rawRotation, prevRawRotation, writtenRotation;
     uint64_t writtenStamp = 0;
+    btTransform detectPose = btTransform::getIdentity();  // frame space, where contacts were detected this step
     bool live() const { return body != nullptr; }
 };
 
@@ -69,7 +70,7 @@ struct ContactPair {
 // A contact point as gathered, normal from b towards a.
 struct RawContact {
     int a = -1, b = -1;
-    Vec3 point;
+    Vec3 onA, onB;  // the point on each shape's surface
     Vec3 normal;
     float separation = 0;
     bool swept = false;
@@ -119,6 +120,7 @@ struct PhysicsWorld::Impl {
 
     // ---- per step (PhysicsSync.cpp)
     void sync(float dt);
+    void placePending();
     void writeBack();
     void interpolate(float fraction);
 
@@ -140,6 +142,8 @@ struct PhysicsWorld::Impl {
     const btTransform& prevPose(const ColliderEntry& e) const { return e.poseStep == stepIndex ? e.prevPose : e.pose; }
     void setPose(ColliderEntry& e, const btTransform& t);
     btVector3 toFrame(Vec3 world) const;
+    // A point found at detection time, carried along with the slot's body to where it stands now.
+    btVector3 carried(int slot, const btVector3& framePoint) const;
     Vec3 toWorld(const btVector3& frame) const;
     bool wasTouching(int a, int b) const;
 
@@ -168,7 +172,7 @@ struct PhysicsWorld::Impl {
 
     std::vector<RawContact> raw;
     std::vector<ContactPair> current, previous;
-    std::vector<ContactPoint> points;       // ranges per pair of `current`
+    std::vector<RawContact> points;         // ranges per pair of `current`
     std::vector<ContactPoint> scratch;      // one receiver's view
     std::vector<PendingEvent> events;
     std::vector<const btCollisionObject*> candidates;

@@ -39,7 +39,7 @@ TEST_P(FastTrack, ThinTriggerAndBoxAreEachMetOnce) {
     // The wall came from +z: the contact lies on the hero's front face (within
     // the depth the slowest case reaches before its step sees it).
     ASSERT_FALSE(log.lastEnterPoints.empty());
-    Vec3 local = log.lastEnterPoints.back().thisCollider->worldToLocal(log.lastEnterPoints.back().point);
+    Vec3 local = log.lastEnterLocal;
     EXPECT_NEAR(local.z, 0.5f, 0.2f);
     EXPECT_NEAR(local.x, 0.0f, 0.5f);
     EXPECT_LT(log.lastEnterPoints.back().normal.z, -0.9f);  // pushes the hero back (-z)

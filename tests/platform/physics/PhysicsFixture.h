@@ -22,11 +22,13 @@ class ContactLog : public ComponentOf<ContactLog> {
 public:
     std::vector<std::string> calls;
     std::vector<ContactPoint> lastEnterPoints;
+    Vec3 lastEnterLocal;  // the last point of the last enter, in this collider's local space at that moment
     int stays = 0;
     std::string_view typeName() const override { return "ContactLog"; }
     void onCollisionEnter(const Collision& c) override {
         calls.push_back("enter:" + c.object().name());
         lastEnterPoints.assign(c.contacts.begin(), c.contacts.end());
+        if (c.hasContacts()) lastEnterLocal = c.thisCollider->worldToLocal(c.lastContact().point);
     }
     void onCollisionStay(const Collision&) override { ++stays; }
     void onCollisionExit(const Collision& c) override { calls.push_back("exit:" + c.object().name()); }
