@@ -176,6 +176,14 @@ void PhysicsWorld::Impl::sweepOne(int x) {
             btTransform r0 = y0.inverse() * x0, r1 = y1.inverse() * x1;
             float moved = (r1.getOrigin() - r0.getOrigin()).length();
             if (moved <= kSweepShare * std::min(ex.geometry.minThickness(), ey.geometry.minThickness())) continue;
+            // Cheap reject: the box swept by x, seen from y, misses y's box.
+            btVector3 s0, s1, e0, e1, ymin, ymax;
+            ex.shape->getAabb(r0, s0, s1);
+            ex.shape->getAabb(r1, e0, e1);
+            s0.setMin(e0);
+            s1.setMax(e1);
+            ey.shape->getAabb(btTransform::getIdentity(), ymin, ymax);
+            if (!TestAabbAgainstAabb2(s0, s1, ymin, ymax)) continue;
             btVoronoiSimplexSolver simplex;
             btGjkConvexCast cast(ex.shape.get(), ey.shape.get(), &simplex);
             btConvexCast::CastResult hit;

@@ -50,8 +50,9 @@ bool sameSize(const ShapeGeometry& a, const ShapeGeometry& b) {
 
 bool samePose(const btTransform& a, const btTransform& b) {
     if ((a.getOrigin() - b.getOrigin()).length2() > kPoseEpsilon * kPoseEpsilon) return false;
-    btQuaternion qa = a.getRotation(), qb = b.getRotation();
-    return std::fabs(std::fabs(qa.dot(qb)) - 1.0f) < kRotationEpsilon;
+    for (int r = 0; r < 3; ++r)
+        if ((a.getBasis()[r] - b.getBasis()[r]).length2() > kRotationEpsilon) return false;
+    return true;
 }
 
 bool sameRotation(const Quat& a, const Quat& b) {
