@@ -10,33 +10,30 @@ using engine::SynthBuffer;
 using engine::Tone;
 using engine::Wave;
 
-Tone leadVoice(float volume) {
+Tone squareVoice(float duty, float volume, Envelope envelope, float lowpassHz) {
     Tone t;
     t.wave = Wave::Square;
-    t.duty = 0.25f;
+    t.duty = duty;
     t.volume = volume;
-    t.envelope = {0.004f, 0.09f, 0.55f, 0.06f};
-    t.vibratoHz = 5.5f;
-    t.vibratoCents = 12;
-    t.lowpassHz = 6000;
+    t.envelope = envelope;
+    t.lowpassHz = lowpassHz;
     return t;
 }
+
+Tone leadVoice(float volume) {
+    Tone t = squareVoice(0.25f, volume, {0.004f, 0.09f, 0.55f, 0.06f}, 6000);
+    t.vibratoHz = 5.5f;
+    t.vibratoCents = 12;
+    return t;
+}
+
+Tone arpVoice(float volume) { return squareVoice(0.125f, volume, {0.001f, 0.05f, 0.2f, 0.02f}, 4500); }
 
 Tone bassVoice(float volume) {
     Tone t;
     t.wave = Wave::Triangle;
     t.volume = volume;
     t.envelope = {0.002f, 0.08f, 0.7f, 0.03f};
-    return t;
-}
-
-Tone arpVoice(float volume) {
-    Tone t;
-    t.wave = Wave::Square;
-    t.duty = 0.125f;
-    t.volume = volume;
-    t.envelope = {0.001f, 0.05f, 0.2f, 0.02f};
-    t.lowpassHz = 4500;
     return t;
 }
 
@@ -51,28 +48,21 @@ Tone kick() {
     return t;
 }
 
-Tone snare() {
+// Drum noise: white noise band-passed to a drum's range, with a quick decay.
+Tone noiseHit(float length, float volume, float highpassHz, float lowpassHz, float decay, uint32_t seed) {
     Tone t;
     t.wave = Wave::Noise;
-    t.length = 0.08f;
-    t.volume = 0.32f;
-    t.highpassHz = 1200;
-    t.lowpassHz = 7000;
-    t.envelope = {0.001f, 0.1f, 0.0f, 0.05f};
-    t.seed = 99;
+    t.length = length;
+    t.volume = volume;
+    t.highpassHz = highpassHz;
+    t.lowpassHz = lowpassHz;
+    t.envelope = {0.001f, decay, 0.0f, decay * 0.5f};
+    t.seed = seed;
     return t;
 }
 
-Tone hat() {
-    Tone t;
-    t.wave = Wave::Noise;
-    t.length = 0.02f;
-    t.volume = 0.12f;
-    t.highpassHz = 7000;
-    t.envelope = {0.0005f, 0.025f, 0.0f, 0.015f};
-    t.seed = 7;
-    return t;
-}
+Tone snare() { return noiseHit(0.08f, 0.32f, 1200, 7000, 0.1f, 99); }
+Tone hat() { return noiseHit(0.02f, 0.12f, 7000, 0, 0.025f, 7); }
 
 struct Song {
     float bpm;

@@ -1,23 +1,18 @@
 #pragma once
 // A scroll bar: the handle covers `size` of the track and sits at `value`
 // (0 start, 1 end). Dragging the handle or pressing the track moves it;
-// listeners hear every change (a ScrollRect listens to its bars).
+// listeners hear every change. A ScrollRect keeps its bars in step with its content.
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/ListenerList.h"
-#include "platform/ui/PointerTarget.h"
-#include "platform/ui/SlideAxis.h"
+#include "platform/ui/SlideControl.h"
 
 namespace engine {
 
-class Scrollbar : public ComponentOf<Scrollbar>, public PointerTarget {
+class Scrollbar : public ComponentOf<Scrollbar>, public SlideControl {
 public:
+    Scrollbar() { direction = SlideDirection::BottomToTop; }
     std::string_view typeName() const override { return "Scrollbar"; }
-    unsigned pointerEvents() const override { return kPress | kDrag; }
-    bool acceptsPointer() const override { return interactable; }
-    void onPointerDown(const PointerEvent& e) override { setFromPointer(e); }
-    void onBeginDrag(const PointerEvent& e) override { setFromPointer(e); }
-    void onDrag(const PointerEvent& e) override { setFromPointer(e); }
     void onEnable() override { place(); }
 
     float value() const { return value_; }
@@ -27,11 +22,9 @@ public:
 
     ListenerList<float> onValueChanged;
     Handle handleRect;
-    SlideDirection direction = SlideDirection::BottomToTop;
-    bool interactable = true;
 
 private:
-    void setFromPointer(const PointerEvent& e);
+    void setFromPointer(const PointerEvent& e) override;
     void place();
     float value_ = 0, size_ = 0.2f;
 };

@@ -5,19 +5,13 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 #include "platform/ui/ListenerList.h"
-#include "platform/ui/PointerTarget.h"
-#include "platform/ui/SlideAxis.h"
+#include "platform/ui/SlideControl.h"
 
 namespace engine {
 
-class Slider : public ComponentOf<Slider>, public PointerTarget {
+class Slider : public ComponentOf<Slider>, public SlideControl {
 public:
     std::string_view typeName() const override { return "Slider"; }
-    unsigned pointerEvents() const override { return kPress | kDrag; }
-    bool acceptsPointer() const override { return interactable; }
-    void onPointerDown(const PointerEvent& e) override { setFromPointer(e); }
-    void onBeginDrag(const PointerEvent& e) override { setFromPointer(e); }
-    void onDrag(const PointerEvent& e) override { setFromPointer(e); }
     void onEnable() override { place(); }
 
     float value() const { return value_; }
@@ -27,11 +21,9 @@ public:
     ListenerList<float> onValueChanged;
     Handle fillRect;    // its RectTransform is anchored from the start to the value
     Handle handleRect;  // its RectTransform is anchored at the value
-    SlideDirection direction = SlideDirection::LeftToRight;
-    bool interactable = true;
 
 private:
-    void setFromPointer(const PointerEvent& e);
+    void setFromPointer(const PointerEvent& e) override;
     void place();
     float value_ = 0;
 };
