@@ -134,6 +134,17 @@ TEST_F(RasterizerTest, NewlinesAndWrappingMakeLines) {
     EXPECT_GE(text.layout(cn).lines.size(), 3u);
 }
 
+TEST_F(RasterizerTest, WordWiderThanTheLineIsCutBetweenCharacters) {
+    TextRequest r = request("Supercalifragilistic", "B");
+    r.wrap = true;
+    r.maxWidth = text.measure(r).x / 3;
+    const TextLayout& l = text.layout(r);
+    EXPECT_GE(l.lines.size(), 3u);
+    for (const LayoutLine& line : l.lines) EXPECT_LE(line.width, int(r.maxWidth));
+    r.maxWidth = 1;  // narrower than any letter: one letter a line, never zero
+    EXPECT_EQ(text.layout(r).lines.size(), 20u);
+}
+
 TEST_F(RasterizerTest, AlignmentPlacesShortLines) {
     TextRequest r = request("a\nwide line");
     r.alignment = TextAlign::UpperRight;
