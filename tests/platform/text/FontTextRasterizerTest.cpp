@@ -165,6 +165,17 @@ TEST_F(RasterizerTest, RepeatedRequestIsServedFromTheCache) {
     EXPECT_NE(text.render(r).serial, serial);
 }
 
+TEST_F(RasterizerTest, CachesStayWithinTheirMemoryBudgets) {
+    FontTextRasterizer small(fonts, 256, 64 * 1024);
+    TextRequest first = request("Score 0");
+    std::vector<uint8_t> firstPixels = small.render(first).rgba;
+    for (int i = 1; i < 200; ++i) {
+        const TextBitmap& b = small.render(request("Score " + std::to_string(i * 7919)));
+        EXPECT_LE(small.bitmapBytes(), 64 * 1024 + b.rgba.size());
+    }
+    EXPECT_EQ(small.render(first).rgba, firstPixels);  // given back, then drawn again the same
+}
+
 TEST_F(RasterizerTest, UnknownListFallsBackToTheFirstList) {
     EXPECT_GT(text.measure(request("Tap", "no-such-list")).x, 0);
 }
