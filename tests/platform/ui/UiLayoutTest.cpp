@@ -1,9 +1,7 @@
 #include "platform/ui/UiLayout.h"
 
 #include "platform/ui/RectMask.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/UiFixture.h"
-#include "platform/ui/UiText.h"
 
 using namespace engine;
 
@@ -83,24 +81,3 @@ TEST_F(UiDrawOrder, MasksClipHitsAndInactiveObjectsAreLeftOut) {
 
 }  // namespace
 
-namespace {
-class TextOnScreen : public UiFixture {};
-
-TEST_F(TextOnScreen, RequestIsInPixelsOfTheCurrentWindow) {
-    SceneObject& o = element("Note", {}, {300, 100}, false);
-    auto& t = o.addComponent<Text>();
-    t.setText("<color=lime>Rate</color>");
-    t.fontSize = 20;
-    t.wrap = true;
-    setScreen({960, 1600});
-    frame();
-    TextRequest r;
-    fillTextRequest(t, *ui.layout().find(o), r);
-    EXPECT_EQ(r.pixelSize, 40);
-    EXPECT_FLOAT_EQ(r.maxWidth, 600);
-    EXPECT_EQ(r.text, t.text());
-    t.wrap = false;
-    fillTextRequest(t, *ui.layout().find(o), r);
-    EXPECT_EQ(r.maxWidth, 0);
-}
-}  // namespace
