@@ -98,12 +98,3 @@ FontLists LoadLanguageFonts(const std::filesystem::path& file) {
     }
     return lists;
 }
-
-void NameLanguageFonts(AllLanguages& languages) {
-    languages.listFontLangA.clear();
-    languages.listFontLangB.clear();
-    for (int lang = 0; lang < kLanguageCount; ++lang) {
-        languages.listFontLangA.push_back(FontListName(lang, 'A'));
-        languages.listFontLangB.push_back(FontListName(lang, 'B'));
-    }
-}

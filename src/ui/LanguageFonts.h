@@ -20,7 +20,3 @@ FontLists LoadLanguageFonts(const std::filesystem::path& file);
 
 // "JP.A": the name of a language's list A or B.
 std::string FontListName(int indexLanguage, char list);
-
-class AllLanguages;
-// Points listFontLangA/B of every language at its lists.
-void NameLanguageFonts(AllLanguages& languages);
