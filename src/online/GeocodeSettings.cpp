@@ -72,6 +72,21 @@ GeocodeSettings MakeGeocodeSettings(std::optional<std::string_view> host, std::o
     return s;
 }
 
+GeocodeSettings ApplyLocationSettings(const LocationSettingTexts& texts) {
+    std::optional<engine::GeoPosition> position;
+    if (texts.position) {
+        position = ParseFixedPosition(*texts.position);
+        if (!position)
+            engine::logWarn("'{}' must be \"latitude,longitude\" in degrees with decimal points; location stays off",
+                            kSettingPosition);
+    }
+    engine::Device::instance().setLocation(position);
+    auto view = [](const std::optional<std::string>& s) {
+        return s ? std::optional<std::string_view>(*s) : std::nullopt;
+    };
+    return MakeGeocodeSettings(view(texts.host), view(texts.key));
+}
+
 std::optional<engine::GeoPosition> ParseFixedPosition(std::string_view text) {
     size_t comma = text.find(',');
     if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) return std::nullopt;

@@ -15,6 +15,20 @@ struct GeocodeSettings {
     std::string key;                          // empty: no key is sent
 };
 
+// Names of the settings, in the settings file and (as --position,
+// --geocode-host, --geocode-key) on the command line, which wins.
+inline constexpr const char* kSettingPosition = "fixedPosition";
+inline constexpr const char* kSettingGeocodeHost = "geocodeHost";
+inline constexpr const char* kSettingGeocodeKey = "geocodeKey";
+
+struct LocationSettingTexts {
+    std::optional<std::string> position, host, key;
+};
+
+// Gives the device the fixed position (without a valid one, location stays off
+// as it is by default) and returns the lookup settings.
+GeocodeSettings ApplyLocationSettings(const LocationSettingTexts& texts);
+
 // Bad values are logged (never the key itself) and the defaults kept.
 GeocodeSettings MakeGeocodeSettings(std::optional<std::string_view> host, std::optional<std::string_view> key);
 

@@ -121,6 +121,18 @@ TEST(GeocodeSettings, FixedPositionIsTwoDecimalsOnTheGlobe) {
     }
 }
 
+TEST(GeocodeSettings, FixedPositionSettingTurnsLocationOn) {
+    GeocodeSettings s = ApplyLocationSettings({"52.52,13.405", "https://geo.example.org", "abc"});
+    ASSERT_TRUE(engine::Device::instance().location().has_value());
+    EXPECT_DOUBLE_EQ(engine::Device::instance().location()->longitude, 13.405);
+    EXPECT_EQ(s.host, "https://geo.example.org/");
+    EXPECT_EQ(s.key, "abc");
+    ApplyLocationSettings({"52,52,13,405", std::nullopt, std::nullopt});
+    EXPECT_FALSE(engine::Device::instance().location().has_value()) << "a bad position leaves location off";
+    ApplyLocationSettings({});
+    EXPECT_FALSE(engine::Device::instance().location().has_value()) << "off by default";
+}
+
 namespace {
 class CountryDetection : public ::testing::Test {
 protected:
