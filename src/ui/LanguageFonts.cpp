@@ -12,6 +12,7 @@
 namespace {
 
 constexpr const char* kLastResort = "NotoSans-Regular.ttf";
+constexpr const char* kLastResortFolder = "/usr/share/fonts/truetype/noto";
 
 // "NotoSansCJK-Bold.ttc#2" -> the file and face 2; nothing for a bad face number.
 std::optional<std::pair<std::string, int>> SplitFace(const std::string& entry) {
@@ -51,7 +52,9 @@ std::vector<FontFile> ReadList(const nlohmann::json& entries, const std::vector<
     }
     if (fonts.empty()) {
         engine::logWarn("{}: font list {} has no usable font; using {}", origin, listName, kLastResort);
-        if (auto path = Locate(kLastResort, folders)) fonts.push_back({*path, 0});
+        std::vector<std::filesystem::path> withDefault = folders;
+        withDefault.emplace_back(kLastResortFolder);
+        if (auto path = Locate(kLastResort, withDefault)) fonts.push_back({*path, 0});
     }
     return fonts;
 }
@@ -77,23 +80,18 @@ FontLists LoadLanguageFonts(const std::filesystem::path& file) {
         root = nlohmann::json::object();
     }
     std::vector<std::filesystem::path> folders;
-    if (auto it = root.find("folders"); it != root.end() && it->is_array())
+    if (auto it = root.find("searchPaths"); it != root.end() && it->is_array())
         for (const auto& folder : *it)
             if (folder.is_string()) folders.emplace_back(folder.get<std::string>());
 
-    const nlohmann::json none = nlohmann::json::object();
-    auto languages = root.find("languages");
-    const nlohmann::json& byCode = languages != root.end() && languages->is_object() ? *languages : none;
+    const nlohmann::json none = nlohmann::json::array();
+    auto named = root.find("lists");
     FontLists lists;
     for (int lang = 0; lang < kLanguageCount; ++lang) {
-        std::string code(AllLanguages::listLangShort[static_cast<size_t>(lang)]);
-        auto entry = byCode.find(code);
         for (char list : {'A', 'B'}) {
-            std::string key(1, list);
-            const nlohmann::json& entries =
-                entry != byCode.end() && entry->is_object() && entry->contains(key) ? (*entry)[key] : none;
             std::string name = FontListName(lang, list);
-            lists[name] = ReadList(entries, folders, name, origin);
+            bool given = named != root.end() && named->is_object() && named->contains(name);
+            lists[name] = ReadList(given ? (*named)[name] : none, folders, name, origin);
         }
     }
     return lists;

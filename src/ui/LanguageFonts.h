@@ -15,7 +15,8 @@ struct FontFile {
 
 using FontLists = std::map<std::string, std::vector<FontFile>, std::less<>>;
 
-// Lists of the languages the file names; missing files are skipped (logged).
+// The A and B lists of every language; missing files are skipped and an empty
+// list gets the last-resort Latin font (logged).
 FontLists LoadLanguageFonts(const std::filesystem::path& file);
 
 // "JP.A": the name of a language's list A or B.
