@@ -24,8 +24,9 @@ void GetCountryPlayer::onStart() {
 }
 
 void GetCountryPlayer::GuessFromLanguage() {
-    std::string stored = store->getString(nameVarCodeCountry, "");
-    if (!stored.empty() && stored != kNoCountry) return;
+    // "Null", nothing, or anything else that is not a country (a damaged
+    // store) is guessed again.
+    if (IsCountryCode(store->getString(nameVarCodeCountry, ""))) return;
     store->setString(nameVarCodeCountry, ToCountryCode(engine::Device::instance().languageCode()));
     store->save();
 }

@@ -168,9 +168,11 @@ TEST_F(CountryDetection, LanguageGuessFillsAnEmptyOrNullCode) {
 }
 
 TEST_F(CountryDetection, NullCountsAsEmptyButAKnownCodeStays) {
-    store.setString("CodeCountry", "Null");
-    Start("ru");
-    EXPECT_EQ(store.getString("CodeCountry"), "RU");
+    for (const char* notACountry : {"Null", "", "usa", "R"}) {
+        store.setString("CodeCountry", notACountry);
+        Start("ru");
+        EXPECT_EQ(store.getString("CodeCountry"), "RU") << notACountry;
+    }
     engine::PreferenceStore known;
     known.setString("CodeCountry", "DE");
     store = known;
