@@ -79,8 +79,11 @@ TEST(TextTables, EveryTableHasElevenTextsInEveryFile) {
 TEST(TextTables, TranslationsKeepTheMarkupOfTheEnglishText) {
     for (const auto& [name, table] : AllTexts()) {
         const std::vector<std::string> english = Markup((*table)[0]);
-        for (size_t lang = 1; lang < table->size(); ++lang)
+        for (size_t lang = 0; lang < table->size(); ++lang) {
             EXPECT_EQ(Markup((*table)[lang]), english) << name << " in " << AllLanguages::listLangShort[lang];
+            EXPECT_EQ((*table)[lang].find_first_of("{}"), std::string::npos)
+                << name << " in " << AllLanguages::listLangShort[lang] << ": a placeholder that is not filled in";
+        }
     }
     const AllLanguages& all = Shipped();
     for (int lang = 0; lang < kLanguageCount; ++lang) {
