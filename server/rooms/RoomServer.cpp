@@ -66,9 +66,9 @@ bool RoomServer::listen(const engine::RoomEndpoint& at) {
         engine::logError("event=listen_failed address={} reason=\"cannot bind; is the port in use?\"", at.text());
         return false;
     }
-    // Larger messages are refused during reassembly; one byte over the limit
-    // still reaches us so that it is counted.
-    host_->maximumPacketSize = settings_.maxMessageBytes + 1;
+    // ENet refuses to reassemble anything past twice the limit; what lies
+    // between reaches us so that it is counted and logged.
+    host_->maximumPacketSize = 2u * settings_.maxMessageBytes;
     host_->maximumWaitingData = std::max<size_t>(4u * settings_.maxMessageBytes, 1u << 20);
     ENetAddress bound{};
     enet_socket_get_address(host_->socket, &bound);
