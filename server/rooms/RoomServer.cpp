@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/core/Log.h"
+#include "platform/core/Overload.h"
 #include "platform/net/rooms/EnetLibrary.h"
 
 namespace rooms {
@@ -23,11 +24,6 @@ std::string addressText(const ENetAddress& a) {
     enet_address_get_host_ip(&a, host, sizeof host);
     return std::string(host) + ":" + std::to_string(a.port);
 }
-
-template <class... Fs>
-struct Overload : Fs... {
-    using Fs::operator()...;
-};
 
 ENetPacket* makePacket(const std::vector<uint8_t>& bytes, bool reliable) {
     // Unreliable messages larger than a datagram travel as unreliable fragments
@@ -159,7 +155,7 @@ void RoomServer::onReceive(Peer& p, const ENetPacket& packet, uint8_t channel) {
 
 void RoomServer::dispatch(Peer& p, const engine::ClientPacket& packet, std::span<const uint8_t> body, uint8_t channel,
                           bool reliable) {
-    std::visit(Overload{
+    std::visit(engine::Overload{
                    [&](const engine::HelloPacket& m) { onHello(p, m); },
                    [&](const engine::ListRoomsPacket&) { onListRooms(p); },
                    [&](const engine::CreateRoomPacket& m) { onCreateRoom(p, m); },
