@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/math/Vec.h"
-#include "track/TrackEnums.h"
+#include "core/GameTypes.h"
 
 namespace content {
 

@@ -23,11 +23,11 @@ E choose(const ContentNode& node, std::string_view key, const std::pair<std::str
     v.fail(fmt::format("'{}' is not a known {}; use one of: {}", t, key, known));
 }
 
-template <class E>
-E enumValue(const ContentNode& node, std::string_view key, std::optional<E> (*parse)(std::string_view), E fallback) {
+template <engine::NamedEnum E>
+E enumValue(const ContentNode& node, std::string_view key, E fallback) {
     if (!node.has(key)) return fallback;
     ContentNode v = node.child(key);
-    std::optional<E> e = parse(v.asText());
+    std::optional<E> e = engine::enumFromName<E>(v.asText());
     if (!e) v.fail(fmt::format("'{}' is not a known {}", v.asText(), key));
     return *e;
 }
@@ -79,13 +79,13 @@ KindSpec readKind(const std::string& name, const ContentNode& n) {
     if (n.has("barrier")) {
         ContentNode b = n.child("barrier").expectObject();
         k.barrier.supportSkis = b.flag("supportSkis", false);
-        k.barrier.typeBarrier = enumValue(b, "typeBarrier", &TypeBarrierFromName, TypeBarrier::normal);
-        k.barrier.typeFalling = enumValue(b, "typeFalling", &TypeFallingFromName, TypeFalling::back);
+        k.barrier.typeBarrier = enumValue(b, "typeBarrier", TypeBarrier::normal);
+        k.barrier.typeFalling = enumValue(b, "typeFalling", TypeFalling::back);
         k.barrier.isWallLeft = b.flag("isWallLeft", false);
         k.barrier.isWallRight = b.flag("isWallRight", false);
         k.barrier.neverDestroy = b.flag("neverDestroy", false);
     }
-    k.typeItem = enumValue(n, "typeItem", &TypeItemsFromName, TypeItems::coin);
+    k.typeItem = enumValue(n, "typeItem", TypeItems::coin);
     k.heightItem = n.flag("heightItem", false);
     k.pointFollow = n.flag("pointFollow", false);
     k.triggerSize = n.vec3("triggerSize", k.triggerSize);
