@@ -76,6 +76,8 @@ KindSpec readKind(const std::string& name, const ContentNode& n) {
     k.speedMove = n.number("speedMove", 0);
     k.farMoreHide = n.number("farMoreHide", 0);
     k.audioHorn = n.text("audioHorn", "");
+    k.layer = n.text("layer", "");
+    k.hasBarrier = n.has("barrier") || k.role == KindRole::barrier;
     if (n.has("barrier")) {
         ContentNode b = n.child("barrier").expectObject();
         k.barrier.supportSkis = b.flag("supportSkis", false);
@@ -114,6 +116,12 @@ PlacedObject readPlaced(const ContentNode& n, const TrackCatalogue& cat) {
     if (n.has("other")) {
         ContentNode list = n.child("other").expectArray();
         for (size_t i = 0; i < list.size(); ++i) o.other.push_back(readPlaced(list.at(i), cat));
+        bool allCoins = std::all_of(o.other.begin(), o.other.end(), [&](const PlacedObject& p) {
+            return cat.kind(p.kind)->role == KindRole::item && cat.kind(p.kind)->typeItem == TypeItems::coin;
+        });
+        if (!allCoins && o.other.size() != 1)
+            list.fail("'other' holds either one obstacle or pickup, or coin lines only");
+        if (cat.kind(o.kind)->role == KindRole::scenery) n.child("other").fail("scenery is always shown and has no 'other'");
     }
     return o;
 }
@@ -173,6 +181,29 @@ void readScenes(const ContentFile& file, TrackCatalogue& cat) {
     }
 }
 
+void readRules(const ContentFile& file, TrackRules& r) {
+    ContentNode n = file.root().expectObject();
+    r.laneSpacing = n.number("laneSpacing", r.laneSpacing);
+    ContentNode hero = n.child("hero").expectObject();
+    r.standingHeight = hero.number("standingHeight", r.standingHeight);
+    r.rolledHeight = hero.number("rolledHeight", r.rolledHeight);
+    r.jumpNormalHeight = hero.number("jumpNormalHeight", r.jumpNormalHeight);
+    r.jumpMargin = hero.number("jumpMargin", r.jumpMargin);
+    ContentNode arc = n.child("jumpCurve").expectObject();
+    r.riseSeconds = arc.number("riseSeconds", r.riseSeconds);
+    r.hangSeconds = arc.number("hangSeconds", r.hangSeconds);
+    r.fallSeconds = arc.number("fallSeconds", r.fallSeconds);
+    r.arcTrackSpeed = arc.number("trackSpeed", r.arcTrackSpeed);
+    if (r.riseSeconds <= 0 || r.fallSeconds <= 0 || r.arcTrackSpeed <= 0) arc.fail("the jump curve needs times and a speed above 0");
+    r.laneChangeDistance = n.number("laneChangeDistance", r.laneChangeDistance);
+    r.edgeClear = n.number("edgeClear", r.edgeClear);
+    r.wallLaneGap = n.number("wallLaneGap", r.wallLaneGap);
+    r.wallMaxX = n.number("wallMaxX", r.wallMaxX);
+    r.minNormalScenes = n.integer("minNormalScenes", r.minNormalScenes, 1, 100);
+    r.tutorialCodes = n.integer("tutorialCodes", r.tutorialCodes, 1, 100);
+    r.maxShowTerrainFront = n.integer("maxShowTerrainFront", r.maxShowTerrainFront, 1, 100);
+}
+
 template <class Fn>
 void guarded(std::vector<std::string>& errors, Fn&& fn) {
     try {
@@ -195,6 +226,7 @@ CatalogueLoad LoadTrackCatalogue(const std::filesystem::path& folder) {
         for (auto& [name, value] : kinds.json().items()) cat.kinds[name] = readKind(name, kinds.child(name));
     });
     guarded(load.errors, [&] { readScenes(ContentFile(folder / "scenes.json"), cat); });
+    guarded(load.errors, [&] { readRules(ContentFile(folder / "rules.json"), cat.rules); });
     if (!load.ok()) return load;  // segments name kinds: without them every segment would fail too
 
     std::vector<std::filesystem::path> files;

@@ -2,6 +2,7 @@
 // Loads the track catalogue from a content folder:
 //   kinds.json           object kinds (shapes, colliders, behaviour defaults)
 //   scenes.json          looks and scenes (code lists), scene index = order
+//   rules.json           hero envelope, jump curve and fairness limits
 //   segments/<code>.json one segment each
 #include <filesystem>
 #include <string>

@@ -58,11 +58,11 @@ void TerrainController::RegisterOperations(engine::Operations<TerrainController>
 void TerrainController::onAttach() {
     listShowTerrain.reserve(16);
     enableLateUpdate();
-    engine::ServiceSlot<TerrainController>::install(this);
+    engine::ServiceSlot<TrackPositionSource>::install(this);
 }
 
 void TerrainController::onDetach() {
-    if (&engine::ServiceSlot<TerrainController>::get() == this) engine::ServiceSlot<TerrainController>::install(nullptr);
+    if (&engine::ServiceSlot<TrackPositionSource>::get() == this) engine::ServiceSlot<TrackPositionSource>::install(nullptr);
 }
 
 void TerrainController::onStart() {
@@ -387,16 +387,19 @@ void TerrainController::GetListCodeTerrainNow() {
     }
 }
 
-std::array<float, 4> TerrainController::GetPointRunTerrain() {
+std::optional<TrackPoint> TerrainController::GetPointRunTerrain() {
     const std::vector<engine::SceneObject*>* pool = PoolOf(indexScenesNow);
     bool normal = std::find(listIndexScenesNormal.begin(), listIndexScenesNormal.end(), indexScenesNow) !=
                   listIndexScenesNormal.end();
-    if (!normal || !pool) return {0, 0, 0, 0};
+    if (!normal || !pool) return TrackPoint{};
     float scene = static_cast<float>(indexScenesNow);
     int p = runCodeTerrain - maxShowTerrainFront;
     float ground = engine::ServiceSlot<HeroGround>::get().GetGroundNear();
     listCodeTerrain.clear();
     if (p < 0) p += content_decision::IsTutorialRun() ? maxShowTerrainFront : static_cast<int>(pool->size());
+    auto point = [&](float position, float z, float g) {
+        return TrackPoint{scene, position, z, g, listCodeTerrain};
+    };
     if (listShowTerrain.size() >= 2) {
         const TerrainInformation* rear = listShowTerrain[0];
         const TerrainInformation* second = listShowTerrain[1];
@@ -404,28 +407,16 @@ std::array<float, 4> TerrainController::GetPointRunTerrain() {
             for (int j = std::min(p, static_cast<int>(pool->size())) - 1; j >= 0; --j) {
                 engine::SceneObject* o = (*pool)[static_cast<size_t>(j)];
                 auto* info = o ? o->getComponent<TerrainInformation>() : nullptr;
-                if (info && info->supportMenu) return {scene, static_cast<float>(j), 0, 0};
+                if (info && info->supportMenu) return point(static_cast<float>(j), 0, 0);
             }
-            return {scene, -1, 0, 0};
+            return point(-1, 0, 0);
         }
         if (!second->supportMenu && ZOf(second) < 0.5f * second->lengthTerrain + destanShowMore) {
             GetListCodeTerrainNow();
-            return {scene, static_cast<float>(p), 0, 0};
+            return point(static_cast<float>(p), 0, 0);
         }
     }
-    if (listShowTerrain.empty()) return {scene, static_cast<float>(p), 0, ground};
+    if (listShowTerrain.empty()) return point(static_cast<float>(p), 0, ground);
     GetListCodeTerrainNow();
-    return {scene, static_cast<float>(p), ZOf(listShowTerrain.front()), ground};
-}
-
-bool TerrainController::UpdateIndexRunTerrain() {
-    std::array<float, 4> point = GetPointRunTerrain();
-    long position = std::lrint(point[1]);
-    if (position < 0) return false;
-    Modules::indexTypeTerrain = static_cast<int>(std::lrint(point[0]));
-    Modules::indexRunTerrain = static_cast<int>(position);
-    Modules::pointRunTerrain = point[2];
-    Modules::pointHeroTerrain = point[3];
-    Modules::listCodeTerrain = listCodeTerrain;
-    return true;
+    return point(static_cast<float>(p), ZOf(listShowTerrain.front()), ground);
 }

@@ -4,16 +4,16 @@
 // fell behind, adds the distance score, ramps the game speed, plays the crash
 // recoil, switches between normal and bonus scenes and remembers where the
 // track stood for the next menu. One instance, on the main camera object.
-#include <array>
 #include <string>
 #include <vector>
 
+#include "core/TrackPositionSource.h"
 #include "platform/scene/Component.h"
 
 class CreatePoolTerrains;
 class TerrainInformation;
 
-class TerrainController : public engine::ComponentOf<TerrainController> {
+class TerrainController : public engine::ComponentOf<TerrainController>, public TrackPositionSource {
 public:
     std::string_view typeName() const override { return "TerrainController"; }
     static void RegisterOperations(engine::Operations<TerrainController>& ops);
@@ -26,17 +26,14 @@ public:
     void SetNewScene(int indexScene);
     void SetBonusScene();
     void AddNewTerrain(bool handleSafe);
-    // (scene index, code position, z of the rearmost segment, hero ground height)
-    std::array<float, 4> GetPointRunTerrain();
+    // Where the track stands, for the next menu; a negative position means
+    // it cannot be made menu-safe (nothing is then saved).
+    std::optional<TrackPoint> GetPointRunTerrain() override;
     void GetListCodeTerrainNow();
     void UpdateSpeedMap();
     void UpdateSpeedBack();
     void CreateEffectAvatar(const std::string& newSprite, const std::string& newName);
     void LoadImage(const std::string& url);
-    // Writes the track position into the saved fields of Modules; false when
-    // the position cannot be made menu-safe (the previous one then stays).
-    bool UpdateIndexRunTerrain();
-
     // The segment new sky items ride on; null while the chain is empty.
     engine::SceneObject* LastShownTerrain() const;
 

@@ -45,6 +45,7 @@ protected:
     void writeAll(const std::string& segment) {
         write("kinds.json", kKinds);
         write("scenes.json", kScenes);
+        write("rules.json", R"({"hero": {}, "jumpCurve": {}})");
         write("segments/A00.json", segment);
     }
 };
