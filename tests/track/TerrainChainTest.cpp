@@ -271,3 +271,56 @@ TEST_F(MenuSafety, RearmostWithoutMenuSupportFallsBackToAnEarlierOne) {
 }
 
 }  // namespace
+
+namespace {
+
+class BonusScene : public TrackFixture {
+protected:
+    void SetUp() override {
+        TrackFixture::SetUp();
+        Build({{"A"}, {"B"}, {"C"}, {"D"}, {"E"}, {"N"}, {"K0"}, {"K1"}, {"K2"}, {"K3"}, {"K4"}, {"K5"}, {"K6"}, {"K7"}},
+              {{"A", "B", "C", "D", "E"}, {"N", "N", "N", "N", "N"}, {"K0", "K1", "K2", "K3", "K4", "K5", "K6", "K7"}},
+              {0, 1}, {2});
+        terrain->numEditSpeed = 5;
+        Modules::statusGame = StatusGame::play;
+        terrain->ResetTerrain();
+        Modules::speedGame = 0.9f;
+        Modules::statusGame = StatusGame::bonusEffect;
+        Modules::useBonus = true;
+        terrain->SetBonusScene();
+    }
+};
+
+TEST_F(BonusScene, LaysTheSceneInReverseThenRunsItForwardToItsEnd) {
+    EXPECT_EQ(ChainCodes(), (std::vector<std::string>{"K7", "K6", "K5", "K4", "K3"}));
+    EXPECT_FLOAT_EQ(Z(0), 0);
+    EXPECT_FLOAT_EQ(Z(4), -40);
+    EXPECT_FLOAT_EQ(Modules::speedGame, 0);
+    ExpectContiguous();
+    Frames(80);  // the chest delay: the track stands, then the speed builds up
+    EXPECT_FLOAT_EQ(Z(0), 0);
+    Frames(20);
+    EXPECT_GT(Modules::speedGame, 0);
+    bool flipped = false;
+    for (int f = 0; f < 60 * 20 && !flipped; ++f) {
+        world.advanceFrame(1.0 / 60);
+        flipped = terrain->runFront == 1;
+        if (!flipped) EXPECT_FLOAT_EQ(Modules::scorePlayer, 0) << "no score while laid in reverse";
+        ExpectContiguous();
+    }
+    ASSERT_TRUE(flipped);
+    EXPECT_TRUE(Modules::startBonusRoad);
+    EXPECT_FLOAT_EQ(Modules::speedGame, 0.9f);
+    ExpectContiguous();
+    std::vector<std::string> codes = ChainCodes();
+    EXPECT_EQ(codes.back(), "K" + std::to_string(codes.size() - 1)) << "forward from the code after the visible ones";
+    Frames(60 * 30);
+    EXPECT_TRUE(terrain->listShowTerrain.empty() || ChainCodes().back() == "K7");
+    // The road ends: the next normal scene is the one before the bonus scene.
+    Modules::useBonus = false;
+    terrain->SetNewScene(-1);
+    EXPECT_EQ(terrain->indexScenesNow, 0);
+    EXPECT_EQ(terrain->listShowTerrain.size(), 4u);
+}
+
+}  // namespace

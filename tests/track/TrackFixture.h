@@ -77,10 +77,12 @@ protected:
     // Every visible segment starts where the one before it ends.
     void ExpectContiguous() const {
         for (size_t i = 1; i < terrain->listShowTerrain.size(); ++i) {
-            const TerrainInformation* a = terrain->listShowTerrain[i - 1];
-            const TerrainInformation* b = terrain->listShowTerrain[i];
-            float gap = (Z(i) - 0.5f * b->lengthTerrain) - (Z(i - 1) + 0.5f * a->lengthTerrain);
-            EXPECT_NEAR(gap * static_cast<float>(terrain->runFront), 0.0f, 1e-3f) << "between " << i - 1 << " and " << i;
+            // Laid in reverse, each segment lies behind the one before it.
+            bool forward = terrain->runFront >= 1;
+            size_t near = forward ? i - 1 : i, far = forward ? i : i - 1;
+            float gap = (Z(far) - 0.5f * terrain->listShowTerrain[far]->lengthTerrain) -
+                        (Z(near) + 0.5f * terrain->listShowTerrain[near]->lengthTerrain);
+            EXPECT_NEAR(gap, 0.0f, 1e-3f) << "between " << i - 1 << " and " << i;
         }
     }
     void Frames(int n, double dt = 1.0 / 60) {
