@@ -123,12 +123,21 @@ struct TrackRules {
     float laneChangeDistance = 8; // track units a lane change takes at the fastest
     float edgeClear = 2;          // clear track at both ends of every segment
     float wallLaneGap = 1.5f, wallMaxX = 10;
-    int minNormalScenes = 2, tutorialCodes = 4, maxShowTerrainFront = 4;
+    int minNormalScenes = 2, tutorialCodes = 4;
 
     // Height above the take-off ground of the hero `dz` track units after a
     // jump started, along the arc coin lines follow; 0 outside the jump.
     float JumpHeightAt(float dz) const;
     float JumpLength() const { return arcTrackSpeed * (riseSeconds + hangSeconds + fallSeconds); }
+};
+
+// The track's tuning numbers (content/track/tuning.json).
+struct TrackTuning {
+    float numEditSpeed = 0.75f, pointBySpeed = 1.0f, stepSpeedMove = 0.001f, timeChangeSpeed = 3.0f;
+    float destanShowMore = 15.0f, distanEffect = 3.0f, speedEffect = 0.25f;
+    int maxShowTerrainFront = 4, maxShowTerrainBack = 4;
+    float physicsStep = 0.02f;
+    int skyCoins = 60, skyEffects = 10;
 };
 
 struct TrackCatalogue {
@@ -137,6 +146,7 @@ struct TrackCatalogue {
     std::vector<SceneSpec> scenes;                // index = scene index
     std::map<std::string, SceneLook> looks;
     TrackRules rules;
+    TrackTuning tuning;
 
     const KindSpec* kind(const std::string& name) const;
     const SegmentSpec* segment(const std::string& code) const;

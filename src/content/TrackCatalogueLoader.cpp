@@ -152,6 +152,8 @@ SceneLook readLook(const std::string& name, const ContentNode& n) {
     l.sky = n.colour("sky", {0.5f, 0.7f, 1, 1});
     l.fog = n.colour("fog", l.sky);
     l.skyline = n.text("skyline", "towers");
+    if (l.skyline != "towers" && l.skyline != "cranes" && l.skyline != "cliffs" && l.skyline != "clouds")
+        n.child("skyline").fail(fmt::format("skyline '{}' is not one of towers, cranes, cliffs, clouds", l.skyline));
     l.minHeight = n.number("minHeight", 6);
     l.maxHeight = n.number("maxHeight", 30);
     ContentNode list = n.child("buildings").expectArray();
@@ -174,6 +176,8 @@ void readScenes(const ContentFile& file, TrackCatalogue& cat) {
         if (kind != "normal" && kind != "bonus") n.child("kind").fail("kind must be \"normal\" or \"bonus\"");
         s.bonus = kind == "bonus";
         s.look = n.requiredText("look");
+    for (const std::string& c : texts(n, "codes"))
+        if (c.find(';') != std::string::npos) n.child("codes").fail(fmt::format("code '{}' holds ';', the saved-chain separator", c));
         if (!cat.looks.count(s.look)) n.child("look").fail(fmt::format("unknown look '{}'", s.look));
         s.codes = texts(n, "codes");
         if (s.codes.empty()) n.fail("a scene needs at least one code");
@@ -201,7 +205,23 @@ void readRules(const ContentFile& file, TrackRules& r) {
     r.wallMaxX = n.number("wallMaxX", r.wallMaxX);
     r.minNormalScenes = n.integer("minNormalScenes", r.minNormalScenes, 1, 100);
     r.tutorialCodes = n.integer("tutorialCodes", r.tutorialCodes, 1, 100);
-    r.maxShowTerrainFront = n.integer("maxShowTerrainFront", r.maxShowTerrainFront, 1, 100);
+}
+
+void readTuning(const ContentFile& file, TrackTuning& t) {
+    ContentNode n = file.root().expectObject().child("terrainController").expectObject();
+    t.numEditSpeed = n.number("numEditSpeed", t.numEditSpeed);
+    t.pointBySpeed = n.number("pointBySpeed", t.pointBySpeed);
+    t.stepSpeedMove = n.number("stepSpeedMove", t.stepSpeedMove);
+    t.timeChangeSpeed = n.number("timeChangeSpeed", t.timeChangeSpeed);
+    t.destanShowMore = n.number("destanShowMore", t.destanShowMore);
+    t.distanEffect = n.number("distanEffect", t.distanEffect);
+    t.speedEffect = n.number("speedEffect", t.speedEffect);
+    t.maxShowTerrainFront = n.integer("maxShowTerrainFront", t.maxShowTerrainFront, 1, 20);
+    t.maxShowTerrainBack = n.integer("maxShowTerrainBack", t.maxShowTerrainBack, 1, 20);
+    if (t.numEditSpeed <= 0) n.child("numEditSpeed").fail("numEditSpeed must be above 0");
+    ContentNode sky = file.root().child("highItems").expectObject();
+    t.skyCoins = sky.integer("coins", t.skyCoins, 1, 1000);
+    t.skyEffects = sky.integer("effects", t.skyEffects, 1, 100);
 }
 
 template <class Fn>
@@ -227,6 +247,7 @@ CatalogueLoad LoadTrackCatalogue(const std::filesystem::path& folder) {
     });
     guarded(load.errors, [&] { readScenes(ContentFile(folder / "scenes.json"), cat); });
     guarded(load.errors, [&] { readRules(ContentFile(folder / "rules.json"), cat.rules); });
+    guarded(load.errors, [&] { readTuning(ContentFile(folder / "tuning.json"), cat.tuning); });
     if (!load.ok()) return load;  // segments name kinds: without them every segment would fail too
 
     std::vector<std::filesystem::path> files;

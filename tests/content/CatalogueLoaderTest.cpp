@@ -46,6 +46,7 @@ protected:
         write("kinds.json", kKinds);
         write("scenes.json", kScenes);
         write("rules.json", R"({"hero": {}, "jumpCurve": {}})");
+        write("tuning.json", R"({"terrainController": {}, "highItems": {}})");
         write("segments/A00.json", segment);
     }
 };
