@@ -80,10 +80,9 @@ std::set<int> LaneGrid::Reachable(int startLane) const {
             if (!reach[static_cast<size_t>(i)][static_cast<size_t>(s)]) continue;
             int lane = s / 2 - 1;
             bool high = s % 2 == 1;
-            // Run on: up a ramp or along a roof stays high; off the end it drops to the ground.
+            // Run on: only a ramp lifts a hero off the ground; a roof keeps it up; off the end it drops.
             for (bool nextHigh : {true, false}) {
-                if (nextHigh && !Runnable(lane, i + 1, true)) continue;
-                if (!nextHigh && high && Runnable(lane, i + 1, true)) continue;
+                if (nextHigh && !(Runnable(lane, i + 1, true) && (high || Runnable(lane, i + 1, false)))) continue;
                 if (!nextHigh && !Runnable(lane, i + 1, false)) continue;
                 reach[static_cast<size_t>(i + 1)][static_cast<size_t>((lane + 1) * 2 + (nextHigh ? 1 : 0))] = true;
             }
