@@ -1,0 +1,31 @@
+#pragma once
+// The room server's limits and allow-lists, read from its JSON settings file.
+// A missing file, a wrong type or a value out of range is logged and replaced
+// by the default, so the server always starts with something sound.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace rooms {
+
+struct RoomServerSettings {
+    uint32_t maxPeers = 4000;              // ENet cannot address more than 4095
+    uint32_t maxRooms = 2000;
+    uint8_t maxPlayersPerRoom = 2;
+    uint32_t maxMessageBytes = 64 * 1024;  // a whole message, after reassembly
+    uint32_t messagesPerSecond = 120;      // per peer, sustained
+    uint32_t messageBurst = 240;           // per peer, at once
+    uint32_t peerTimeoutMs = 5000;         // a silent peer is dropped after this
+    uint32_t helloTimeoutMs = 5000;        // a peer must introduce itself within this
+    uint32_t maxObjectsPerPlayer = 16;
+    uint32_t statsIntervalSeconds = 60;
+    std::vector<std::string> allowedTemplates{"PreSyncServer", "PreSyncClient"};
+    std::vector<std::string> applicationIds;  // empty: any application id
+};
+
+RoomServerSettings loadRoomServerSettings(const std::filesystem::path& file);
+// The same from JSON text; `origin` names the source in log lines.
+RoomServerSettings parseRoomServerSettings(const std::string& json, const std::string& origin);
+
+}  // namespace rooms

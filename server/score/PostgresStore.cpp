@@ -1,0 +1,114 @@
+#include "PostgresStore.h"
+
+#include <spdlog/spdlog.h>
+
+#include <stdexcept>
+
+#include "PgConnection.h"
+#include "ServerLog.h"
+#include "StoreSql.h"
+
+namespace scoreserver {
+
+namespace {
+// Any fixed number: it keeps two servers starting together from migrating at once.
+constexpr const char* kMigrationLock = "SELECT pg_advisory_xact_lock(7134001)";
+
+std::string statementName(const char* what, const ScoreTable& t) { return std::string(what) + "_" + std::string(t.name); }
+
+// Runs `work` on a borrowed connection, repairing it once if the server dropped it.
+template <class Pool, class Work>
+auto withConnection(Pool& pool, Work&& work) {
+    auto c = pool.borrow();
+    if (!c->repair()) throw std::runtime_error("PostgreSQL connection lost and not re-opened");
+    return work(*c);
+}
+}  // namespace
+
+PostgresStore::PostgresStore(const std::string& url, int poolSize) : url_(url) {
+    try {
+        auto first = std::make_unique<PgConnection>(url);
+        migrate(*first);
+        pool_.add(std::move(first));
+        for (int i = 1; i < poolSize; ++i) pool_.add(std::make_unique<PgConnection>(url));
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string(e.what()) + " (database " + redactDatabaseUrl(url) + ")");
+    }
+}
+
+PostgresStore::~PostgresStore() = default;
+
+void PostgresStore::migrate(PgConnection& c) {
+    c.exec("BEGIN");
+    try {
+        c.exec(kMigrationLock);
+        c.exec("CREATE TABLE IF NOT EXISTS quindle_schema (version INTEGER NOT NULL)");
+        PgResult r = c.run("schema_version", "SELECT version FROM quindle_schema", {});
+        int version = r.rows() ? std::stoi(r.text(0, 0)) : 0;
+        if (version > kSchemaVersion)
+            throw std::runtime_error("the database was written by a newer server (schema " + std::to_string(version) +
+                                     "); upgrade quindle-server");
+        if (version < kSchemaVersion) {
+            for (const ScoreTable& table : scoreTables()) c.exec(createPlayersSql(table, SqlDialect::Postgres));
+            c.exec("DELETE FROM quindle_schema");
+            c.exec("INSERT INTO quindle_schema (version) VALUES (" + std::to_string(kSchemaVersion) + ")");
+            spdlog::info("event=schema_migrated engine=postgresql from={} to={}", version, kSchemaVersion);
+        }
+        c.exec("COMMIT");
+    } catch (...) {
+        c.exec("ROLLBACK");
+        throw;
+    }
+}
+
+void PostgresStore::applyPosts(const ScoreTable& table, std::span<const PlayerPost> posts) {
+    const std::string name = statementName("upsert", table);
+    const std::string sql = upsertPlayerSql(table, SqlDialect::Postgres);
+    withConnection(pool_, [&](PgConnection& c) {
+        c.exec("BEGIN");
+        try {
+            for (const PlayerPost& p : posts)
+                c.run(name, sql,
+                      {p.idHash, p.name, p.avatar, p.country, std::to_string(p.score), std::to_string(p.win),
+                       std::to_string(p.lose), std::to_string(p.fail), std::to_string(p.time),
+                       std::to_string(kMaxTotal)});
+            c.exec("COMMIT");
+        } catch (...) {
+            try {
+                c.exec("ROLLBACK");
+            } catch (const std::runtime_error&) {
+                // The connection is gone; the next use repairs it.
+            }
+            throw;
+        }
+        return 0;
+    });
+}
+
+std::vector<ListRow> PostgresStore::topList(const ListQuery& query) {
+    const bool byCountry = query.ranking == Ranking::Score && query.country.has_value();
+    const char* kind = query.ranking == Ranking::Multiplayer ? "wins" : byCountry ? "country" : "world";
+    const std::string name = statementName(kind, *query.table);
+    const std::string sql = topListSql(*query.table, query.ranking, byCountry, SqlDialect::Postgres);
+    std::vector<std::string> params;
+    if (byCountry) params.push_back(*query.country);
+    params.push_back(std::to_string(query.limit));
+    return withConnection(pool_, [&](PgConnection& c) {
+        PgResult r = c.run(name, sql, params);
+        std::vector<ListRow> rows;
+        rows.reserve(r.rows());
+        for (int i = 0; i < r.rows(); ++i) rows.push_back({r.text(i, 0), r.text(i, 1), std::stoll(r.text(i, 2))});
+        return rows;
+    });
+}
+
+bool PostgresStore::healthy() {
+    try {
+        return withConnection(pool_, [](PgConnection& c) { return c.run("health", "SELECT 1", {}).rows() == 1; });
+    } catch (const std::runtime_error& e) {
+        spdlog::error("event=health_check_failed engine=postgresql error={}", logValue(e.what()));
+        return false;
+    }
+}
+
+}  // namespace scoreserver

@@ -1,0 +1,36 @@
+#pragma once
+// Players in PostgreSQL, for operators who run several servers or many
+// players: a pool of connections, every statement prepared once per
+// connection and run with parameters. A broken connection is re-opened on
+// its next use.
+#include <string>
+
+#include "ConnectionPool.h"
+#include "ScoreStore.h"
+
+namespace scoreserver {
+
+class PgConnection;
+
+class PostgresStore : public ScoreStore {
+public:
+    // Connects `poolSize` times, creates or migrates the schema. Throws with
+    // the database address shown without its password.
+    PostgresStore(const std::string& url, int poolSize);
+    ~PostgresStore() override;
+
+    std::string_view engineName() const override { return "postgresql"; }
+    void applyPosts(const ScoreTable& table, std::span<const PlayerPost> posts) override;
+    std::vector<ListRow> topList(const ListQuery& query) override;
+    bool healthy() override;
+
+    static constexpr int kSchemaVersion = 1;
+
+private:
+    void migrate(PgConnection& c);
+
+    std::string url_;
+    ConnectionPool<PgConnection> pool_;
+};
+
+}  // namespace scoreserver

@@ -1,0 +1,93 @@
+#include "ScoreService.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "ServerLog.h"
+
+namespace scoreserver {
+
+namespace {
+constexpr int64_t kSecondsPerDay = 86'400;
+
+Reply refused(std::string problem, int status = 400) { return {status, "Error", "text/plain; charset=utf-8", std::move(problem)}; }
+Reply text(std::string body) { return {200, std::move(body)}; }
+
+}  // namespace
+
+std::string formatList(const std::vector<ListRow>& rows) {
+    if (rows.empty()) return "null";
+    std::string out;
+    for (const ListRow& r : rows) {
+        if (!out.empty()) out += '\n';
+        fmt::format_to(std::back_inserter(out), "{};{};{}", r.name, r.avatar, r.value);
+    }
+    return out;
+}
+
+ScoreService::ScoreService(ScoreStore& store, PostQueue& posts, GoalCatalogue goals, std::string remoteSettings,
+                           const ServiceConfig& config, Clock clock)
+    : store_(store),
+      posts_(posts),
+      goals_(std::move(goals)),
+      remoteSettings_(std::move(remoteSettings)),
+      config_(config),
+      hasher_(config.idHashKey),
+      clock_(std::move(clock)) {}
+
+Reply ScoreService::post(std::string_view body) {
+    auto form = FormBody::parse(body, config_.maxFieldBytes);
+    if (!form) return refused("malformed form body");
+    PostCheck check = checkPost(*form, config_.post, hasher_, clock_());
+    if (!check.post) return refused(check.problem);
+    bool stored = posts_.submit(*check.post->table, std::move(check.post->post)).get();
+    if (!stored) return refused("the database did not store the post", 503);
+    return text("Done");
+}
+
+Reply ScoreService::list(ListKind kind, std::string_view body) {
+    auto form = FormBody::parse(body, config_.maxFieldBytes);
+    if (!form) return refused("malformed form body");
+    ListQuery q;
+    q.table = findScoreTable(form->find("table").value_or(""));
+    if (!q.table) return refused("table is not a known table");
+    if (auto limit = form->find("limit")) {
+        std::optional<int64_t> n = parseCount(*limit);
+        if (!n) return refused("limit is not a whole number");
+        q.limit = static_cast<int>(std::clamp<int64_t>(*n, 1, kMaxLimit));
+    }
+    q.ranking = kind == ListKind::Multiplayer ? Ranking::Multiplayer : Ranking::Score;
+    if (kind == ListKind::Country) {
+        std::string_view country = form->find("country").value_or("");
+        if (!acceptableCountry(country)) return refused("country is neither Null nor two upper-case letters");
+        if (country != "Null") q.country = std::string(country);  // "Null": a player without a country sees the world
+    }
+    try {
+        return text(formatList(store_.topList(q)));
+    } catch (const std::exception& e) {
+        return refused(fmt::format("the database did not answer: {}", e.what()), 503);
+    }
+}
+
+Reply ScoreService::goal(std::string_view body, std::string_view table, bool mission) {
+    auto form = FormBody::parse(body, config_.maxFieldBytes);
+    if (!form) return refused("malformed form body");
+    if (form->find("table") != table) return refused("table is not " + std::string(table));
+    int64_t day = clock_() / kSecondsPerDay;
+    return text(mission ? goals_.missionFor(day) : goals_.challengeFor(day));
+}
+
+Reply ScoreService::missions(std::string_view body) { return goal(body, "MissionsTovik", true); }
+Reply ScoreService::challenges(std::string_view body) { return goal(body, "ChallengeTovik", false); }
+
+Reply ScoreService::remoteSettings() const { return {200, remoteSettings_, "application/json"}; }
+
+Reply ScoreService::health() {
+    bool ok = store_.healthy();
+    return {ok ? 200 : 503,
+            fmt::format(R"({{"status":"{}","database":"{}"}})", ok ? "ok" : "unavailable", store_.engineName()),
+            "application/json", ok ? "" : "the database does not answer"};
+}
+
+}  // namespace scoreserver

@@ -1,0 +1,65 @@
+#pragma once
+// The score server's protocol, apart from HTTP: each request body in, the
+// exact reply out. Replies are plain text as the game reads them: "Done" for a
+// stored post, list rows "name;avatar;value" joined by LF (no CR, no empty
+// line, no final LF), best first, "null" for an empty list, and "Error" for
+// any request that breaks a rule.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "GoalCatalogue.h"
+#include "IdHasher.h"
+#include "PostQueue.h"
+#include "PostRules.h"
+#include "ScoreStore.h"
+
+namespace scoreserver {
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain; charset=utf-8";
+    std::string problem;  // for the log: why the request was refused, "" when it was not
+};
+
+enum class ListKind { World, Country, Multiplayer };
+
+struct ServiceConfig {
+    PostLimits post;
+    size_t maxFieldBytes = 256;
+    std::string idHashKey;
+};
+
+class ScoreService {
+public:
+    using Clock = std::function<int64_t()>;  // seconds since the epoch
+
+    ScoreService(ScoreStore& store, PostQueue& posts, GoalCatalogue goals, std::string remoteSettings,
+                 const ServiceConfig& config, Clock clock);
+
+    Reply post(std::string_view body);
+    Reply list(ListKind kind, std::string_view body);
+    Reply missions(std::string_view body);
+    Reply challenges(std::string_view body);
+    Reply remoteSettings() const;
+    Reply health();
+
+    static constexpr int kMaxLimit = 30;
+
+private:
+    Reply goal(std::string_view body, std::string_view table, bool mission);
+
+    ScoreStore& store_;
+    PostQueue& posts_;
+    GoalCatalogue goals_;
+    std::string remoteSettings_;
+    ServiceConfig config_;
+    IdHasher hasher_;
+    Clock clock_;
+};
+
+// The list text exactly as sent.
+std::string formatList(const std::vector<ListRow>& rows);
+
+}  // namespace scoreserver

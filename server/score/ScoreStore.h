@@ -1,0 +1,68 @@
+#pragma once
+// Where players are kept: one interface over SQLite and PostgreSQL. Tables are
+// named only by the fixed names of scoreTables(); no text from a request ever
+// becomes part of an SQL statement. Methods may be called from any thread.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace scoreserver {
+
+struct ServerSettings;
+
+// A client's table key and the table it stands for.
+struct ScoreTable {
+    std::string_view key;
+    std::string_view name;
+};
+std::span<const ScoreTable> scoreTables();
+const ScoreTable* findScoreTable(std::string_view key);
+
+struct PlayerPost {
+    std::string idHash;   // keyed hash of the device identifier
+    std::string name;     // cleaned
+    std::string avatar;   // "Null" or an http/https address
+    std::string country;  // two upper-case letters or "Null"
+    int64_t score = 0;    // kept as the maximum of all posts
+    int64_t win = 0, lose = 0, fail = 0;  // added to the totals
+    int64_t time = 0;     // seconds since the epoch
+};
+
+struct ListRow {
+    std::string name;
+    std::string avatar;
+    int64_t value = 0;
+};
+
+enum class Ranking { Score, Multiplayer };
+
+struct ListQuery {
+    const ScoreTable* table = nullptr;
+    Ranking ranking = Ranking::Score;
+    std::optional<std::string> country;  // only for Ranking::Score
+    int limit = 30;
+};
+
+class ScoreStore {
+public:
+    // Totals stop here: the game counts them in 32 bits.
+    static constexpr int64_t kMaxTotal = 2'147'483'647;
+
+    virtual ~ScoreStore() = default;
+    virtual std::string_view engineName() const = 0;
+    // All posts in one transaction; at most one post per player. Throws on failure.
+    virtual void applyPosts(const ScoreTable& table, std::span<const PlayerPost> posts) = 0;
+    // Best first. Throws on failure.
+    virtual std::vector<ListRow> topList(const ListQuery& query) = 0;
+    virtual bool healthy() = 0;
+};
+
+// Opens (and creates or migrates) the database the settings name. Throws
+// std::runtime_error with a message meant for the operator.
+std::unique_ptr<ScoreStore> openStore(const ServerSettings& settings);
+
+}  // namespace scoreserver

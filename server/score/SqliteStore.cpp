@@ -1,0 +1,105 @@
+#include "SqliteStore.h"
+
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+#include <spdlog/spdlog.h>
+
+#include <stdexcept>
+
+#include "StoreSql.h"
+
+namespace scoreserver {
+
+namespace {
+constexpr int kBusyTimeoutMs = 5000;
+}  // namespace
+
+SqliteStore::SqliteStore(const std::filesystem::path& file, bool fullSync, int readers)
+    : file_(file), fullSync_(fullSync) {
+    try {
+        writer_ = open(true);
+        migrate();
+        for (int i = 0; i < readers; ++i) readers_.add(open(false));
+    } catch (const SQLite::Exception& e) {
+        throw std::runtime_error("cannot open the SQLite database " + file.string() + ": " + e.what());
+    }
+}
+
+std::unique_ptr<SQLite::Database> SqliteStore::open(bool write) const {
+    int flags = write ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE : SQLite::OPEN_READONLY;
+    auto db = std::make_unique<SQLite::Database>(file_.string(), flags, kBusyTimeoutMs);
+    if (write) {
+        db->exec("PRAGMA journal_mode = WAL");
+        // In WAL mode "normal" loses nothing on a crash of the process, only on a power cut.
+        db->exec(fullSync_ ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+    }
+    return db;
+}
+
+void SqliteStore::migrate() {
+    int version = writer_->execAndGet("PRAGMA user_version").getInt();
+    if (version > kSchemaVersion)
+        throw std::runtime_error("the database was written by a newer server (schema " + std::to_string(version) +
+                                 "); upgrade quindle-server");
+    if (version == kSchemaVersion) return;
+    SQLite::Transaction t(*writer_);
+    for (const ScoreTable& table : scoreTables()) writer_->exec(createPlayersSql(table, SqlDialect::Sqlite));
+    writer_->exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    t.commit();
+    spdlog::info("event=schema_migrated engine=sqlite from={} to={}", version, kSchemaVersion);
+}
+
+void SqliteStore::applyPosts(const ScoreTable& table, std::span<const PlayerPost> posts) {
+    std::lock_guard lock(writeMutex_);
+    try {
+        SQLite::Transaction t(*writer_);
+        SQLite::Statement upsert(*writer_, upsertPlayerSql(table, SqlDialect::Sqlite));
+        for (const PlayerPost& p : posts) {
+            upsert.bind(1, p.idHash);
+            upsert.bind(2, p.name);
+            upsert.bind(3, p.avatar);
+            upsert.bind(4, p.country);
+            upsert.bind(5, p.score);
+            upsert.bind(6, p.win);
+            upsert.bind(7, p.lose);
+            upsert.bind(8, p.fail);
+            upsert.bind(9, p.time);
+            upsert.bind(10, kMaxTotal);
+            upsert.exec();
+            upsert.reset();
+        }
+        t.commit();
+    } catch (const SQLite::Exception& e) {
+        throw std::runtime_error(std::string("SQLite write failed: ") + e.what());
+    }
+}
+
+std::vector<ListRow> SqliteStore::topList(const ListQuery& query) {
+    auto db = readers_.borrow();
+    try {
+        bool byCountry = query.ranking == Ranking::Score && query.country.has_value();
+        SQLite::Statement select(*db, topListSql(*query.table, query.ranking, byCountry, SqlDialect::Sqlite));
+        int n = 1;
+        if (byCountry) select.bind(n++, *query.country);
+        select.bind(n, query.limit);
+        std::vector<ListRow> rows;
+        while (select.executeStep())
+            rows.push_back({select.getColumn(0).getString(), select.getColumn(1).getString(),
+                            select.getColumn(2).getInt64()});
+        return rows;
+    } catch (const SQLite::Exception& e) {
+        throw std::runtime_error(std::string("SQLite read failed: ") + e.what());
+    }
+}
+
+bool SqliteStore::healthy() {
+    try {
+        auto db = readers_.borrow();
+        return db->execAndGet("SELECT 1").getInt() == 1;
+    } catch (const SQLite::Exception& e) {
+        spdlog::error("event=health_check_failed engine=sqlite error={}", e.what());
+        return false;
+    }
+}
+
+}  // namespace scoreserver

@@ -1,0 +1,23 @@
+#pragma once
+// The SQL texts both engines run, written once. Only the fixed table names of
+// scoreTables() are put into the text; every value is a numbered parameter.
+#include <string>
+
+#include "ScoreStore.h"
+
+namespace scoreserver {
+
+enum class SqlDialect { Sqlite, Postgres };
+
+// Table and indexes, each statement ending in ";".
+std::string createPlayersSql(const ScoreTable& table, SqlDialect d);
+
+// Parameters: 1 id hash, 2 name, 3 avatar, 4 country, 5 score, 6 win, 7 lose,
+// 8 fail, 9 time, 10 the cap of the totals.
+std::string upsertPlayerSql(const ScoreTable& table, SqlDialect d);
+
+// Columns name, avatar, value. Parameters: the country first when
+// `byCountry`, then the limit.
+std::string topListSql(const ScoreTable& table, Ranking ranking, bool byCountry, SqlDialect d);
+
+}  // namespace scoreserver

@@ -1,0 +1,124 @@
+#pragma once
+// The track as the content files describe it: object kinds, segments, scenes
+// and their looks. Plain data, loaded once at start-up (TrackCatalogueLoader)
+// and turned into segment templates (SegmentTemplateBuilder).
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/math/Vec.h"
+#include "track/TrackEnums.h"
+
+namespace content {
+
+// Where a value came from, for messages that name file and line.
+struct SourcePlace {
+    std::string file;
+    int line = 0;
+};
+
+struct Colour {
+    float r = 1, g = 1, b = 1, a = 1;
+};
+
+enum class ShapeKind { box, cylinder, sphere, wedge };
+enum class ColliderKind { none, solid, trigger };
+
+// One primitive of a kind: drawn as a unit shape scaled by `size`; a collider
+// is a unit box scaled by the same transform.
+struct ShapePart {
+    std::string name;
+    ShapeKind shape = ShapeKind::box;
+    engine::Vec3 position{};
+    engine::Vec3 size{1, 1, 1};
+    engine::Vec3 euler{};
+    Colour colour;
+    ColliderKind collider = ColliderKind::none;
+    bool lights = false;  // belongs to the warning lights switched on with the horn
+};
+
+struct BarrierDescription {
+    bool supportSkis = false;
+    TypeBarrier typeBarrier = TypeBarrier::normal;
+    TypeFalling typeFalling = TypeFalling::back;
+    bool isWallLeft = false, isWallRight = false;
+    bool neverDestroy = false;
+};
+
+enum class KindRole { scenery, barrier, item };
+// How a hero gets past an object standing in its lane; the validator's view.
+enum class PassRule { walk, jump, roll, block, ramp, roof };
+
+struct KindSpec {
+    std::string name;
+    SourcePlace place;
+    KindRole role = KindRole::scenery;
+    PassRule pass = PassRule::walk;
+    float y = 0;               // default height of the kind's origin
+    float length = 0;          // extent along z (lengthBarrier for obstacles)
+    float speedMove = 0;
+    float farMoreHide = 0;
+    std::string audioHorn;     // clip name; empty for none
+    BarrierDescription barrier;
+    TypeItems typeItem = TypeItems::coin;
+    bool heightItem = false;
+    bool pointFollow = false;  // a gate: gets a camera target ahead of it
+    std::vector<ShapePart> parts;
+    engine::Vec3 triggerSize{1.5f, 1.5f, 1.5f};  // items: the pickup's own trigger
+};
+
+// One placed object of a segment (or the substitute of one).
+struct PlacedObject {
+    SourcePlace place;
+    std::string kind;
+    float x = 0, y = 0, z = 0;
+    bool hasY = false;
+    int count = 1;        // coin lines: coins in the line
+    float spacing = 4;    // coin lines: distance between coins along z
+    bool arc = false;     // coin lines: follow the jump curve instead of the ground
+    int percentShow = 100;
+    std::optional<float> speedMove;
+    std::optional<bool> heightItem;
+    std::vector<PlacedObject> other;  // shown instead when this one does not appear
+};
+
+struct SegmentSpec {
+    SourcePlace place;
+    std::string codeTerrain;
+    float lengthTerrain = 5;
+    std::vector<std::string> listTerrainRan;
+    int percentRan = 0;
+    bool supportMenu = true;
+    std::string ground = "solid";  // "solid" slab, or "tiles" of bonus-road pieces
+    std::vector<PlacedObject> objects;
+};
+
+struct SceneLook {
+    std::string name;
+    Colour ground, groundLine, sky, fog;
+    std::vector<Colour> buildings;
+    std::string skyline = "towers";  // towers, cranes, cliffs, clouds
+    float minHeight = 6, maxHeight = 30;
+};
+
+struct SceneSpec {
+    SourcePlace place;
+    std::string name;
+    bool bonus = false;
+    std::string look;
+    std::vector<std::string> codes;
+};
+
+struct TrackCatalogue {
+    std::map<std::string, KindSpec> kinds;
+    std::map<std::string, SegmentSpec> segments;  // by code
+    std::vector<SceneSpec> scenes;                // index = scene index
+    std::map<std::string, SceneLook> looks;
+
+    const KindSpec* kind(const std::string& name) const;
+    const SegmentSpec* segment(const std::string& code) const;
+    const SceneLook* lookOf(const SceneSpec& scene) const;
+};
+
+}  // namespace content

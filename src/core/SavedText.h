@@ -1,0 +1,23 @@
+#pragma once
+// Text forms of saved values: lists joined by ";", signed thousandths for
+// heights, and totals rounded through a float the way they have always been
+// stored.
+#include <string>
+#include <vector>
+
+namespace SavedText {
+
+std::string JoinList(const std::vector<std::string>& items, char separator = ';');
+std::vector<std::string> SplitList(const std::string& text, char separator = ';');
+
+// -1.5 -> "-1500"
+std::string Thousandths(float value);
+// "-1500" -> -1.5; every "-" is dropped before parsing and the sign restored.
+float FromThousandths(const std::string& text);
+
+// A count as stored: never negative, through single precision, as decimal digits.
+std::string Count(int value);
+// The best score, rounded to the nearest whole number (halves to even), never negative.
+std::string Score(float value);
+
+}  // namespace SavedText

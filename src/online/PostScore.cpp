@@ -1,0 +1,62 @@
+#include "online/PostScore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "platform/core/Log.h"
+
+namespace {
+constexpr const char* kTable = "useQuindle";
+
+// Nearest integer, halves to the even neighbour.
+std::string roundedScore(float score) {
+    double r = std::nearbyint(static_cast<double>(score));
+    if (!std::isfinite(r)) r = 0;
+    r = std::clamp(r, -9.0e18, 9.0e18);  // inside int64_t
+    return std::to_string(static_cast<int64_t>(r));
+}
+
+std::string orNull(const std::string& v) { return v.empty() ? "Null" : v; }
+
+bool confirmed(const engine::HttpRequest& request) {
+    std::string reply = ReplyText(request, "score post");
+    if (reply == "Done") return true;
+    if (!request.failed() && !reply.empty())
+        engine::logWarn("score post not confirmed: the server answered '{}'", reply.substr(0, 40));
+    return false;
+}
+}  // namespace
+
+engine::FormFields ScorePostFields(const ScorePostInput& input, const ResultSnapshot& results) {
+    return {{"table", kTable},
+            {"idUser", input.idUser},
+            {"name", input.fbName},
+            {"avatar", orNull(input.fbLinkAvatar)},
+            {"score", roundedScore(input.totalScore)},
+            {"country", orNull(input.codeCountry)},
+            {"win", std::to_string(results.win)},
+            {"lose", std::to_string(results.lose)},
+            {"fail", std::to_string(results.fail)}};
+}
+
+engine::Routine PostScore(engine::HttpClient& client, std::string linkPost, ScorePostInput input,
+                          ResultCounters& counters, bool& statusPost, RequestTiming timing) {
+    if (input.idUser == "Null") {
+        statusPost = true;
+        co_return;
+    }
+    ResultSnapshot sent = counters.Reserve();
+    auto request = client.postForm(std::move(linkPost), ScorePostFields(input, sent));
+    auto outcome = std::make_shared<std::optional<bool>>();
+    request->onDone([&counters, sent, outcome](const engine::HttpRequest& r) {
+        *outcome = confirmed(r);
+        if (**outcome)
+            counters.Confirm(sent);
+        else
+            counters.Release(sent);
+    });
+    co_await RequestLoop(request, timing);
+    statusPost = outcome->value_or(false);
+}

@@ -1,0 +1,101 @@
+#include "platform/data/KeyValueFile.h"
+
+#include <optional>
+
+#include "platform/storage/AtomicFile.h"
+
+namespace engine {
+namespace {
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+// Resolves the two escapes; nullopt (with the bad escape in `bad`) for any other.
+std::optional<std::string> unescape(std::string_view raw, char& bad) {
+    std::string out;
+    out.reserve(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\\') {
+            out += raw[i];
+            continue;
+        }
+        char next = i + 1 < raw.size() ? raw[i + 1] : '\0';
+        if (next == 'n')
+            out += '\n';
+        else if (next == '\\')
+            out += '\\';
+        else {
+            bad = next;
+            return std::nullopt;
+        }
+        ++i;
+    }
+    return out;
+}
+
+}  // namespace
+
+bool isValidUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        auto c = static_cast<unsigned char>(text[i]);
+        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+        if (extra < 0 || text.size() - i <= static_cast<size_t>(extra)) return false;
+        uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            auto cc = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return true;
+}
+
+KeyValueFile KeyValueFile::parse(std::string_view text, const std::string& source) {
+    KeyValueFile file;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    int lineNo = 0;
+    auto fail = [&](const std::string& what) {
+        file.error = source + ":" + std::to_string(lineNo) + ": " + what;
+        file.lines.clear();
+        return file;
+    };
+    while (!text.empty()) {
+        ++lineNo;
+        size_t end = text.find('\n');
+        std::string_view raw = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!isValidUtf8(raw)) return fail("not UTF-8; save the file as UTF-8");
+        std::string_view line = trim(raw);
+        if (line.empty() || line.front() == '#') continue;
+        size_t eq = line.find('=');
+        if (eq == std::string_view::npos) return fail("expected 'name = text'");
+        std::string_view key = trim(line.substr(0, eq));
+        if (key.empty()) return fail("a name is missing before '='");
+        char bad = 0;
+        std::optional<std::string> value = unescape(trim(line.substr(eq + 1)), bad);
+        if (!value)
+            return fail(bad ? std::string("unknown escape '\\") + bad + "'; write \\\\ for a backslash"
+                            : std::string("a lone '\\' ends the line; write \\\\ for a backslash"));
+        file.lines.push_back({std::string(key), std::move(*value), lineNo});
+    }
+    return file;
+}
+
+KeyValueFile KeyValueFile::load(const std::filesystem::path& file) {
+    std::optional<std::string> text = readWholeFile(file);
+    if (!text) {
+        KeyValueFile f;
+        f.error = file.string() + ": cannot be read";
+        return f;
+    }
+    return parse(*text, file.string());
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Downloaded pictures: JPEG or PNG bytes decoded into 8-bit RGBA rows, top row first.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4
+};
+
+struct PictureLimits {
+    size_t maxBytes = 2 << 20;        // encoded size
+    int64_t maxPixels = 2048 * 2048;  // width * height, checked before decoding
+};
+
+// Nothing on bad, unknown or oversized data; `why` then says what was wrong.
+std::optional<Picture> decodePicture(std::span<const uint8_t> bytes, const PictureLimits& limits,
+                                     std::string* why = nullptr);
+
+}  // namespace engine

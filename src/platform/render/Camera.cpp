@@ -1,0 +1,21 @@
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+
+#include "platform/render/RenderScene.h"
+#include "platform/scene/SceneObject.h"
+
+namespace engine {
+
+Mat4 Camera::viewMatrix() const { return Mat4::view(transform().position(), transform().rotation()); }
+
+Mat4 Camera::projection(float aspect) const {
+    float n = std::max(nearClip, 0.001f);
+    float f = std::max(farClip, n * 2);
+    return Mat4::perspective(std::clamp(fieldOfView, 1.0f, 179.0f), aspect > 0 ? aspect : 1.0f, n, f);
+}
+
+void Camera::onEnable() { RenderScene::of(world()).add(*this); }
+void Camera::onDisable() { RenderScene::of(world()).remove(*this); }
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "platform/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/InsertionSort.h"
+#include "platform/core/Log.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderScene.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/gl/FrameTarget.h"
+#include "platform/render/gl/GpuCache.h"
+#include "platform/render/gl/MeshPass.h"
+#include "platform/render/gl/SkyPass.h"
+#include "platform/render/gl/SpritePass.h"
+#include "platform/render/gl/UiPass.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+
+namespace engine {
+
+// The GL objects of the renderer, kept out of the public header.
+struct FrameParts {
+    GpuCache gpu;
+    FrameTarget frame;
+    SkyPass sky;
+    MeshPass meshes;
+    SpritePass sprites;
+    UiPass ui;
+};
+
+namespace {
+struct PixelRect {
+    int x, y, width, height;
+};
+
+PixelRect viewportOf(const Camera& c, int targetWidth, int targetHeight) {
+    auto fit = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+    float x0 = fit(c.viewport.x), y0 = fit(c.viewport.y);
+    float x1 = fit(c.viewport.x + c.viewport.width), y1 = fit(c.viewport.y + c.viewport.height);
+    int x = static_cast<int>(std::lround(x0 * static_cast<float>(targetWidth)));
+    int y = static_cast<int>(std::lround(y0 * static_cast<float>(targetHeight)));
+    return {x, y, static_cast<int>(std::lround(x1 * static_cast<float>(targetWidth))) - x,
+            static_cast<int>(std::lround(y1 * static_cast<float>(targetHeight))) - y};
+}
+
+void clearFor(const Camera& c) {
+    switch (c.clear) {
+        case ClearMode::Color:
+            glClearColor(c.clearColor.r, c.clearColor.g, c.clearColor.b, c.clearColor.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            break;
+        case ClearMode::Sky:
+        case ClearMode::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            break;
+        case ClearMode::Nothing:
+            // Planar shadows count on a clear stencil.
+            glClear(GL_STENCIL_BUFFER_BIT);
+            break;
+    }
+}
+}  // namespace
+
+Renderer::Renderer(World& world) : world_(world) {}
+
+Renderer::~Renderer() { RenderScene::of(world_).setBackend(nullptr); }
+
+std::unique_ptr<Renderer> Renderer::create(World& world) {
+    std::unique_ptr<Renderer> r(new Renderer(world));
+    if (!r->init()) return nullptr;
+    return r;
+}
+
+bool Renderer::init() {
+    parts_ = std::make_unique<FrameParts>();
+    if (!parts_->sky.init() || !parts_->meshes.init() || !parts_->sprites.init() || !parts_->ui.init()) {
+        logError("renderer: shaders do not build on '{}'; no picture", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        return false;
+    }
+    logInfo("renderer: OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    cameraOrder_.reserve(8);
+    RenderScene::of(world_).setBackend(this);
+    return true;
+}
+
+void Renderer::render(Vec2 pixels) {
+    FrameParts& p = *parts_;
+    stats_ = {};
+    int width = static_cast<int>(pixels.x), height = static_cast<int>(pixels.y);
+    if (!p.frame.ensure(width, height)) return;
+    p.gpu.collect();
+    RenderScene& scene = RenderScene::of(world_);
+    glBindFramebuffer(GL_FRAMEBUFFER, p.frame.framebuffer());
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    cameraOrder_.assign(scene.cameras().begin(), scene.cameras().end());
+    insertionSort(cameraOrder_, [](const Camera* a, const Camera* b) {
+        if ((a->target != nullptr) != (b->target != nullptr)) return a->target != nullptr;
+        return a->depth < b->depth;
+    });
+    for (const Camera* c : cameraOrder_) drawCamera(*c, scene);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, p.frame.framebuffer());
+    glViewport(0, 0, width, height);
+    p.ui.draw(world_, pixels, p.gpu, text_);
+    stats_.uiDrawCalls = p.ui.drawCalls();
+    p.frame.present();
+}
+
+void Renderer::drawCamera(const Camera& camera, RenderScene& scene) {
+    FrameParts& p = *parts_;
+    GLuint fbo = p.frame.framebuffer();
+    int tw = p.frame.width(), th = p.frame.height();
+    if (camera.target) {
+        if (camera.target->width() <= 0 || camera.target->height() <= 0) return;
+        fbo = p.gpu.framebuffer(*camera.target);
+        tw = camera.target->width();
+        th = camera.target->height();
+    }
+    PixelRect vp = viewportOf(camera, tw, th);
+    if (vp.width <= 0 || vp.height <= 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(vp.x, vp.y, vp.width, vp.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vp.x, vp.y, vp.width, vp.height);
+    clearFor(camera);
+
+    const Transform& t = camera.transform();
+    FrameView view{camera.viewMatrix(), camera.projection(static_cast<float>(vp.width) / static_cast<float>(vp.height)),
+                   t.position(), t.right(), t.up(), camera.cullingMask, &scene.settings()};
+    if (camera.clear == ClearMode::Sky) p.sky.draw(view);
+    p.meshes.collect(scene, view);
+    p.meshes.drawOpaque(view, p.gpu);
+    p.meshes.drawShadows(view, p.gpu);
+    p.sprites.drawShadows(scene, view);
+    p.meshes.drawTransparent(view, p.gpu);
+    p.sprites.drawParticles(world_.system<ParticleSystem>(), view);
+    glDisable(GL_SCISSOR_TEST);
+    stats_.meshDrawCalls += p.meshes.drawCalls();
+    ++stats_.cameras;
+}
+
+Picture Renderer::capture() const {
+    Picture pic;
+    parts_->frame.read(pic.rgba);
+    if (!pic.rgba.empty()) {
+        pic.width = parts_->frame.width();
+        pic.height = parts_->frame.height();
+    }
+    return pic;
+}
+
+bool Renderer::readPixels(const RenderTexture& texture, int x, int y, int width, int height, std::vector<uint8_t>& rgb) {
+    if (!parts_->gpu.drawn(texture)) return false;
+    if (x < 0 || y < 0 || x + width > texture.width() || y + height > texture.height()) {
+        logWarn("readPixels: {}x{} at ({}, {}) is outside the {}x{} render texture; reading nothing", width, height, x, y,
+                texture.width(), texture.height());
+        return false;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, parts_->gpu.framebuffer(texture));
+    readRows(x, y, width, height, GL_RGB, 3, rgb);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Draws a World with OpenGL: every camera (those rendering into textures
+// first, then by depth) with its sky, lit and fogged meshes, shadows and
+// particles, then the UI canvases on top. Needs a current OpenGL 3.3 core
+// context (Window makes one); headless runs make no Renderer at all.
+// It serves one World and must be destroyed before it.
+#include <memory>
+#include <vector>
+
+#include "platform/math/Vec.h"
+#include "platform/render/Picture.h"
+#include "platform/render/RenderBackend.h"
+
+namespace engine {
+
+class World;
+class Camera;
+class RenderScene;
+class TextRasterizer;
+struct FrameParts;
+
+class Renderer : public RenderBackend {
+public:
+    // nullptr (with one log line) when the shaders do not build on this driver.
+    static std::unique_ptr<Renderer> create(World& world);
+    ~Renderer() override;
+
+    // Texts are drawn through this rasterizer (not owned); none: texts are skipped.
+    void setTextRasterizer(TextRasterizer* rasterizer) { text_ = rasterizer; }
+
+    // Draws one frame of `pixels` size into the frame buffer and shows it on
+    // the window's own framebuffer.
+    void render(Vec2 pixels);
+    // The last frame drawn, as it was shown.
+    Picture capture() const;
+
+    bool readPixels(const RenderTexture& texture, int x, int y, int width, int height, std::vector<uint8_t>& rgb) override;
+
+    struct Stats {
+        int cameras = 0;
+        int meshDrawCalls = 0;
+        int uiDrawCalls = 0;
+    };
+    const Stats& stats() const { return stats_; }
+
+private:
+    explicit Renderer(World& world);
+    bool init();
+    void drawCamera(const Camera& camera, RenderScene& scene);
+
+    World& world_;
+    std::unique_ptr<FrameParts> parts_;
+    TextRasterizer* text_ = nullptr;
+    std::vector<const Camera*> cameraOrder_;
+    Stats stats_;
+};
+
+}  // namespace engine

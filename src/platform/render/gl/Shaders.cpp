@@ -1,0 +1,182 @@
+#include "platform/render/gl/Shaders.h"
+
+namespace engine::shaders {
+namespace {
+constexpr const char* kHeader = "#version 330 core\n";
+
+// Must match CurvedWorld::bend.
+constexpr const char* kBend = R"(
+uniform vec4 uCurve;   // bendX, bendY, biasX, biasY
+uniform int uCurved;
+vec3 bendView(vec3 p) {
+    if (uCurved == 0) return p;
+    float dx = max(p.z - uCurve.z, 0.0), dy = max(p.z - uCurve.w, 0.0);
+    return vec3(p.x + uCurve.x * 0.001 * dx * dx, p.y + uCurve.y * 0.001 * dy * dy, p.z);
+}
+)";
+
+constexpr const char* kFog = R"(
+uniform vec3 uFogColor;
+uniform vec3 uFogRange;  // start, end, on (1) or off (0)
+float fogVisibility(float depth) {
+    if (uFogRange.z < 0.5) return 1.0;
+    if (uFogRange.y <= uFogRange.x) return depth < uFogRange.x ? 1.0 : 0.0;
+    return clamp((uFogRange.y - depth) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+}
+)";
+
+std::string with(std::initializer_list<const char*> parts) {
+    std::string s = kHeader;
+    for (const char* p : parts) s += p;
+    return s;
+}
+}  // namespace
+
+std::string meshVertex() {
+    return with({kBend, R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform mat4 uFlatten;  // planar shadow projection; identity for the lit pass
+out vec3 vNormal;
+out vec2 vUv;
+out float vDepth;
+void main() {
+    vec4 world = uFlatten * (aModel * vec4(aPosition, 1.0));
+    vec3 view = bendView((uView * world).xyz);
+    vDepth = view.z;
+    vNormal = mat3(aModel) * aNormal;
+    vUv = aUv;
+    gl_Position = uProjection * vec4(view, 1.0);
+}
+)"});
+}
+
+std::string meshFragment() {
+    return with({kFog, R"(
+in vec3 vNormal;
+in vec2 vUv;
+in float vDepth;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform float uTextureScale;
+uniform float uEmission;
+uniform vec3 uLightDirection;  // towards the light
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uShadowPass;
+out vec4 fragColor;
+void main() {
+    float visibility = fogVisibility(vDepth);
+    if (uShadowPass == 1) {
+        fragColor = vec4(uColor.rgb, uColor.a * visibility);
+        return;
+    }
+    vec4 base = uColor * texture(uTexture, vUv * uTextureScale);
+    float diffuse = max(dot(normalize(vNormal), uLightDirection), 0.0);
+    vec3 lit = mix(base.rgb * (uAmbient + uLightColor * diffuse), base.rgb, clamp(uEmission, 0.0, 1.0));
+    fragColor = vec4(mix(uFogColor, lit, visibility), base.a);
+}
+)"});
+}
+
+std::string spriteVertex() {
+    return with({kBend, R"(
+layout(location = 0) in vec2 aCorner;  // -1..1
+layout(location = 1) in vec4 aCentreSize;  // world centre, half size
+layout(location = 2) in vec4 aColor;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec3 uAxisU;
+uniform vec3 uAxisV;
+out vec2 vCorner;
+out vec4 vColor;
+out float vDepth;
+void main() {
+    vec3 world = aCentreSize.xyz + (uAxisU * aCorner.x + uAxisV * aCorner.y) * aCentreSize.w;
+    vec3 view = bendView((uView * vec4(world, 1.0)).xyz);
+    vDepth = view.z;
+    vCorner = aCorner;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(view, 1.0);
+}
+)"});
+}
+
+std::string spriteFragment() {
+    return with({kFog, R"(
+in vec2 vCorner;
+in vec4 vColor;
+in float vDepth;
+out vec4 fragColor;
+void main() {
+    float r = length(vCorner);
+    float soft = 1.0 - smoothstep(0.4, 1.0, r);
+    if (soft <= 0.0) discard;
+    fragColor = vec4(mix(uFogColor, vColor.rgb, fogVisibility(vDepth)), vColor.a * soft);
+}
+)"});
+}
+
+std::string skyVertex() {
+    return with({R"(
+const vec2 kCorners[3] = vec2[3](vec2(-1.0, -1.0), vec2(3.0, -1.0), vec2(-1.0, 3.0));
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
+void main() {
+    vec2 c = kCorners[gl_VertexID];
+    vec4 far = uInverseViewProjection * vec4(c, 1.0, 1.0);
+    vec4 near = uInverseViewProjection * vec4(c, -1.0, 1.0);
+    vDirection = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(c, 0.999999, 1.0);
+}
+)"});
+}
+
+std::string skyFragment() {
+    return with({R"(
+in vec3 vDirection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+out vec4 fragColor;
+void main() {
+    float y = normalize(vDirection).y;
+    vec3 c = y >= 0.0 ? mix(uHorizon, uTop, pow(y, 0.6)) : mix(uHorizon, uBottom, pow(-y, 0.6));
+    fragColor = vec4(c, 1.0);
+}
+)"});
+}
+
+std::string uiVertex() {
+    return with({R"(
+layout(location = 0) in vec2 aPosition;  // pixels, origin bottom left
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)"});
+}
+
+std::string uiFragment() {
+    return with({R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)"});
+}
+
+}  // namespace engine::shaders

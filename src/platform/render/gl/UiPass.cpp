@@ -1,0 +1,217 @@
+#include "platform/render/gl/UiPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <span>
+
+#include "platform/core/InsertionSort.h"
+#include "platform/core/Log.h"
+#include "platform/render/ImageTexture.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/gl/GpuCache.h"
+#include "platform/render/gl/Shaders.h"
+#include "platform/render/ui/ImageGeometry.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VertexModifier.h"
+
+namespace engine {
+namespace {
+template <class T>
+T* live(const SceneObject& o) {
+    T* c = o.getComponent<T>();
+    return c && c->enabled() ? c : nullptr;
+}
+
+Rect scaled(const Rect& r, float s) { return {r.x * s, r.y * s, r.width * s, r.height * s}; }
+
+Rect intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+}
+
+// Pictures are stored top row first, so their v runs downwards; render
+// textures are drawn bottom row first.
+void flipV(std::span<UiVertex> vertices) {
+    for (UiVertex& v : vertices) v.uv.y = 1 - v.uv.y;
+}
+
+// Where a text bitmap of w x h pixels sits inside `r` for its alignment.
+Vec2 alignedCorner(const Rect& r, TextAlign a, float w, float h) {
+    int column = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;  // row 0 upper, 2 lower
+    float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
+    float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
+    return {std::round(x), std::round(y)};
+}
+}  // namespace
+
+UiPass::~UiPass() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+bool UiPass::init() {
+    if (!program_.build("ui", shaders::uiVertex().c_str(), shaders::uiFragment().c_str())) return false;
+    screen_ = program_.uniform("uScreen");
+    texture_ = program_.uniform("uTexture");
+    glGenVertexArrays(1, &vao_);
+    buffer_.create();
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glBindVertexArray(0);
+    canvases_.reserve(16);
+    vertices_.reserve(8192);
+    batches_.reserve(512);
+    return true;
+}
+
+void UiPass::findCanvases(SceneObject& o) {
+    if (!o.activeSelf()) return;
+    if (Canvas* c = live<Canvas>(o)) {
+        // A canvas inside a canvas is drawn as part of the outer one.
+        canvases_.push_back(c);
+        return;
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) findCanvases(*o.child(i));
+}
+
+void UiPass::draw(World& world, Vec2 screen, GpuCache& gpu, TextRasterizer* text) {
+    drawCalls_ = 0;
+    canvases_.clear();
+    vertices_.clear();
+    batches_.clear();
+    for (size_t i = 0; i < world.rootCount(); ++i) findCanvases(*world.root(i));
+    insertionSort(canvases_, [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    Rect screenRect{0, 0, screen.x, screen.y};
+    for (Canvas* c : canvases_) {
+        Frame f{gpu, SpriteLibrary::of(world), text, c->scaleFactor(screen)};
+        Rect canvasRect = c->canvasRect(screen);
+        // The canvas object itself spans the whole canvas; its children lay out inside it.
+        for (size_t i = 0; i < c->object().childCount(); ++i) drawElement(f, *c->object().child(i), canvasRect, screenRect);
+    }
+    submit(screen);
+    texts_.endFrame();
+}
+
+void UiPass::drawElement(const Frame& f, SceneObject& o, const Rect& parent, Rect clip) {
+    if (!o.activeSelf()) return;
+    const RectTransform* rt = o.getComponent<RectTransform>();
+    Rect rect = rt ? rt->computeRect(parent) : parent;
+    addImage(f, o, rect, clip);
+    addRawImage(f, o, rect, clip);
+    addText(f, o, rect, clip);
+    if (live<RectMask>(o)) clip = intersect(clip, scaled(rect, f.scale));
+    for (size_t i = 0; i < o.childCount(); ++i) drawElement(f, *o.child(i), rect, clip);
+}
+
+void UiPass::addImage(const Frame& f, SceneObject& o, const Rect& rect, const Rect& clip) {
+    const Image* image = live<Image>(o);
+    if (!image || image->color.a <= 0) return;
+    const ImageTexture* sprite = image->sprite.empty() ? nullptr : f.sprites.find(image->sprite);
+    if (!image->sprite.empty() && !sprite) warnMissingSprite(o, image->sprite);
+    Rect r = rect;
+    if (sprite && image->preserveAspect && sprite->picture().height > 0)
+        r = fitAspect(r, static_cast<float>(sprite->picture().width) / static_cast<float>(sprite->picture().height));
+    size_t from = vertices_.size();
+    appendImageTriangles(scaled(r, f.scale), {image->fillMethod, image->fillAmount, image->fillOrigin, image->fillClockwise}, image->color, vertices_);
+    flipV(std::span(vertices_).subspan(from));
+    finishElement(o, from, f.gpu.texture(sprite), clip);
+}
+
+void UiPass::warnMissingSprite(const SceneObject& o, const std::string& name) {
+    for (const std::string& known : missingSprites_)
+        if (known == name) return;
+    missingSprites_.push_back(name);
+    logWarn("UI: image '{}' asks for sprite '{}', which the sprite library lacks; drawing its plain colour", o.name(), name);
+}
+
+void UiPass::addRawImage(const Frame& f, SceneObject& o, const Rect& rect, const Rect& clip) {
+    const RawImage* raw = live<RawImage>(o);
+    if (!raw || !raw->texture || raw->color.a <= 0) return;
+    Rect px = scaled(rect, f.scale);
+    const Rect& uv = raw->uvRect;
+    size_t from = vertices_.size();
+    auto corner = [&](float u, float v) {
+        return UiVertex{{px.x + px.width * u, px.y + px.height * v}, {uv.x + uv.width * u, uv.y + uv.height * v}, raw->color};
+    };
+    UiVertex a = corner(0, 0), b = corner(1, 0), c = corner(1, 1), d = corner(0, 1);
+    vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+    if (!raw->texture->isRenderTarget()) flipV(std::span(vertices_).subspan(from));
+    finishElement(o, from, f.gpu.texture(raw->texture.get()), clip);
+}
+
+void UiPass::addText(const Frame& f, SceneObject& o, const Rect& rect, const Rect& clip) {
+    const Text* text = live<Text>(o);
+    if (!text || text->text().empty() || text->color.a <= 0) return;
+    if (!f.text) {
+        if (!warnedNoText_) logWarn("UI: no text rasterizer is set; texts such as '{}' are not drawn", o.name());
+        warnedNoText_ = true;
+        return;
+    }
+    Rect px = scaled(rect, f.scale);
+    TextTextures::Drawn d = texts_.get(*f.text, *text, o.handle(), f.scale, px.width);
+    if (!d.texture) return;
+    float w = static_cast<float>(d.width), h = static_cast<float>(d.height);
+    Vec2 at = alignedCorner(px, text->alignment, w, h);
+    Color white{1, 1, 1, 1};
+    // The bitmap's first row is its top: v = 0 at the top edge.
+    UiVertex a{{at.x, at.y}, {0, 1}, white}, b{{at.x + w, at.y}, {1, 1}, white};
+    UiVertex c{{at.x + w, at.y + h}, {1, 0}, white}, dd{{at.x, at.y + h}, {0, 0}, white};
+    size_t from = vertices_.size();
+    vertices_.insert(vertices_.end(), {a, b, c, a, c, dd});
+    finishElement(o, from, d.texture, clip);
+}
+
+void UiPass::finishElement(SceneObject& o, size_t from, GLuint texture, const Rect& clip) {
+    size_t count = vertices_.size() - from;
+    if (count == 0) return;
+    std::span<UiVertex> added = std::span(vertices_).subspan(from);
+    for (const auto& c : o.components())
+        if (auto* m = dynamic_cast<const VertexModifier*>(c.get()); m && m->enabled()) m->modifyVertices(added);
+    if (!batches_.empty()) {
+        Batch& last = batches_.back();
+        if (last.texture == texture && last.clip == clip && last.first + last.count == from) {
+            last.count += count;
+            return;
+        }
+    }
+    batches_.push_back({texture, clip, from, count});
+}
+
+void UiPass::submit(Vec2 screen) {
+    if (batches_.empty()) return;
+    buffer_.upload(vertices_.data(), vertices_.size() * sizeof(UiVertex));
+    program_.use();
+    glUniform2f(screen_, screen.x, screen.y);
+    glUniform1i(texture_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    glBindVertexArray(vao_);
+    for (const Batch& b : batches_) {
+        if (b.clip.width <= 0 || b.clip.height <= 0) continue;
+        glScissor(static_cast<GLint>(std::floor(b.clip.x)), static_cast<GLint>(std::floor(b.clip.y)),
+                  static_cast<GLsizei>(std::ceil(b.clip.width)), static_cast<GLsizei>(std::ceil(b.clip.height)));
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+        ++drawCalls_;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace engine

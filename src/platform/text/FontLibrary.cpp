@@ -1,0 +1,140 @@
+#include "platform/text/FontLibrary.h"
+
+#include <SDL_ttf.h>
+
+#include <charconv>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+// "file.ttc#2" -> ("file.ttc", 2); anything without a numeric suffix is a plain path.
+std::pair<std::string_view, long> splitFaceIndex(std::string_view spec) {
+    size_t hash = spec.rfind('#');
+    if (hash == std::string_view::npos || hash + 1 == spec.size()) return {spec, 0};
+    long index = 0;
+    auto [end, ec] = std::from_chars(spec.data() + hash + 1, spec.data() + spec.size(), index);
+    if (ec != std::errc() || end != spec.data() + spec.size() || index < 0) return {spec, 0};
+    return {spec.substr(0, hash), index};
+}
+}  // namespace
+
+FontLibrary::FontLibrary() {
+    if (TTF_Init() != 0) logError("text: SDL_ttf failed to start ({}); texts will be empty", TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    for (Face& f : faces_)
+        for (OpenSize& s : f.sizes) TTF_CloseFont(s.font);
+    TTF_Quit();
+}
+
+void FontLibrary::addSearchDirectory(std::filesystem::path dir) { searchDirs_.push_back(std::move(dir)); }
+
+std::string FontLibrary::resolve(std::string_view file) const {
+    std::filesystem::path p(file);
+    if (p.is_absolute() || p.has_parent_path()) return p.string();
+    std::error_code ec;
+    for (const auto& dir : searchDirs_)
+        if (std::filesystem::exists(dir / p, ec)) return (dir / p).string();
+    return p.string();
+}
+
+bool FontLibrary::loadFontLists(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!in.is_open() || doc.is_discarded() || !doc.is_object() || !doc.value("lists", nlohmann::json()).is_object()) {
+        logError("text: font list file '{}' is missing or not a JSON object with \"lists\"; no font lists loaded", file.string());
+        return false;
+    }
+    for (const auto& dir : doc.value("searchPaths", nlohmann::json::array())) {
+        if (!dir.is_string()) continue;
+        std::filesystem::path p = dir.get<std::string>();
+        addSearchDirectory(p.is_absolute() ? p : file.parent_path() / p);
+    }
+    for (const auto& [name, files] : doc["lists"].items()) {
+        std::vector<std::string> names;
+        for (const auto& f : files)
+            if (f.is_string()) names.push_back(f.get<std::string>());
+        if (names.empty()) logWarn("text: font list '{}' in '{}' has no file names", name, file.string());
+        defineFontList(name, names);
+    }
+    return true;
+}
+
+int FontLibrary::faceId(const std::string& spec) {
+    auto [file, index] = splitFaceIndex(spec);
+    std::string path = resolve(file);
+    for (size_t i = 0; i < faces_.size(); ++i)
+        if (faces_[i].path == path && faces_[i].index == index) return static_cast<int>(i);
+    faces_.push_back({path, index});
+    return static_cast<int>(faces_.size() - 1);
+}
+
+void FontLibrary::defineFontList(std::string name, const std::vector<std::string>& files) {
+    List list{std::move(name), {}};
+    for (const std::string& f : files) list.faces.push_back(faceId(f));
+    if (list.faces.empty()) logWarn("text: font list '{}' names no font files; its texts will be empty", list.name);
+    for (List& l : lists_)
+        if (l.name == list.name) {
+            l = std::move(list);
+            ++generation_;
+            return;
+        }
+    lists_.push_back(std::move(list));
+    ++generation_;
+}
+
+const FontLibrary::List* FontLibrary::findList(std::string_view name) const {
+    for (const List& l : lists_)
+        if (l.name == name) return &l;
+    return nullptr;
+}
+
+const std::vector<int>* FontLibrary::fontList(std::string_view name) const {
+    const List* l = findList(name);
+    return l ? &l->faces : nullptr;
+}
+
+const std::string& FontLibrary::firstListName() const {
+    static const std::string kNone;
+    return lists_.empty() ? kNone : lists_.front().name;
+}
+
+TtfFont* FontLibrary::font(int face, int pixelSize) {
+    if (face < 0 || static_cast<size_t>(face) >= faces_.size()) return nullptr;
+    Face& f = faces_[static_cast<size_t>(face)];
+    if (f.failed) return nullptr;
+    for (const OpenSize& s : f.sizes)
+        if (s.pixelSize == pixelSize) return s.font;
+    TTF_Font* opened = TTF_OpenFontIndex(f.path.c_str(), pixelSize, f.index);
+    if (!opened) {
+        logWarn("text: cannot open font '{}' face {} ({}); skipping it in every list", f.path, f.index, TTF_GetError());
+        f.failed = true;
+        return nullptr;
+    }
+    f.sizes.push_back({pixelSize, opened});
+    return opened;
+}
+
+bool FontLibrary::provides(int face, int pixelSize, char32_t c) {
+    TTF_Font* f = font(face, pixelSize);
+    return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) != 0;
+}
+
+int FontLibrary::faceFor(const std::vector<int>& list, int pixelSize, char32_t c) {
+    for (int face : list)
+        if (provides(face, pixelSize, c)) return face;
+    return -1;
+}
+
+int FontLibrary::firstUsableFace(const std::vector<int>& list, int pixelSize) {
+    for (int face : list)
+        if (font(face, pixelSize)) return face;
+    return -1;
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// Font lists by name: ordered lists of font files, the first file that has a
+// character draws it. A file may name a face of a collection with "#N"
+// ("NotoSansCJK-Regular.ttc#1"); a bare file name is looked up in the search
+// folders. Fonts are opened lazily, once per file and pixel size.
+//
+// Font list file (JSON), read by loadFontLists:
+//   {
+//     "searchPaths": ["/usr/share/fonts/truetype/noto", "fonts"],
+//     "lists": {
+//       "EN.A": ["NotoSans-Bold.ttf", "NotoSansArabic-Bold.ttf", "NotoSansCJK-Bold.ttc#0"],
+//       "EN.B": ["NotoSans-Regular.ttf", "NotoSansCJK-Regular.ttc#0"]
+//     }
+//   }
+// Relative search paths are taken from the file's own folder. List names are
+// free; each list should end with fonts that cover every script shown, since
+// a character no font of the list has is drawn as the first font's box.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct _TTF_Font;
+
+namespace engine {
+
+using TtfFont = _TTF_Font;
+
+class FontLibrary {
+public:
+    FontLibrary();
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    void addSearchDirectory(std::filesystem::path dir);
+    // Adds the file's search paths and defines its lists; false (logged) when
+    // the file is missing or malformed, in which case nothing is changed.
+    bool loadFontLists(const std::filesystem::path& file);
+    // Defines or replaces a list; bumps generation().
+    void defineFontList(std::string name, const std::vector<std::string>& files);
+    bool hasFontList(std::string_view name) const { return findList(name) != nullptr; }
+    // Face ids of the list, in order; nullptr when there is no such list.
+    const std::vector<int>* fontList(std::string_view name) const;
+    const std::string& firstListName() const;
+    uint64_t generation() const { return generation_; }
+
+    // The face opened at that size; nullptr (logged once per face) when it cannot be opened.
+    TtfFont* font(int face, int pixelSize);
+    // First face of `list` that has a glyph for `c`; -1 when none has.
+    int faceFor(const std::vector<int>& list, int pixelSize, char32_t c);
+    // First face of `list` that opens; -1 when none does.
+    int firstUsableFace(const std::vector<int>& list, int pixelSize);
+    bool provides(int face, int pixelSize, char32_t c);
+
+private:
+    struct OpenSize {
+        int pixelSize;
+        TtfFont* font;
+    };
+    struct Face {
+        std::string path;
+        long index = 0;
+        bool failed = false;
+        std::vector<OpenSize> sizes;
+    };
+    struct List {
+        std::string name;
+        std::vector<int> faces;
+    };
+    const List* findList(std::string_view name) const;
+    int faceId(const std::string& spec);
+    std::string resolve(std::string_view file) const;
+
+    std::vector<std::filesystem::path> searchDirs_;
+    std::vector<Face> faces_;
+    std::vector<List> lists_;
+    uint64_t generation_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+
+namespace engine {
+namespace {
+Key translateKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
+    switch (k) {
+        case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_F11: return Key::F11;
+        default: return Key::Unknown;
+    }
+}
+
+// The leak checker runs after Mesa has unloaded its software driver, so the
+// driver's own exit-time allocations show up as leaks from an unknown module.
+// Sanitizer builds keep the driver resident, which leaves them reachable.
+void keepSoftwareGlDriverResident() {
+#if defined(__SANITIZE_ADDRESS__)
+    static void* driver = dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
+    (void)driver;
+#endif
+}
+
+// Without an X or Wayland display, SDL's offscreen driver still gives a GL context.
+void chooseVideoDriver(bool visible) {
+    if (visible || std::getenv("SDL_VIDEODRIVER")) return;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+}
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+    keepSoftwareGlDriverResident();
+    chooseVideoDriver(options.visible);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logError("window: SDL video does not start ({}); run with --headless where there is no display", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    int w = options.width > 0 ? options.width : 480, h = options.height > 0 ? options.height : 800;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window) {
+        logError("window: {}x{} window not created ({})", w, h, SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        logError("window: no OpenGL 3.3 core context ({}); is Mesa (libgl1-mesa-dri) installed?", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // The frame pacing is ours (the target frame rate), not the display's.
+    SDL_GL_SetSwapInterval(0);
+    logInfo("window: {}x{} on SDL driver '{}'{}", w, h, SDL_GetCurrentVideoDriver(), options.visible ? "" : " (hidden)");
+    return std::unique_ptr<Window>(new Window(window, context, options.visible));
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 Window::drawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Window::swap() { SDL_GL_SwapWindow(window_); }
+
+void Window::toggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        logWarn("window: fullscreen switch failed ({}); staying windowed", SDL_GetError());
+        fullscreen_ = false;
+    }
+}
+
+void Window::handleKey(const void* sdlEvent, Input& input) {
+    const auto& e = *static_cast<const SDL_KeyboardEvent*>(sdlEvent);
+    Key key = translateKey(e.keysym.sym);
+    if (key == Key::Unknown || e.repeat) return;
+    if (e.type == SDL_KEYDOWN) {
+        if (key == Key::F11) toggleFullscreen();
+        input.pushKeyDown(key);
+    } else {
+        input.pushKeyUp(key);
+    }
+}
+
+bool Window::pumpEvents(Input& input) {
+    Vec2 drawable = drawableSize();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    float sx = ww > 0 ? drawable.x / static_cast<float>(ww) : 1.0f, sy = wh > 0 ? drawable.y / static_cast<float>(wh) : 1.0f;
+    auto pointer = [&](int x, int y) { return Vec2{static_cast<float>(x) * sx, drawable.y - static_cast<float>(y) * sy}; };
+    input.setScreenSize(drawable);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: closed_ = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) input.pushPointerDown(pointer(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) input.pushPointerUp(pointer(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION: input.pushPointerMove(pointer(e.motion.x, e.motion.y)); break;
+            case SDL_KEYDOWN: case SDL_KEYUP: handleKey(&e.key, input); break;
+            case SDL_TEXTINPUT: input.pushText(e.text.text); break;
+            default: break;
+        }
+    }
+    return !closed_;
+}
+
+}  // namespace engine

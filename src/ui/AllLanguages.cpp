@@ -1,0 +1,151 @@
+#include "ui/AllLanguages.h"
+
+#include <charconv>
+#include <optional>
+
+#include "platform/core/Log.h"
+#include "platform/data/KeyValueFile.h"
+
+namespace {
+
+constexpr std::string_view kNameKey = "languageName";
+constexpr std::string_view kOfferedKey = "offered";
+constexpr int kMaxNestedRows = 64;
+
+using Texts = std::map<std::string, std::string, std::less<>>;
+
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+// "heroInfoHero.3" -> row 3 of "heroInfoHero"; nothing for a plain table name.
+std::optional<std::pair<std::string, int>> NestedKey(std::string_view key) {
+    size_t dot = key.rfind('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    int row = -1;
+    std::string_view digits = key.substr(dot + 1);
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), row);
+    if (ec != std::errc() || end != digits.data() + digits.size() || row < 0 || row >= kMaxNestedRows)
+        return std::nullopt;
+    return std::pair{std::string(key.substr(0, dot)), row};
+}
+
+// The texts of one language file; nothing when it cannot be read (logged).
+std::optional<Texts> ReadLanguageFile(const std::filesystem::path& file) {
+    engine::KeyValueFile parsed = engine::KeyValueFile::load(file);
+    if (!parsed.ok()) {
+        engine::logError("{}; that language is left out of the language list", parsed.error);
+        return std::nullopt;
+    }
+    Texts texts;
+    for (engine::KeyValueLine& line : parsed.lines) {
+        if (!texts.emplace(line.key, std::move(line.value)).second)
+            engine::logWarn("{}:{}: '{}' given twice; the first one is used", file.string(), line.line, line.key);
+    }
+    return texts;
+}
+
+}  // namespace
+
+AllLanguages& AllLanguages::Instance() {
+    static AllLanguages languages = Load(std::filesystem::path(QUINDLE_CONTENT_DIR) / "lang", 300);
+    return languages;
+}
+
+int AllLanguages::IndexOfShort(std::string_view code) {
+    for (int i = 0; i < kLanguageCount; ++i)
+        if (listLangShort[static_cast<size_t>(i)] == code) return i;
+    return -1;
+}
+
+AllLanguages AllLanguages::Load(const std::filesystem::path& folder, int coinBonusInvite) {
+    std::array<Texts, kLanguageCount> files;
+    AllLanguages all;
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::string code(listLangShort[i]);
+        std::optional<Texts> texts = ReadLanguageFile(folder / (code + ".txt"));
+        all.listSupport[i] = texts.has_value() || i == 0;
+        if (texts) files[i] = std::move(*texts);
+        auto name = files[i].find(kNameKey);
+        all.listLanguage[i] = name != files[i].end() ? name->second : code;
+        auto offered = files[i].find(kOfferedKey);
+        if (i > 0 && offered != files[i].end() && offered->second == "0") all.listSupport[i] = false;
+    }
+
+    std::array<int, kLanguageCount> untranslated{};
+    const std::string coins = std::to_string(coinBonusInvite);
+    for (const auto& [key, english] : files[0]) {
+        if (key == kNameKey || key == kOfferedKey) continue;
+        LangTable table;
+        for (size_t i = 0; i < files.size(); ++i) {
+            auto it = files[i].find(key);
+            bool translated = it != files[i].end() && !it->second.empty();
+            if (!translated && all.listSupport[i]) ++untranslated[i];
+            table[i] = translated ? it->second : english;
+            ReplaceAll(table[i], "{gameName}", gameName);
+            ReplaceAll(table[i], "{coinBonusInvite}", coins);
+        }
+        if (auto nested = NestedKey(key)) {
+            auto& rows = all.nested_[nested->first];
+            if (rows.size() <= static_cast<size_t>(nested->second)) rows.resize(static_cast<size_t>(nested->second) + 1);
+            rows[static_cast<size_t>(nested->second)] = std::move(table);
+        } else {
+            all.tables_[key] = std::move(table);
+        }
+    }
+    for (size_t i = 1; i < files.size(); ++i)
+        if (untranslated[i] > 0)
+            engine::logWarn("{}/{}.txt: {} texts are missing or empty and show English", folder.string(),
+                            listLangShort[i], untranslated[i]);
+    if (all.tables_.empty()) engine::logError("{}/EN.txt has no texts; every label shows its table name", folder.string());
+    return all;
+}
+
+const LangTable& AllLanguages::Missing(std::string name) const {
+    auto it = missing_.find(name);
+    if (it != missing_.end()) return it->second;
+    engine::logError("text table '{}' does not exist; add it to content/lang/EN.txt", name);
+    LangTable table;
+    table.fill(name);
+    return missing_.emplace(std::move(name), std::move(table)).first->second;
+}
+
+const LangTable& AllLanguages::Table(std::string_view name) const {
+    auto it = tables_.find(name);
+    return it != tables_.end() ? it->second : Missing(std::string(name));
+}
+
+const std::string& AllLanguages::Text(std::string_view name, int indexLanguage) const {
+    return LangEntry(Table(name), indexLanguage);
+}
+
+const LangTable& AllLanguages::Row(std::string_view nested, int row) const {
+    auto it = nested_.find(nested);
+    if (it == nested_.end() || row < 0 || static_cast<size_t>(row) >= it->second.size() ||
+        it->second[static_cast<size_t>(row)][0].empty())
+        return Missing(std::string(nested) + "." + std::to_string(row));
+    return it->second[static_cast<size_t>(row)];
+}
+
+int AllLanguages::RowCount(std::string_view nested) const {
+    auto it = nested_.find(nested);
+    return it == nested_.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+std::vector<std::string> AllLanguages::TableNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : tables_) names.push_back(entry.first);
+    return names;
+}
+
+std::vector<std::string> AllLanguages::NestedNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : nested_) names.push_back(entry.first);
+    return names;
+}
+
+const std::string& LangEntry(const LangTable& table, int indexLanguage) {
+    if (indexLanguage < 0 || indexLanguage >= kLanguageCount) return table[0];
+    return table[static_cast<size_t>(indexLanguage)];
+}

@@ -1,0 +1,196 @@
+#include "platform/text/FontTextRasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/text/FontLibrary.h"
+#include "platform/text/UnicodeInfo.h"
+#include "platform/text/Utf8.h"
+#include "support/TempDir.h"
+#include "platform/text/NotoFonts.h"
+
+using namespace engine;
+
+namespace {
+
+class RasterizerTest : public ::testing::Test {
+protected:
+    void SetUp() override { defineNotoLists(fonts); }
+
+    TextRequest request(std::string text, std::string list = "A") {
+        TextRequest r;
+        r.text = std::move(text);
+        r.fontList = std::move(list);
+        r.pixelSize = 32;
+        r.alignment = TextAlign::UpperLeft;
+        return r;
+    }
+    // Columns of the bitmap with any ink.
+    static std::vector<bool> inkColumns(const TextBitmap& b) {
+        std::vector<bool> ink(static_cast<size_t>(b.width), false);
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x)
+                if (b.rgba[(static_cast<size_t>(y * b.width + x)) * 4 + 3] > 96) ink[static_cast<size_t>(x)] = true;
+        return ink;
+    }
+    static int inkPixels(const TextBitmap& b) {
+        int n = 0;
+        for (size_t i = 3; i < b.rgba.size(); i += 4) n += b.rgba[i] > 0;
+        return n;
+    }
+
+    FontLibrary fonts;
+    FontTextRasterizer text{fonts};
+};
+
+struct Language {
+    const char* code;
+    const char* tapToPlay;
+};
+class ElevenScripts : public RasterizerTest, public ::testing::WithParamInterface<Language> {};
+
+TEST_P(ElevenScripts, EveryCharacterHasAFontAndTheLineHasInk) {
+    for (const char* list : {"A", "B"}) {
+        TextRequest r = request(GetParam().tapToPlay, list);
+        std::vector<char32_t> chars;
+        decodeUtf8(r.text, chars);
+        for (char32_t c : chars)
+            if (!isSpace(c)) {
+                EXPECT_GE(fonts.faceFor(*fonts.fontList(list), r.pixelSize, c), 0) << GetParam().code << " U+" << std::hex << uint32_t(c);
+            }
+        const TextBitmap& b = text.render(r);
+        EXPECT_GT(b.width, 20) << GetParam().code;
+        EXPECT_GT(b.height, 20) << GetParam().code;
+        EXPECT_GT(inkPixels(b), 100) << GetParam().code;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TapToPlay, ElevenScripts,
+    ::testing::Values(Language{"EN", "Tap to play"}, Language{"RU", "Побежали!"}, Language{"FR", "Appuyez pour jouer"},
+                      Language{"DE", "Tippen sie spielen"}, Language{"ES", "Toque para jugar"},
+                      Language{"PT", "Toque para jogar"}, Language{"SA", "انقر للعب"},
+                      Language{"JP", "タップして 再生する"}, Language{"KR", "재생하려면 탭하세요"},
+                      Language{"CN", "点击播放"}, Language{"VN", "Táp để chơi"}),
+    [](const auto& info) { return std::string(info.param.code); });
+
+TEST_F(RasterizerTest, ArabicParagraphRunsRightToLeft) {
+    // An Arabic paragraph with a Latin word: the Latin run is drawn left of the Arabic one.
+    const TextLayout& l = text.layout(request("انقر Play"));
+    ASSERT_EQ(l.lines.size(), 1u);
+    const LayoutLine& line = l.lines[0];
+    ASSERT_GE(line.runCount, 2u);
+    const LayoutRun& leftmost = l.runs[line.firstRun];
+    const LayoutRun& rightmost = l.runs[line.firstRun + line.runCount - 1];
+    EXPECT_EQ(leftmost.script, kScriptLatin);
+    EXPECT_EQ(rightmost.script, scriptTag('A', 'r', 'a', 'b'));
+    EXPECT_TRUE(rightmost.rightToLeft());
+    EXPECT_LT(leftmost.x, rightmost.x);
+}
+
+TEST_F(RasterizerTest, ArabicLettersAreJoined) {
+    // Lam, ain and beh join on both sides: the word is one unbroken stroke.
+    // Drawn apart (spaces between them) the same letters leave gaps.
+    auto gaps = [](const std::vector<bool>& ink) {
+        int first = -1, last = -1, gaps = 0;
+        for (int x = 0; x < int(ink.size()); ++x)
+            if (ink[size_t(x)]) (first < 0 ? first : last) = x, last = x;
+        for (int x = first; x >= 0 && x < last; ++x) gaps += ink[size_t(x)] && !ink[size_t(x + 1)];
+        return gaps;
+    };
+    EXPECT_EQ(gaps(inkColumns(text.render(request("لعب")))), 0);
+    EXPECT_GE(gaps(inkColumns(text.render(request("ل ع ب")))), 2);
+}
+
+TEST_F(RasterizerTest, ColourTagsColourTheirPixels) {
+    TextRequest r = request("<color=#FF0000>II</color><color=#0000FF>II</color>");
+    const TextBitmap& b = text.render(r);
+    bool red = false, blue = false;
+    for (size_t i = 0; i < b.rgba.size(); i += 4) {
+        if (b.rgba[i + 3] < 200) continue;
+        red |= b.rgba[i] > 200 && b.rgba[i + 2] < 50;
+        blue |= b.rgba[i + 2] > 200 && b.rgba[i] < 50;
+    }
+    EXPECT_TRUE(red);
+    EXPECT_TRUE(blue);
+    r.richText = false;  // shown as typed: far wider
+    EXPECT_GT(text.measure(r).x, 4 * text.measure(request("IIII")).x);
+}
+
+TEST_F(RasterizerTest, NewlinesAndWrappingMakeLines) {
+    EXPECT_EQ(text.layout(request("one\ntwo\n")).lines.size(), 3u);
+    TextRequest r = request("While running, you will see different items on your way.", "B");
+    float oneLine = text.measure(r).x;
+    r.wrap = true;
+    r.maxWidth = oneLine / 2.5f;
+    const TextLayout& l = text.layout(r);
+    EXPECT_GE(l.lines.size(), 3u);
+    for (const LayoutLine& line : l.lines) EXPECT_LE(line.width, int(r.maxWidth));
+    // Chinese has no spaces: it still wraps, between characters.
+    TextRequest cn = request("点击播放点击播放点击播放", "B");
+    cn.wrap = true;
+    cn.maxWidth = text.measure(cn).x / 2.5f;
+    EXPECT_GE(text.layout(cn).lines.size(), 3u);
+}
+
+TEST_F(RasterizerTest, WordWiderThanTheLineIsCutBetweenCharacters) {
+    TextRequest r = request("Supercalifragilistic", "B");
+    r.wrap = true;
+    r.maxWidth = text.measure(r).x / 3;
+    const TextLayout& l = text.layout(r);
+    EXPECT_GE(l.lines.size(), 3u);
+    for (const LayoutLine& line : l.lines) EXPECT_LE(line.width, int(r.maxWidth));
+    r.maxWidth = 1;  // narrower than any letter: one letter a line, never zero
+    EXPECT_EQ(text.layout(r).lines.size(), 20u);
+}
+
+TEST_F(RasterizerTest, AlignmentPlacesShortLines) {
+    TextRequest r = request("a\nwide line");
+    r.alignment = TextAlign::UpperRight;
+    const TextLayout& right = text.layout(r);
+    EXPECT_EQ(right.lines[0].x + right.lines[0].width, right.width);
+    r.alignment = TextAlign::MiddleCenter;
+    const TextLayout& centre = text.layout(r);
+    EXPECT_NEAR(centre.lines[0].x, (centre.width - centre.lines[0].width) / 2, 1);
+}
+
+TEST_F(RasterizerTest, RepeatedRequestIsServedFromTheCache) {
+    TextRequest r = request("12345");
+    uint64_t serial = text.render(r).serial;
+    uint64_t misses = text.requestMisses();
+    EXPECT_EQ(text.render(r).serial, serial);
+    EXPECT_EQ(text.requestMisses(), misses);
+    r.text = "12346";
+    EXPECT_NE(text.render(r).serial, serial);
+}
+
+TEST_F(RasterizerTest, CachesStayWithinTheirMemoryBudgets) {
+    FontTextRasterizer small(fonts, 256, 64 * 1024);
+    TextRequest first = request("Score 0");
+    std::vector<uint8_t> firstPixels = small.render(first).rgba;
+    for (int i = 1; i < 200; ++i) {
+        const TextBitmap& b = small.render(request("Score " + std::to_string(i * 7919)));
+        EXPECT_LE(small.bitmapBytes(), 64 * 1024 + b.rgba.size());
+    }
+    EXPECT_EQ(small.render(first).rgba, firstPixels);  // given back, then drawn again the same
+}
+
+TEST_F(RasterizerTest, UnknownListFallsBackToTheFirstList) {
+    EXPECT_GT(text.measure(request("Tap", "no-such-list")).x, 0);
+}
+
+TEST(FontListFile, LoadsListsAndRejectsBrokenFiles) {
+    testing_support::TempDir dir;
+    std::ofstream(dir.path() / "fonts.json") << R"({"searchPaths": ["/usr/share/fonts/truetype/noto"],
+        "lists": {"EN.A": ["NotoSans-Bold.ttf"], "bad": [3]}})";
+    std::ofstream(dir.path() / "broken.json") << "{ not json";
+    FontLibrary fonts;
+    EXPECT_TRUE(fonts.loadFontLists(dir.path() / "fonts.json"));
+    ASSERT_TRUE(fonts.hasFontList("EN.A"));
+    EXPECT_GE(fonts.firstUsableFace(*fonts.fontList("EN.A"), 20), 0);
+    EXPECT_FALSE(fonts.loadFontLists(dir.path() / "broken.json"));
+    EXPECT_FALSE(fonts.loadFontLists(dir.path() / "missing.json"));
+}
+
+}  // namespace

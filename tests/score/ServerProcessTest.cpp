@@ -1,0 +1,208 @@
+// The real quindle-server over HTTP: exact reply bytes, operator behaviour,
+// crash safety.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "StoreFixture.h"
+#include "support/ChildProcess.h"
+#include "support/ScoreServerProcess.h"
+#include "support/TempDir.h"
+
+using testing_support::ScoreServerProcess;
+using testing_support::TempDir;
+
+namespace {
+const char* kForm = "application/x-www-form-urlencoded";
+
+std::string postBody(const std::string& id, int score, const std::string& country = "DE", int win = 0,
+                     const std::string& name = "Ann") {
+    return "table=useQuindle&idUser=" + id + "&name=" + name + "&avatar=Null&score=" + std::to_string(score) +
+           "&country=" + country + "&win=" + std::to_string(win) + "&lose=0&fail=0";
+}
+
+struct Answer {
+    int status = 0;
+    std::string body;
+};
+
+Answer send(int port, const std::string& path, const std::string& body) {
+    httplib::Client c("127.0.0.1", port);
+    c.set_read_timeout(10);
+    auto r = c.Post(path.c_str(), body, kForm);
+    return r ? Answer{r->status, r->body} : Answer{-1, ""};
+}
+
+class ServerFixture : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server->started()) << server->log(); }
+    Answer post(const std::string& path, const std::string& body) { return send(server->port(), path, body); }
+    TempDir dir;
+    std::unique_ptr<ScoreServerProcess> server = std::make_unique<ScoreServerProcess>(dir / "data");
+};
+}  // namespace
+
+TEST_F(ServerFixture, RepliesAreExactlyTheBytesTheGameReads) {
+    EXPECT_EQ(post("/GetScoreQuindle.php", "table=useQuindle&limit=30").body, "null");
+    EXPECT_EQ(post("/GetDataMultiplayerQuindle.php", "table=useQuindle&limit=30").body, "null");
+    Answer done = post("/PostScoreQuindle.php", postBody("d1", 120, "DE", 2));
+    EXPECT_EQ(done.status, 200);
+    EXPECT_EQ(done.body, "Done");
+    EXPECT_EQ(post("/PostScoreQuindle.php", postBody("d2", 300, "FR", 0, "Al%3Bx%0D%0Ay")).body, "Done");
+    EXPECT_EQ(post("/GetScoreQuindle.php", "table=useQuindle&limit=30").body, "Alxy;Null;300\nAnn;Null;120");
+    EXPECT_EQ(post("/GetScoreQuindle.php", "table=useQuindle&limit=0").body, "Alxy;Null;300") << "limit clamps to 1";
+    EXPECT_EQ(post("/GetScoreQuindle.php", "table=useQuindle&limit=500").body, "Alxy;Null;300\nAnn;Null;120");
+    EXPECT_EQ(post("/GetScoreCountryQuindle.php", "table=useQuindle&limit=30&country=DE").body, "Ann;Null;120");
+    EXPECT_EQ(post("/GetScoreCountryQuindle.php", "table=useQuindle&limit=30&country=Null").body,
+              "Alxy;Null;300\nAnn;Null;120");
+    EXPECT_EQ(post("/GetScoreCountryQuindle.php", "table=useQuindle&limit=30&country=US").body, "null");
+    EXPECT_EQ(post("/GetDataMultiplayerQuindle.php", "table=useQuindle&limit=30").body, "Ann;Null;2");
+}
+
+TEST_F(ServerFixture, DailyGoalsAndRemoteSettingsAreServed) {
+    std::string mission = post("/GetMissions.php", "table=MissionsTovik").body;
+    EXPECT_EQ(std::count(mission.begin(), mission.end(), ';'), 5) << mission;
+    EXPECT_EQ(mission, post("/GetMissions.php", "table=MissionsTovik").body);
+    std::string challenge = post("/GetChallenge.php", "table=ChallengeTovik").body;
+    EXPECT_EQ(std::count(challenge.begin(), challenge.end(), ';'), 4) << challenge;
+    EXPECT_EQ(post("/GetMissions.php", "table=ChallengeTovik").body, "Error");
+    httplib::Client c("127.0.0.1", server->port());
+    auto settings = c.Get("/remote-settings");
+    ASSERT_TRUE(settings);
+    EXPECT_NE(settings->body.find("\"moreAppsListCount\""), std::string::npos);
+    auto health = c.Get("/health");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
+    EXPECT_EQ(health->body, R"({"status":"ok","database":"sqlite"})");
+}
+
+struct BadRequest {
+    const char* path;
+    std::string body;
+    int status;
+};
+class MalformedRequest : public ServerFixture, public ::testing::WithParamInterface<BadRequest> {};
+
+TEST_P(MalformedRequest, IsAnsweredErrorAndChangesNothing) {
+    Answer a = post(GetParam().path, GetParam().body);
+    EXPECT_EQ(a.status, GetParam().status);
+    EXPECT_EQ(a.body, "Error");
+    EXPECT_EQ(post("/GetScoreQuindle.php", "table=useQuindle&limit=30").body, "null");
+    EXPECT_EQ(post("/GetDataMultiplayerQuindle.php", "table=useQuindle&limit=30").body, "null");
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, MalformedRequest, ::testing::Values(
+    BadRequest{"/PostScoreQuindle.php", "", 400},
+    BadRequest{"/PostScoreQuindle.php", "table=useQuindle", 400},
+    BadRequest{"/PostScoreQuindle.php", postBody("a", 1, "de"), 400},
+    BadRequest{"/PostScoreQuindle.php", postBody("a", 1, "DE%27%3B+DELETE+FROM+players_quindle%3B--"), 400},
+    BadRequest{"/PostScoreQuindle.php", postBody("a", -5), 400},
+    BadRequest{"/PostScoreQuindle.php", "table=x&" + postBody("a", 1).substr(16), 400},
+    BadRequest{"/PostScoreQuindle.php", postBody(std::string(300, 'i'), 1), 400},
+    BadRequest{"/PostScoreQuindle.php", postBody("a", 1) + "&pad=" + std::string(5000, 'p'), 413},
+    BadRequest{"/PostScoreQuindle.php", "%%%", 400},
+    BadRequest{"/GetScoreQuindle.php", "table=players_quindle&limit=30", 400},
+    BadRequest{"/GetScoreQuindle.php", "table=useQuindle&limit=1%20OR%201", 400},
+    BadRequest{"/GetScoreCountryQuindle.php", "table=useQuindle&limit=30&country=%27+OR+1%3D1", 400},
+    BadRequest{"/GetScoreCountryQuindle.php", "table=useQuindle&limit=30", 400},
+    BadRequest{"/GetChallenge.php", "", 400},
+    BadRequest{"/NoSuchPage.php", "table=useQuindle", 404}));
+
+TEST_F(ServerFixture, PostsSurviveARestartAndSigtermEndsCleanly) {
+    ASSERT_EQ(post("/PostScoreQuindle.php", postBody("keep", 77)).body, "Done");
+    server->process().signal(SIGTERM);
+    EXPECT_EQ(server->process().wait(std::chrono::seconds(10)), 0);
+    EXPECT_NE(server->log().find("event=stopped"), std::string::npos);
+    server = std::make_unique<ScoreServerProcess>(dir / "data");
+    ASSERT_TRUE(server->started()) << server->log();
+    EXPECT_EQ(post("/GetScoreQuindle.php", "table=useQuindle&limit=30").body, "Ann;Null;77");
+}
+
+TEST_F(ServerFixture, NoConfirmedPostIsLostWhenTheServerIsKilled) {
+    constexpr int kClients = 8;
+    std::atomic<bool> stop = false;
+    std::vector<std::vector<int>> confirmed(kClients);
+    std::atomic<int> clientsConfirmed = 0;
+    std::vector<std::thread> clients;
+    const int port = server->port();
+    for (int c = 0; c < kClients; ++c)
+        clients.emplace_back([&, c] {
+            for (int i = 1; !stop; ++i) {
+                Answer a = send(port, "/PostScoreQuindle.php", postBody("c" + std::to_string(c), i));
+                if (a.body == "Done") {
+                    confirmed[c].push_back(i);
+                    if (confirmed[c].size() == 1) ++clientsConfirmed;
+                }
+                if (a.status < 0) return;
+            }
+        });
+    // Kill while every client is mid-stream, however slow this machine is.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (clientsConfirmed < kClients && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    server->process().signal(SIGKILL);
+    stop = true;
+    for (auto& t : clients) t.join();
+    server->process().wait(std::chrono::seconds(5));
+    server = std::make_unique<ScoreServerProcess>(dir / "data");
+    ASSERT_TRUE(server->started()) << server->log();
+    std::string list = post("/GetScoreQuindle.php", "table=useQuindle&limit=30").body;
+    int total = 0;
+    for (int c = 0; c < kClients; ++c) {
+        ASSERT_FALSE(confirmed[c].empty());
+        total += static_cast<int>(confirmed[c].size());
+        // Each client's scores rise, so its stored best is at least its last confirmed post.
+        EXPECT_NE(list.find("Ann;Null;"), std::string::npos);
+    }
+    std::vector<int> stored;
+    for (size_t at = 0; (at = list.find("Ann;Null;", at)) != std::string::npos; at += 9)
+        stored.push_back(std::stoi(list.substr(at + 9)));
+    std::vector<int> lastConfirmed;
+    for (auto& c : confirmed) lastConfirmed.push_back(c.back());
+    std::sort(stored.begin(), stored.end());
+    std::sort(lastConfirmed.begin(), lastConfirmed.end());
+    ASSERT_EQ(stored.size(), lastConfirmed.size()) << list;
+    for (size_t i = 0; i < stored.size(); ++i) EXPECT_GE(stored[i], lastConfirmed[i]);
+    EXPECT_GT(total, kClients);
+}
+
+TEST(ServerCommandLine, HelpBadSettingsAndRateLimit) {
+    TempDir dir;
+    auto [helpStatus, help] = testing_support::runToEnd({testing_support::scoreServerProgram().string(), "--help"},
+                                                        dir / "help.out");
+    EXPECT_EQ(helpStatus, 0);
+    for (const char* word : {"--listen", "--data-dir", "--database", "--config", "QUINDLE_SCORE_ID_HASH_KEY"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+    auto [badStatus, bad] = testing_support::runToEnd(
+        {testing_support::scoreServerProgram().string(), "--listen", "nonsense", "--data-dir", dir.path().string()},
+        dir / "bad.out");
+    EXPECT_EQ(badStatus, 2) << bad;
+    {
+        std::ofstream config(dir / "server.json");
+        config << R"({"rateLimitPerSecond": 1, "rateLimitBurst": 3, "idHashKey": "an-operator-key-123"})";
+    }
+    ScoreServerProcess limited(dir / "data", {"--config", (dir / "server.json").string()});
+    ASSERT_TRUE(limited.started()) << limited.log();
+    std::vector<int> statuses;
+    for (int i = 0; i < 5; ++i) statuses.push_back(send(limited.port(), "/GetScoreQuindle.php", "table=useQuindle").status);
+    EXPECT_EQ(statuses, (std::vector<int>{200, 200, 200, 429, 429}));
+    EXPECT_EQ(limited.log().find("an-operator-key-123"), std::string::npos) << "the key is never logged";
+}
+
+TEST(ServerOnPostgres, ServesTheSameBytes) {
+    auto& cluster = scoretest::sharedCluster();
+    if (!cluster.started()) GTEST_SKIP() << "no throwaway PostgreSQL server: " << cluster.problem();
+    ASSERT_TRUE(cluster.createDatabase("server_test"));
+    TempDir dir;
+    ScoreServerProcess server(dir / "data", {"--database", cluster.url("server_test")});
+    ASSERT_TRUE(server.started()) << server.log();
+    EXPECT_EQ(send(server.port(), "/PostScoreQuindle.php", postBody("p", 42, "DE", 1)).body, "Done");
+    EXPECT_EQ(send(server.port(), "/GetScoreCountryQuindle.php", "table=useQuindle&limit=30&country=DE").body,
+              "Ann;Null;42");
+    EXPECT_EQ(send(server.port(), "/GetDataMultiplayerQuindle.php", "table=useQuindle&limit=30").body, "Ann;Null;1");
+}
