@@ -60,6 +60,14 @@ bool sameRotation(const Quat& a, const Quat& b) {
     return std::fabs(std::fabs(d) - 1.0f) < kRotationEpsilon;
 }
 
+// The stamp after our own write, with the world matrix brought up to date:
+// a transform whose cache is stale does not bump its stamp again, so the
+// game's next move would otherwise go unseen.
+uint64_t settledStamp(const Transform& t) {
+    (void)t.localToWorld();
+    return t.changeStamp();
+}
+
 btVector3 linearFactor(uint32_t c) {
     return {c & RigidBody::FreezePositionX ? 0.0f : 1.0f, c & RigidBody::FreezePositionY ? 0.0f : 1.0f,
             c & RigidBody::FreezePositionZ ? 0.0f : 1.0f};
@@ -444,7 +452,7 @@ void PhysicsWorld::Impl::syncBodies() {
             // What it stands on now is where a switch back to dynamic carries on from.
             b.prevRawPosition = b.writtenPosition = world;
             b.prevRawRotation = b.writtenRotation = rot;
-            b.writtenStamp = t.changeStamp();
+            b.writtenStamp = settledStamp(t);
         }
         // Solid colliders: follow size and placement changes relative to the body.
         bool resized = false, replaced = false;
@@ -534,7 +542,7 @@ void PhysicsWorld::Impl::writeBack() {
             tr.setRotation(b.rawRotation);
         b.writtenPosition = b.rawPosition;
         b.writtenRotation = b.rawRotation;
-        b.writtenStamp = tr.changeStamp();
+        b.writtenStamp = settledStamp(tr);
     }
 }
 
@@ -547,7 +555,7 @@ void PhysicsWorld::Impl::interpolate(float fraction) {
         b.writtenRotation = slerp(b.prevRawRotation, b.rawRotation, fraction);
         tr.setPosition(b.writtenPosition);
         tr.setRotation(b.writtenRotation);
-        b.writtenStamp = tr.changeStamp();
+        b.writtenStamp = settledStamp(tr);
     }
 }
 
