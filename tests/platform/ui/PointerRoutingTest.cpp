@@ -90,7 +90,6 @@ TEST_P(BlockedClicks, CoverDecides) {
     if (GetParam().coverIsButton) cover.addComponent<Button>().interactable = false;
     click(at(0, 0));
     EXPECT_EQ(clicks, GetParam().expectedClicks);
-    EXPECT_EQ(ui.pointerOverUi(), false);  // released
 }
 
 INSTANTIATE_TEST_SUITE_P(Covers, BlockedClicks,
@@ -113,14 +112,26 @@ TEST_F(PointerRouting, InactiveOrDestroyedTargetsAreSkipped) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(PointerRouting, PointerOverUiOnlyWhilePressingAnElement) {
+// What the game's gesture code sees in its update, before the UI routes the frame.
+class GestureProbe : public ComponentOf<GestureProbe> {
+public:
+    std::string_view typeName() const override { return "GestureProbe"; }
+    void onAttach() override { enableUpdate(); }
+    void update(float) override {
+        if (world().input().pointerPressed() || world().input().pointerReleased())
+            seen.push_back(world().system<UiSystem>()->pointerOverUi());
+    }
+    std::vector<bool> seen;
+};
+
+TEST_F(PointerRouting, GesturesSeeWhetherAPressBeganOnTheUi) {
     element("Button", {0, 0}, {100, 100});
-    press(at(0, 0));
-    EXPECT_TRUE(ui.pointerOverUi());
-    release(at(0, 0));
-    press(at(200, 300));  // empty screen: the game's swipe
+    auto& probe = world.createObject("Gestures").addComponent<GestureProbe>();
+    frame();
+    click(at(0, 0));
+    click(at(200, 300));  // empty screen: the game's swipe
+    EXPECT_EQ(probe.seen, (std::vector<bool>{true, true, false, false}));
     EXPECT_FALSE(ui.pointerOverUi());
-    release(at(200, 300));
 }
 
 TEST_F(PointerRouting, ToggleFlipsAndShowsItsMark) {
