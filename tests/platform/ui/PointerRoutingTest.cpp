@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiFixture.h"
 
@@ -92,6 +93,19 @@ TEST_P(BlockedClicks, CoverDecides) {
     EXPECT_EQ(clicks, GetParam().expectedClicks);
 }
 
+TEST_F(PointerRouting, TheOpponentsLivePictureBlocksToo) {
+    int clicks = 0;
+    button("Play", {0, 0}, clicks);
+    SceneObject& picture = canvas.createChild("LiveView");
+    picture.addComponent<RectTransform>().sizeDelta = {200, 200};
+    picture.addComponent<RawImage>();
+    click(at(0, 0));
+    EXPECT_EQ(clicks, 0);
+    picture.getComponent<RawImage>()->raycastTarget = false;
+    click(at(0, 0));
+    EXPECT_EQ(clicks, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Covers, BlockedClicks,
                          ::testing::Values(BlockCase{"DialogBackdrop", true, false, 0},
                                            BlockCase{"SwitchedOffButton", true, true, 0},
@@ -150,4 +164,26 @@ TEST_F(PointerRouting, ToggleFlipsAndShowsItsMark) {
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 }
 
+}  // namespace
+
+namespace {
+TEST(ListenerList, ChangesMadeWhileNotifyingWaitForTheEnd) {
+    ListenerList<int> list;
+    std::vector<std::string> heard;
+    list.add([&](int v) {
+        heard.push_back("a" + std::to_string(v));
+        if (v == 1) list.notify(2);  // a listener that sets the value again
+        list.add([&](int w) { heard.push_back("late" + std::to_string(w)); });
+    });
+    list.add([&](int v) { heard.push_back("b" + std::to_string(v)); });
+    list.notify(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a1", "a2", "b2", "b1"}));
+    heard.clear();
+    list.add([&](int) { list.clear(); });
+    list.notify(3);
+    EXPECT_EQ(heard.front(), "a3");
+    heard.clear();
+    list.notify(4);  // everything was cleared, including what was added meanwhile
+    EXPECT_TRUE(heard.empty());
+}
 }  // namespace
