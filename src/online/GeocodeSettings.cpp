@@ -72,6 +72,10 @@ GeocodeSettings MakeGeocodeSettings(std::optional<std::string_view> host, std::o
     return s;
 }
 
+LocationSettingTexts ReadLocationSettings(const engine::SettingsFile& file) {
+    return {file.getString(kSettingPosition), file.getString(kSettingGeocodeHost), file.getString(kSettingGeocodeKey)};
+}
+
 GeocodeSettings ApplyLocationSettings(const LocationSettingTexts& texts) {
     std::optional<engine::GeoPosition> position;
     if (texts.position) {
