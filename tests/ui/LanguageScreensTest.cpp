@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/OffscreenRenderer.h"
+#include "support/UiTree.h"
 #include "ui/LanguageText.h"
 #include "ui/LanguageViews.h"
 #include "ui/MessageListLanguage.h"
@@ -36,12 +37,7 @@ protected:
     void TearDown() override { Modules::indexLanguage = 0; }
 
     SceneObject& Ui(SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-        SceneObject& o = world.createObject(name, &parent);
-        auto& rt = o.addComponent<RectTransform>();
-        rt.setAnchors(anchor, anchor);
-        rt.anchoredPosition = position;
-        rt.sizeDelta = size;
-        return o;
+        return testing_support::addUi(world, parent, name, anchor, position, size);
     }
     Text& Label(SceneObject& o, int size) {
         auto& t = o.addComponent<Text>();
