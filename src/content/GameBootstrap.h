@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "online/GeocodeSettings.h"
 #include "platform/scene/World.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ struct GameOptions {
     std::optional<uint64_t> seed;     // none: a fresh seed each launch (logged)
     std::filesystem::path dataDir;    // empty: $XDG_DATA_HOME/quindle
     bool verbose = false;
+    LocationSettingTexts location;    // fixed position and geocoding service; location is off without one
 };
 
 class GameBootstrap {
@@ -44,4 +46,5 @@ private:
     std::unique_ptr<engine::PreferenceStore> store_;
     engine::World world_;
     uint64_t seed_ = 1;
+    GeocodeSettings geocode_;
 };
