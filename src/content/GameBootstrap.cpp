@@ -37,7 +37,8 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     store_ = std::make_unique<engine::PreferenceStore>(dir / kPreferencesFile);
     SaveLoadData::UseStore(store_.get());
     InstallLanguageTables();
-    geocode_ = ApplyLocationSettings(options.location);
+    engine::SettingsFile settings = engine::SettingsFile::load(dir / kSettingsFile);
+    geocode_ = ApplyLocationSettings(ReadLocationSettings(settings, options.location));
     world_.time().setTargetFrameRate(kFramesPerSecond);
 }
 

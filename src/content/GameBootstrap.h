@@ -21,13 +21,14 @@ struct GameOptions {
     std::optional<uint64_t> seed;     // none: a fresh seed each launch (logged)
     std::filesystem::path dataDir;    // empty: $XDG_DATA_HOME/quindle
     bool verbose = false;
-    LocationSettingTexts location;    // fixed position and geocoding service; location is off without one
+    LocationSettingTexts location;    // flags over the settings file; location is off without a position
 };
 
 class GameBootstrap {
 public:
     static constexpr const char* kPreferencesFile = "preferences.json";
     static constexpr const char* kLogFile = "quindle.log";
+    static constexpr const char* kSettingsFile = "settings.json";  // in the data folder; optional
 
     explicit GameBootstrap(const GameOptions& options);
     ~GameBootstrap();

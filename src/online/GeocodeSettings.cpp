@@ -72,8 +72,10 @@ GeocodeSettings MakeGeocodeSettings(std::optional<std::string_view> host, std::o
     return s;
 }
 
-LocationSettingTexts ReadLocationSettings(const engine::SettingsFile& file) {
-    return {file.getString(kSettingPosition), file.getString(kSettingGeocodeHost), file.getString(kSettingGeocodeKey)};
+LocationSettingTexts ReadLocationSettings(const engine::SettingsFile& file, const LocationSettingTexts& flags) {
+    return {flags.position ? flags.position : file.getString(kSettingPosition),
+            flags.host ? flags.host : file.getString(kSettingGeocodeHost),
+            flags.key ? flags.key : file.getString(kSettingGeocodeKey)};
 }
 
 GeocodeSettings ApplyLocationSettings(const LocationSettingTexts& texts) {

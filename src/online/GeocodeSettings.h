@@ -26,9 +26,9 @@ struct LocationSettingTexts {
     std::optional<std::string> position, host, key;
 };
 
-// The three settings as the settings file gives them; a flag given on the
-// command line replaces its value afterwards.
-LocationSettingTexts ReadLocationSettings(const engine::SettingsFile& file);
+// The three settings from the settings file, each replaced by its command-line
+// flag when that is given.
+LocationSettingTexts ReadLocationSettings(const engine::SettingsFile& file, const LocationSettingTexts& flags);
 
 // Gives the device the fixed position (without a valid one, location stays off
 // as it is by default) and returns the lookup settings.

@@ -132,6 +132,14 @@ TEST(GeocodeSettings, FixedPositionSettingTurnsLocationOn) {
     EXPECT_FALSE(engine::Device::instance().location().has_value()) << "a bad position leaves location off";
     ApplyLocationSettings({});
     EXPECT_FALSE(engine::Device::instance().location().has_value()) << "off by default";
+
+    engine::SettingsFile file = engine::SettingsFile::fromText(
+        R"({"fixedPosition": "1.5,2.5", "geocodeHost": "https://file.test/", "geocodeKey": "fromfile"})", "test");
+    LocationSettingTexts merged = ReadLocationSettings(file, {std::nullopt, "https://flag.test/", std::nullopt});
+    EXPECT_EQ(merged.position, "1.5,2.5");
+    EXPECT_EQ(merged.host, "https://flag.test/") << "the flag wins";
+    EXPECT_EQ(merged.key, "fromfile");
+    EXPECT_FALSE(ReadLocationSettings({}, {}).position.has_value());
 }
 
 namespace {
