@@ -1,6 +1,7 @@
 #include "content/ObjectBuilder.h"
 
 #include "content/ShapeDescription.h"
+#include "content/ShapeRenderers.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
@@ -51,6 +52,7 @@ engine::SceneObject& BuildPart(engine::SceneObject& parent, const ShapePart& par
     o.transform().setLocal(part.position, engine::Quat::euler(part.euler), part.size);
     o.setLayer(layer);
     Describe(o, part);
+    AddShapeRenderer(o, part.shape, part.colour, part.lights, part.ground);
     return o;
 }
 

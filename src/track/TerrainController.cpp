@@ -18,6 +18,7 @@
 #include "track/HighItemsController.h"
 #include "track/TerrainInformation.h"
 #include "track/TrackServices.h"
+#include "track/TrackSweep.h"
 
 namespace {
 
@@ -58,11 +59,14 @@ void TerrainController::RegisterOperations(engine::Operations<TerrainController>
 void TerrainController::onAttach() {
     listShowTerrain.reserve(16);
     enableLateUpdate();
+    sweep_ = std::make_shared<TrackSweep>(*this);
     engine::ServiceSlot<TrackPositionSource>::install(this);
+    engine::ServiceSlot<ObstacleSweep>::install(sweep_.get());
 }
 
 void TerrainController::onDetach() {
     if (&engine::ServiceSlot<TrackPositionSource>::get() == this) engine::ServiceSlot<TrackPositionSource>::install(nullptr);
+    if (&engine::ServiceSlot<ObstacleSweep>::get() == sweep_.get()) engine::ServiceSlot<ObstacleSweep>::install(nullptr);
 }
 
 void TerrainController::onStart() {
