@@ -143,8 +143,10 @@ engine::SceneObject* HighItemsController::FirstIdle(const std::vector<engine::Sc
 void HighItemsController::PlayEffectCoin(engine::SceneObject& parent) {
     engine::SceneObject* e = FirstIdle(listParCoins);
     if (!e) return;
-    e->setParent(&parent, false);
-    e->transform().setLocalPosition({});
+    // A burst is born at once and its particles live in world space, so the
+    // effect need not ride under the coin: placing it there looks the same and
+    // spares a re-parenting (and its allocation) per revealed coin.
+    e->transform().setPosition(parent.transform().position());
     Replay(*e);
 }
 
