@@ -126,17 +126,25 @@ TEST_F(ServerFixture, NoConfirmedPostIsLostWhenTheServerIsKilled) {
     constexpr int kClients = 8;
     std::atomic<bool> stop = false;
     std::vector<std::vector<int>> confirmed(kClients);
+    std::atomic<int> clientsConfirmed = 0;
     std::vector<std::thread> clients;
     const int port = server->port();
     for (int c = 0; c < kClients; ++c)
         clients.emplace_back([&, c] {
             for (int i = 1; !stop; ++i) {
                 Answer a = send(port, "/PostScoreQuindle.php", postBody("c" + std::to_string(c), i));
-                if (a.body == "Done") confirmed[c].push_back(i);
+                if (a.body == "Done") {
+                    confirmed[c].push_back(i);
+                    if (confirmed[c].size() == 1) ++clientsConfirmed;
+                }
                 if (a.status < 0) return;
             }
         });
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // Kill while every client is mid-stream, however slow this machine is.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (clientsConfirmed < kClients && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     server->process().signal(SIGKILL);
     stop = true;
     for (auto& t : clients) t.join();

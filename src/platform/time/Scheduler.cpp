@@ -42,16 +42,15 @@ bool Scheduler::isPending(const Component* owner) const {
 void Scheduler::run(int64_t scaledNowNs, int64_t unscaledNowNs) {
     auto now = [&](const Entry& e) { return e.clock == Clock::Scaled ? scaledNowNs : unscaledNowNs; };
     // Move due entries out first: a call may schedule or cancel others.
-    std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });
-    // A stable split by hand: std::stable_partition allocates a buffer, and
-    // frame code must not allocate.
+    // A stable split by hand: std::stable_partition would allocate a buffer every frame.
     size_t kept = 0;
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].dueNs > now(entries_[i])) {
-            if (kept != i) entries_[kept] = std::move(entries_[i]);
-            ++kept;
+    for (Entry& e : entries_) {
+        if (e.cancelled) continue;
+        if (e.dueNs <= now(e)) {
+            due_.push_back(std::move(e));
         } else {
-            due_.push_back(std::move(entries_[i]));
+            if (&entries_[kept] != &e) entries_[kept] = std::move(e);  // a string moved onto itself empties
+            ++kept;
         }
     }
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 
 #include "platform/core/Log.h"
@@ -30,6 +32,16 @@ Key translateKey(SDL_Keycode k) {
     }
 }
 
+// The leak checker runs after Mesa has unloaded its software driver, so the
+// driver's own exit-time allocations show up as leaks from an unknown module.
+// Sanitizer builds keep the driver resident, which leaves them reachable.
+void keepSoftwareGlDriverResident() {
+#if defined(__SANITIZE_ADDRESS__)
+    static void* driver = dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
+    (void)driver;
+#endif
+}
+
 // Without an X or Wayland display, SDL's offscreen driver still gives a GL context.
 void chooseVideoDriver(bool visible) {
     if (visible || std::getenv("SDL_VIDEODRIVER")) return;
@@ -38,6 +50,7 @@ void chooseVideoDriver(bool visible) {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+    keepSoftwareGlDriverResident();
     chooseVideoDriver(options.visible);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logError("window: SDL video does not start ({}); run with --headless where there is no display", SDL_GetError());
