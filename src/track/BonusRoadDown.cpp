@@ -1,6 +1,7 @@
 #include "track/BonusRoadDown.h"
 
 #include "platform/core/Random.h"
+#include "platform/physics/Contact.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
 #include "track/ContentDecision.h"
@@ -22,6 +23,8 @@ void BonusRoadDown::onEnable() {
     // A reused segment must not keep a hole where a piece fell last time.
     if (parentTran) parentTran->transform().setLocalPosition(origin_);
 }
+
+void BonusRoadDown::onCollisionEnter(const engine::Collision& contact) { OnTouched(contact.object()); }
 
 void BonusRoadDown::OnTouched(const engine::SceneObject& other) {
     if (statusRun) return;

@@ -13,6 +13,7 @@ public:
     void onEnable() override;
     void update(float dt) override;
     void onCloned(const engine::CloneMap& map) override { map.remap(parentTran); }
+    void onCollisionEnter(const engine::Collision& contact) override;
 
     // The reaction to a physics contact with `other`.
     void OnTouched(const engine::SceneObject& other);

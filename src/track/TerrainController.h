@@ -73,6 +73,7 @@ private:
     void HideChain();
     void RestoreShowCounts();
     void RunRecoil();
+    void ShiftChain(float dz);
     void MoveChain(float d);
     void AddScore(float d);
     void UpdateScoreToBeat();
