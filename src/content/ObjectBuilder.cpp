@@ -53,7 +53,8 @@ engine::SceneObject& BuildPart(engine::SceneObject& parent, const ShapePart& par
     o.setLayer(layer);
     // Colliders are unit boxes scaled by the part's own transform.
     if (part.collider != ColliderKind::none) o.addComponent<engine::BoxCollider>().setTrigger(part.collider == ColliderKind::trigger);
-    AddShapeRenderer(o, part.shape, part.colour, part.lights, part.ground);
+    AddShapeRenderer(o, part.shape, part.colour, part.lights || part.trafficLight, part.ground);
+    if (part.trafficLight) AddTrafficLight(o);
     return o;
 }
 

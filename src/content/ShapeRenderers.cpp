@@ -8,6 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/scene/SceneObject.h"
+#include "track/ChangeLightFence.h"
 
 namespace content {
 namespace {
@@ -47,6 +48,17 @@ std::shared_ptr<engine::Material> SharedMaterial(const Colour& c, bool glowing) 
 
 void AddShapeRenderer(engine::SceneObject& o, ShapeKind shape, const Colour& colour, bool glowing, bool ground) {
     o.addComponent<engine::MeshRenderer>(UnitMesh(shape, ground), SharedMaterial(colour, glowing));
+}
+
+}  // namespace content
+
+namespace content {
+
+void AddTrafficLight(engine::SceneObject& o) {
+    auto& light = o.addComponent<ChangeLightFence>();
+    light.lightRed = SharedMaterial({1.0f, 0.23f, 0.19f, 1}, true);
+    light.lightGreen = SharedMaterial({0.2f, 0.9f, 0.35f, 1}, true);
+    light.lightYellow = SharedMaterial({1.0f, 0.8f, 0.1f, 1}, true);
 }
 
 }  // namespace content

@@ -37,6 +37,7 @@ struct ShapePart {
     ColliderKind collider = ColliderKind::none;
     bool lights = false;  // belongs to the warning lights switched on with the horn
     bool ground = false;  // walkable ground: drawn with a finely cut top so it bends smoothly
+    bool trafficLight = false;  // a lamp that cycles red, green and yellow
 };
 
 struct BarrierDescription {

@@ -10,9 +10,11 @@ void BonusRoadDown::RegisterOperations(engine::Operations<BonusRoadDown>& ops) {
     ops.add("StartTrap", &BonusRoadDown::StartTrap);
 }
 
-void BonusRoadDown::onAttach() {
-    if (parentTran) origin_ = parentTran->transform().localPosition();
-    enableUpdate();
+void BonusRoadDown::onAttach() { enableUpdate(); }
+
+void BonusRoadDown::onStart() {
+    if (parentTran && !hasOrigin_) origin_ = parentTran->transform().localPosition();
+    hasOrigin_ = parentTran != nullptr;
 }
 
 void BonusRoadDown::onEnable() {
@@ -21,7 +23,7 @@ void BonusRoadDown::onEnable() {
     startRunStart = startRunEnd = startRunTrap = false;
     runStart = runEnd = runTrap = 0;
     // A reused segment must not keep a hole where a piece fell last time.
-    if (parentTran) parentTran->transform().setLocalPosition(origin_);
+    if (parentTran && hasOrigin_) parentTran->transform().setLocalPosition(origin_);
 }
 
 void BonusRoadDown::onCollisionEnter(const engine::Collision& contact) { OnTouched(contact.object()); }

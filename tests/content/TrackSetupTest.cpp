@@ -62,7 +62,7 @@ TEST_F(GameTrack, EveryScenePlaysWithoutAllocatingPerFrame) {
         EXPECT_EQ(terrain->listShowTerrain.size(), 4u);
         Modules::statusGame = StatusGame::play;
         Modules::speedGame = Modules::maxSpeedGame;
-        world.advance(4.0);  // warm-up: containers reach their sizes, the speed ramp has run once
+        world.advance(12.0);  // warm-up: containers reach their sizes, ramps and lights have run once
         uint64_t before = engine::allocationCount();
         for (int f = 0; f < 600; ++f) world.advanceFrame(1.0 / 60);
         EXPECT_EQ(engine::allocationCount() - before, 0u) << "scene " << scene;
