@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/core/AllocationCounter.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
@@ -248,6 +249,15 @@ TEST_F(TestScene, ParticlesAndBlobShadowDraw) {
     EXPECT_GT(green, 100) << "the spark billboards";
     Color under = at(onScreen({-2, 0, 9}, true)), beside = at(onScreen({-3.2f, 0, 9}, true));
     EXPECT_LT(under.r, beside.r - 0.15f) << "the blob shadow darkens the ground under the ball";
+}
+
+TEST_F(TestScene, SteadyFramesAllocateNothing) {
+    uint64_t before = allocationCount();
+    for (int i = 0; i < 60; ++i) {
+        world.advanceFrame(1.0 / 60);
+        screen.renderer->render({480, 800});
+    }
+    EXPECT_EQ(allocationCount() - before, 0u);
 }
 
 TEST_F(TestScene, UiDrawsTheRadialFillTheButtonAndEveryTextLine) {
