@@ -87,7 +87,9 @@ void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
     auto byBatch = [](const Item& a, const Item& b) {
         if (a.curved != b.curved) return a.curved < b.curved;
         if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
-        return a.mesh->id() < b.mesh->id();
+        if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
+        // Nearest first inside a batch, so the depth test rejects hidden pixels before shading them.
+        return a.depth < b.depth;
     };
     std::sort(opaque_.begin(), opaque_.end(), byBatch);
     std::sort(casters_.begin(), casters_.end(), byBatch);
