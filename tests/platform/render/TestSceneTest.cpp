@@ -83,14 +83,15 @@ protected:
         camera = &cam.addComponent<Camera>();
         camera->cullingMask = Layers::kAll & ~Layers::bit(kHiddenLayer) & ~Layers::bit(kUiLayer);
         SceneObject& sun = world.createObject("Sun");
-        sun.transform().setEuler({50, -30, 0});
+        sun.transform().setEuler({50, -72, 0});  // from the upper right, a little behind the camera
         sun.addComponent<DirectionalLight>();
 
         auto& ground = addMesh(world, "Ground", primitives::plane(8, 200, 4, 100), {0.55f, 0.55f, 0.55f, 1}, {0, 0, 90});
         auto& groundLook = *ground.getComponent<MeshRenderer>()->material;
         groundLook.texture = ImageTexture::make(textures::checker(64, 64, 8, {1, 1, 1, 1}, {0.75f, 0.75f, 0.75f, 1}));
         groundLook.setFloat("_TextureScale", 2);
-        addMesh(world, "Red box", primitives::box({1.2f, 1.2f, 1.2f}), {0.9f, 0.1f, 0.1f, 1}, {-2, 0.6f, 4});
+        addMesh(world, "Red box", primitives::box({1.2f, 1.2f, 1.2f}), {0.9f, 0.1f, 0.1f, 1}, {-2, 0.6f, 4})
+            .getComponent<MeshRenderer>()->castShadow = true;
         addMesh(world, "Cylinder", primitives::cylinder(0.5f, 1.6f), {0.1f, 0.7f, 0.2f, 1}, {0, 0.8f, 6});
         addMesh(world, "Capsule", primitives::capsule(0.4f, 1.6f), {0.9f, 0.6f, 0.1f, 1}, {2, 0.8f, 5});
         addMesh(world, "Ramp", primitives::wedge({1.5f, 1, 3}), {0.3f, 0.3f, 0.9f, 1}, {2, 0, 12});
@@ -222,7 +223,7 @@ TEST_F(TestScene, CurvedWorldBendsThePoleAwayFromItsStraightPlace) {
 TEST_F(TestScene, TransparentGlassBlendsAndTheUiCameraDrawsItsLayerOnTop) {
     Color through = at(onScreen({0, 0.8f, 4.9f}, true));
     EXPECT_GT(through.b, 0.35f) << "blue glass";
-    EXPECT_GT(through.g, 0.3f) << "over the green cylinder";
+    EXPECT_GT(through.g, 0.2f) << "over the green cylinder";
     EXPECT_LT(difference(at(onScreen({0.6f, 3.4f, -3.1f}, false)), kBadge), 0.02f) << "emission ignores light and fog";
 }
 
@@ -249,6 +250,12 @@ TEST_F(TestScene, ParticlesAndBlobShadowDraw) {
     EXPECT_GT(green, 100) << "the spark billboards";
     Color under = at(onScreen({-2, 0, 9}, true)), beside = at(onScreen({-3.2f, 0, 9}, true));
     EXPECT_LT(under.r, beside.r - 0.15f) << "the blob shadow darkens the ground under the ball";
+    // The sun shines from the right, so the red box casts its shape onto the ground on its left.
+    Vec2 left = onScreen({-3.1f, 0, 4.0f}, true);
+    Color shade = at(left);
+    world.find("Red box")->getComponent<MeshRenderer>()->castShadow = false;
+    picture = screen.frame(world);
+    EXPECT_NEAR(shade.g, at(left).g * (1 - 0.35f), 0.02f) << "the box's planar shadow darkens the ground by the shadow colour";
 }
 
 TEST_F(TestScene, SteadyFramesAllocateNothing) {
