@@ -35,6 +35,7 @@ constexpr Color kTarget{0.1f, 0.9f, 0.9f, 1};
 constexpr int kHiddenLayer = 9;
 constexpr int kUiLayer = 5;
 constexpr Color kBadge{1.0f, 0.5f, 0.0f, 1};
+constexpr Color kFence{0.6f, 0.2f, 1.0f, 1};
 
 // One line in each language of the game, each in its own script.
 constexpr const char* kLines[11] = {
@@ -115,6 +116,13 @@ protected:
         e.startSize = e.endSize = 0.35f;
         e.startColor = e.endColor = {0.2f, 1, 0.2f, 1};
 
+        // A fence whose texture has gaps, cut out rather than blended.
+        auto& fence = addMesh(world, "Fence", primitives::quad(1.6f, 0.8f), kFence, {-1.2f, 4.0f, 12});
+        auto& fenceLook = *fence.getComponent<MeshRenderer>()->material;
+        fenceLook.texture = ImageTexture::make(textures::stripes(64, 8, 8, {1, 1, 1, 1}, {1, 1, 1, 0}));
+        fenceLook.texture->smooth = false;
+        fenceLook.setFloat("_Cutoff", 0.5f);
+        fenceLook.setFloat("_Emission", 1);
         // Glass in front of the cylinder.
         auto& glass = addMesh(world, "Glass", primitives::box({1.4f, 0.8f, 0.1f}), {0.1f, 0.2f, 1, 0.5f}, {0, 0.8f, 5});
         glass.getComponent<MeshRenderer>()->material->transparent = true;
@@ -224,7 +232,18 @@ TEST_F(TestScene, TransparentGlassBlendsAndTheUiCameraDrawsItsLayerOnTop) {
     Color through = at(onScreen({0, 0.8f, 4.9f}, true));
     EXPECT_GT(through.b, 0.35f) << "blue glass";
     EXPECT_GT(through.g, 0.2f) << "over the green cylinder";
+    EXPECT_EQ(through.a, 1.0f) << "blending keeps the frame opaque, so screenshots are too";
     EXPECT_LT(difference(at(onScreen({0.6f, 3.4f, -3.1f}, false)), kBadge), 0.02f) << "emission ignores light and fog";
+}
+
+TEST_F(TestScene, CutoutKeepsTheFenceBarsAndDropsItsGaps) {
+    Vec2 a = onScreen({-1.9f, 4.3f, 12}, true), b = onScreen({-0.5f, 3.7f, 12}, true);
+    int bars = 0, gaps = 0;
+    for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
+            ++(difference(at(x, y), kFence) < 0.05f ? bars : gaps);
+    EXPECT_GT(bars, 100);
+    EXPECT_NEAR(static_cast<float>(bars) / static_cast<float>(bars + gaps), 0.5f, 0.15f);
 }
 
 TEST_F(TestScene, CullingMasksAndRenderTexturesKeepLayersApart) {

@@ -64,6 +64,7 @@ uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform float uTextureScale;
 uniform float uEmission;
+uniform float uCutoff;
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -76,6 +77,7 @@ void main() {
         return;
     }
     vec4 base = uColor * texture(uTexture, vUv * uTextureScale);
+    if (base.a < uCutoff) discard;
     float diffuse = max(dot(normalize(vNormal), uLightDirection), 0.0);
     vec3 lit = mix(base.rgb * (uAmbient + uLightColor * diffuse), base.rgb, clamp(uEmission, 0.0, 1.0));
     fragColor = vec4(mix(uFogColor, lit, visibility), base.a);
