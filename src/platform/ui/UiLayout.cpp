@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/InsertionSort.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -46,8 +47,7 @@ void UiLayout::build(World& world, Vec2 screen) {
     elements_.clear();
     canvases_.clear();
     for (size_t i = 0; i < world.rootCount(); ++i) collectCanvases(*world.root(i), canvases_);
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    insertionSort(canvases_, [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [order, object] : canvases_) {
         const Canvas& canvas = *object->getComponent<Canvas>();
         Rect whole = canvas.canvasRect(screen);
