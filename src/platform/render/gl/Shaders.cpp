@@ -48,7 +48,10 @@ void main() {
     vec4 world = uFlatten * (aModel * vec4(aPosition, 1.0));
     vec3 view = bendView((uView * world).xyz);
     vDepth = view.z;
-    vNormal = mat3(aModel) * aNormal;
+    // Normals take the inverse of the scale: stretching a ramp flattens its slope's normal.
+    mat3 m = mat3(aModel);
+    vec3 inverseScale2 = vec3(1.0 / dot(m[0], m[0]), 1.0 / dot(m[1], m[1]), 1.0 / dot(m[2], m[2]));
+    vNormal = m * (aNormal * inverseScale2);
     vUv = aUv;
     gl_Position = uProjection * vec4(view, 1.0);
 }
