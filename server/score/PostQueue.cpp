@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_map>
 
 #include "ServerLog.h"
@@ -79,6 +80,7 @@ std::vector<PlayerPost> PostQueue::merge(const ScoreTable& table, std::vector<Pe
 }
 
 void PostQueue::store(std::vector<Pending>& batch) {
+    const auto begin = std::chrono::steady_clock::now();
     std::vector<const ScoreTable*> failed;
     for (const ScoreTable& table : scoreTables()) {
         std::vector<PlayerPost> posts = merge(table, batch);
@@ -91,7 +93,10 @@ void PostQueue::store(std::vector<Pending>& batch) {
             failed.push_back(&table);
         }
     }
+    generation_.fetch_add(1, std::memory_order_release);
     for (Pending& p : batch) p.done.set_value(std::find(failed.begin(), failed.end(), p.table) == failed.end());
+    spdlog::debug("event=posts_stored posts={} micros={}", batch.size(),
+                  std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin).count());
 }
 
 }  // namespace scoreserver

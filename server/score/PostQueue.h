@@ -4,6 +4,7 @@
 // and stores the lot in one transaction, then wakes the waiters. A post is
 // answered "Done" only after its transaction committed, so a crash never loses
 // a post the client saw confirmed, and a burst of posts costs one commit.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -26,6 +27,8 @@ public:
     std::future<bool> submit(const ScoreTable& table, PlayerPost post);
     // Stores what is queued and refuses new posts.
     void close();
+    // Changes whenever posts were stored.
+    uint64_t generation() const { return generation_.load(std::memory_order_acquire); }
 
     // One post per player and table: scores kept at the maximum, results summed,
     // the latest name, avatar and country. Keeps the order of first arrival.
@@ -46,6 +49,7 @@ private:
     std::condition_variable wake_;
     std::deque<Pending> queue_;
     bool closed_ = false;
+    std::atomic<uint64_t> generation_ = 0;
     std::thread writer_;
 };
 

@@ -34,7 +34,8 @@ ScoreService::ScoreService(ScoreStore& store, PostQueue& posts, GoalCatalogue go
       remoteSettings_(std::move(remoteSettings)),
       config_(config),
       hasher_(config.idHashKey),
-      clock_(std::move(clock)) {}
+      clock_(std::move(clock)),
+      lists_(config.listCacheAge) {}
 
 Reply ScoreService::post(std::string_view body) {
     auto form = FormBody::parse(body, config_.maxFieldBytes);
@@ -63,8 +64,9 @@ Reply ScoreService::list(ListKind kind, std::string_view body) {
         if (!acceptableCountry(country)) return refused("country is neither Null nor two upper-case letters");
         if (country != "Null") q.country = std::string(country);  // "Null": a player without a country sees the world
     }
+    std::string key = fmt::format("{}|{}|{}|{}", q.table->key, static_cast<int>(kind), q.country.value_or(""), q.limit);
     try {
-        return text(formatList(store_.topList(q)));
+        return text(lists_.get(key, posts_.generation(), [&] { return formatList(store_.topList(q)); }));
     } catch (const std::exception& e) {
         return refused(fmt::format("the database did not answer: {}", e.what()), 503);
     }
