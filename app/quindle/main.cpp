@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/GameBootstrap.h"
+#include "online/OnlineSettings.h"
 #include "platform/automation/Automation.h"
 
 namespace {
@@ -44,6 +45,12 @@ int main(int argc, char** argv) {
     app.add_option("--script", script, "Automation script to run headless, - for standard input");
     app.add_option("--max-time", maxTime, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
     app.add_flag("--verbose", options.verbose, "Log debug lines too");
+    app.add_option("--score-server,--server", options.scoreServer,
+                   "Base address of the score server, http:// or https:// (default: scoreServer in settings.json, "
+                   "else http://127.0.0.1:8780/)")
+        ->check([](const std::string& url) {
+            return NormalizeScoreServer(url) ? std::string() : "must be an http:// or https:// address with a host";
+        });
     CLI11_PARSE(app, argc, argv);
 
     if (!options.headless && !script.empty()) options.headless = true;  // a script always runs headless

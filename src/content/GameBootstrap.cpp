@@ -5,6 +5,7 @@
 #include "content/GameAutomation.h"
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
+#include "online/OnlineSetup.h"
 #include "platform/automation/EngineCommands.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -34,6 +35,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     store_ = std::make_unique<engine::PreferenceStore>(dir / kPreferencesFile);
     SaveLoadData::UseStore(store_.get());
     world_.time().setTargetFrameRate(kFramesPerSecond);
+    InstallOnline(world_, LoadOnlineSettings(engine::SettingsFile::load(dir / kSettingsFile), options.scoreServer));
 }
 
 GameBootstrap::~GameBootstrap() {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/scene/World.h"
 
@@ -20,12 +21,14 @@ struct GameOptions {
     std::optional<uint64_t> seed;     // none: a fresh seed each launch (logged)
     std::filesystem::path dataDir;    // empty: $XDG_DATA_HOME/quindle
     bool verbose = false;
+    std::string scoreServer;          // empty: the settings file's, else the built-in loopback address
 };
 
 class GameBootstrap {
 public:
     static constexpr const char* kPreferencesFile = "preferences.json";
     static constexpr const char* kLogFile = "quindle.log";
+    static constexpr const char* kSettingsFile = "settings.json";
 
     explicit GameBootstrap(const GameOptions& options);
     ~GameBootstrap();

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "core/Modules.h"
+#include "online/OnlineSetup.h"
+#include "platform/net/HttpSystem.h"
+#include "platform/scene/World.h"
+
+TEST(OnlineSetup, PointsEveryRequestAtTheConfiguredServer) {
+    engine::World world;
+    OnlineSettings settings;
+    settings.scoreServer = "https://scores.example.org/quindle/";
+    settings.http.totalTimeoutSeconds = 42;
+    InstallOnline(world, settings);
+    EXPECT_EQ(Modules::linkPost, "https://scores.example.org/quindle/PostScoreQuindle.php");
+    EXPECT_EQ(Modules::linkGet, "https://scores.example.org/quindle/GetScoreQuindle.php");
+    EXPECT_EQ(Modules::linkGetCountry, "https://scores.example.org/quindle/GetScoreCountryQuindle.php");
+    EXPECT_EQ(Modules::linkGetDataMultiplayer, "https://scores.example.org/quindle/GetDataMultiplayerQuindle.php");
+    EXPECT_EQ(Modules::linkGetMissions, "https://scores.example.org/quindle/GetMissions.php");
+    EXPECT_EQ(Modules::linkGetChallenge, "https://scores.example.org/quindle/GetChallenge.php");
+    ASSERT_NE(world.system<engine::HttpSystem>(), nullptr);
+    EXPECT_EQ(OnlineClient(world).limits().totalTimeoutSeconds, 42);
+    InstallOnline(world, OnlineSettings{});
+    EXPECT_EQ(Modules::linkPost, std::string(kDefaultScoreServer) + "PostScoreQuindle.php");
+}
+
+TEST(OnlineSetup, SharedCountersAreTheGameStateCounters) {
+    Modules::winNow = 2;
+    ResultSnapshot sent = SharedResultCounters().Reserve();
+    Modules::winNow += 1;
+    SharedResultCounters().Confirm(sent);
+    EXPECT_EQ(Modules::winNow, 1);
+    Modules::winNow = 0;
+}
