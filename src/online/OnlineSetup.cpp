@@ -1,7 +1,9 @@
 #include "online/OnlineSetup.h"
 
 #include "core/Modules.h"
+#include "core/SaveLoadData.h"
 #include "online/ScoreLinks.h"
+#include "platform/device/Device.h"
 #include "platform/net/HttpSystem.h"
 #include "platform/scene/World.h"
 
@@ -25,4 +27,9 @@ engine::HttpClient& OnlineClient(engine::World& world) {
     auto* http = world.system<engine::HttpSystem>();
     if (!http) http = &world.addSystem<engine::HttpSystem>();
     return http->client();
+}
+
+ScorePostInput CurrentScorePost() {
+    return {engine::Device::instance().deviceId(), Modules::fbName, Modules::fbLinkAvatar, Modules::totalScore,
+            SaveLoadData::LoadData("CodeCountry", false)};
 }

@@ -3,6 +3,7 @@
 // World with the configured transfer limits, the request addresses in
 // Modules, and the one set of multiplayer result counters every post shares.
 #include "online/OnlineSettings.h"
+#include "online/PostScore.h"
 #include "online/ResultCounters.h"
 
 namespace engine {
@@ -17,3 +18,7 @@ ResultCounters& SharedResultCounters();
 
 // The World's HTTP client (InstallOnline adds it when missing).
 engine::HttpClient& OnlineClient(engine::World& world);
+
+// What a score post sends now: the device id, fbName, fbLinkAvatar, totalScore
+// and the saved country code ("CodeCountry").
+ScorePostInput CurrentScorePost();

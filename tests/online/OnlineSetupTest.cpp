@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Modules.h"
+#include "core/SaveLoadData.h"
+#include "platform/device/Device.h"
 #include "online/OnlineSetup.h"
 #include "platform/net/HttpSystem.h"
 #include "platform/scene/World.h"
@@ -30,4 +32,17 @@ TEST(OnlineSetup, SharedCountersAreTheGameStateCounters) {
     SharedResultCounters().Confirm(sent);
     EXPECT_EQ(Modules::winNow, 1);
     Modules::winNow = 0;
+}
+
+TEST(OnlineSetup, ThePostCarriesTheGameStateAndTheSavedCountry) {
+    engine::Device::instance().setDeviceIdOverride("device-42");
+    Modules::fbName = "Runner";
+    Modules::totalScore = 1500.5f;
+    SaveLoadData::SaveData("CodeCountry", "FR", false);
+    ScorePostInput input = CurrentScorePost();
+    EXPECT_EQ(input.idUser, "device-42");
+    EXPECT_EQ(input.fbName, "Runner");
+    EXPECT_EQ(input.fbLinkAvatar, "Null");
+    EXPECT_EQ(input.codeCountry, "FR");
+    EXPECT_EQ(ScorePostFields(input, {})[4].second, "1500") << "halves go to the even neighbour";
 }
