@@ -11,12 +11,12 @@
 namespace scoreserver {
 
 PostQueue::PostQueue(ScoreStore& store, size_t maxBatch) : store_(store), maxBatch_(std::max<size_t>(maxBatch, 1)) {
-    writer_ = std::thread([this] { run(); });
+    for (int i = 0; i < std::max(store.concurrentWriters(), 1); ++i) writers_.emplace_back([this] { run(); });
 }
 
 PostQueue::~PostQueue() {
     close();
-    if (writer_.joinable()) writer_.join();
+    for (std::thread& w : writers_) w.join();
 }
 
 std::future<bool> PostQueue::submit(const ScoreTable& table, PlayerPost post) {
@@ -35,7 +35,7 @@ std::future<bool> PostQueue::submit(const ScoreTable& table, PlayerPost post) {
 void PostQueue::close() {
     std::lock_guard lock(mutex_);
     closed_ = true;
-    wake_.notify_one();
+    wake_.notify_all();
 }
 
 void PostQueue::run() {
@@ -76,6 +76,7 @@ std::vector<PlayerPost> PostQueue::merge(const ScoreTable& table, std::vector<Pe
         m.lose = std::min(m.lose + p.post.lose, ScoreStore::kMaxTotal);
         m.fail = std::min(m.fail + p.post.fail, ScoreStore::kMaxTotal);
     }
+    std::sort(merged.begin(), merged.end(), [](const PlayerPost& a, const PlayerPost& b) { return a.idHash < b.idHash; });
     return merged;
 }
 
