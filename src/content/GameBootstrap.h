@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "online/GeocodeSettings.h"
 #include "platform/scene/World.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ struct GameOptions {
     std::optional<uint64_t> seed;     // none: a fresh seed each launch (logged)
     std::filesystem::path dataDir;    // empty: $XDG_DATA_HOME/quindle
     bool verbose = false;
+    LocationSettingTexts location;    // flags over the settings file; location is off without a position
     std::string scoreServer;          // empty: the settings file's, else the built-in loopback address
 };
 
@@ -28,7 +30,7 @@ class GameBootstrap {
 public:
     static constexpr const char* kPreferencesFile = "preferences.json";
     static constexpr const char* kLogFile = "quindle.log";
-    static constexpr const char* kSettingsFile = "settings.json";
+    static constexpr const char* kSettingsFile = "settings.json";  // in the data folder; optional
 
     explicit GameBootstrap(const GameOptions& options);
     ~GameBootstrap();
@@ -47,4 +49,5 @@ private:
     std::unique_ptr<engine::PreferenceStore> store_;
     engine::World world_;
     uint64_t seed_ = 1;
+    GeocodeSettings geocode_;
 };
