@@ -14,6 +14,12 @@ constexpr int64_t kSecondsPerDay = 86'400;
 Reply refused(std::string problem, int status = 400) { return {status, "Error", "text/plain; charset=utf-8", std::move(problem)}; }
 Reply text(std::string body) { return {200, std::move(body)}; }
 
+// Stored text is cleaned on the way in; this keeps a row whole even for a row
+// someone edited in the database by hand.
+void appendField(std::string& out, std::string_view field) {
+    for (char c : field)
+        if (c != ';' && c != '\n' && c != '\r') out += c;
+}
 }  // namespace
 
 std::string formatList(const std::vector<ListRow>& rows) {
@@ -21,7 +27,10 @@ std::string formatList(const std::vector<ListRow>& rows) {
     std::string out;
     for (const ListRow& r : rows) {
         if (!out.empty()) out += '\n';
-        fmt::format_to(std::back_inserter(out), "{};{};{}", r.name, r.avatar, r.value);
+        appendField(out, r.name);
+        out += ';';
+        appendField(out, r.avatar);
+        fmt::format_to(std::back_inserter(out), ";{}", r.value);
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "PostQueue.h"
+#include "ScoreService.h"
 #include "StoreFixture.h"
 
 using namespace scoreserver;
@@ -116,4 +117,9 @@ TEST(PostQueueMerge, OnePostPerPlayerWithMaxScoreAndSummedResults) {
     EXPECT_EQ(merged[0].country, "FR");
     EXPECT_EQ(merged[0].win, 3);
     EXPECT_EQ(merged[0].lose + merged[0].fail, 2);
+}
+
+TEST(ListFormat, RowsStayWholeWhateverTheDatabaseHolds) {
+    EXPECT_EQ(formatList({}), "null");
+    EXPECT_EQ(formatList({{"Ann", "Null", 300}, {"B;o\r\nb", "http://a/x;y", 7}}), "Ann;Null;300\nBob;http://a/xy;7");
 }
