@@ -8,6 +8,7 @@
 #include "HeadlessRun.h"
 #include "WindowedRun.h"
 #include "content/GameBootstrap.h"
+#include "online/OnlineSettings.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Quindle - Multiplayer Runner"};
@@ -26,6 +27,12 @@ int main(int argc, char** argv) {
                    "Fixed position for the country lists, \"latitude,longitude\" (default: location off)");
     app.add_option("--geocode-host", options.location.host, "Reverse-geocoding service (default https://maps.googleapis.com/)");
     app.add_option("--geocode-key", options.location.key, "Access key of the reverse-geocoding service (never logged)");
+    app.add_option("--score-server,--server", options.scoreServer,
+                   "Base address of the score server, http:// or https:// (default: scoreServer in settings.json, "
+                   "else http://127.0.0.1:8780/)")
+        ->check([](const std::string& url) {
+            return NormalizeScoreServer(url) ? std::string() : "must be an http:// or https:// address with a host";
+        });
     CLI11_PARSE(app, argc, argv);
 
     if (!script.empty() || offscreen) options.headless = true;  // a script always runs on the fixed clock

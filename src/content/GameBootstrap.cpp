@@ -6,6 +6,7 @@
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
+#include "online/OnlineSetup.h"
 #include "platform/automation/EngineCommands.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -40,6 +41,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     engine::SettingsFile settings = engine::SettingsFile::load(dir / kSettingsFile);
     geocode_ = ApplyLocationSettings(ReadLocationSettings(settings, options.location));
     world_.time().setTargetFrameRate(kFramesPerSecond);
+    InstallOnline(world_, LoadOnlineSettings(settings, options.scoreServer));
 }
 
 GameBootstrap::~GameBootstrap() {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "online/GeocodeSettings.h"
 #include "platform/scene/World.h"
@@ -22,6 +23,7 @@ struct GameOptions {
     std::filesystem::path dataDir;    // empty: $XDG_DATA_HOME/quindle
     bool verbose = false;
     LocationSettingTexts location;    // flags over the settings file; location is off without a position
+    std::string scoreServer;          // empty: the settings file's, else the built-in loopback address
 };
 
 class GameBootstrap {
