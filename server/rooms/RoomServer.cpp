@@ -33,6 +33,7 @@ ENetPacket* makePacket(const std::vector<uint8_t>& bytes, bool reliable) {
 }
 
 constexpr int64_t kHousekeepingMs = 100;
+constexpr int kSocketBufferBytes = 4 << 20;  // the kernel clamps it to net.core.rmem_max
 constexpr int kShutdownFlushMs = 1000;
 
 }  // namespace
@@ -66,6 +67,10 @@ bool RoomServer::listen(const engine::RoomEndpoint& at) {
     // between reaches us so that it is counted and logged.
     host_->maximumPacketSize = 2u * settings_.maxMessageBytes;
     host_->maximumWaitingData = std::max<size_t>(4u * settings_.maxMessageBytes, 1u << 20);
+    // ENet's 256 KB socket buffers hold a few milliseconds of a busy server's
+    // traffic; a stall longer than that loses datagrams and costs retransmits.
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
     ENetAddress bound{};
     enet_socket_get_address(host_->socket, &bound);
     port_ = bound.port;
@@ -118,6 +123,10 @@ void RoomServer::onConnect(ENetPeer* peer, uint32_t data) {
     auto p = std::make_unique<Peer>(Peer{peer, nextId_++, address, false, {}, nullptr, nowMs(),
                                          TokenBucket(settings_.messagesPerSecond, settings_.messageBurst, nowMs())});
     enet_peer_timeout(peer, 0, settings_.peerTimeoutMs, settings_.peerTimeoutMs);
+    // ENet shrinks a peer's send window when its round trip wobbles, which
+    // holds back reliable calls behind pictures for whole round trips. Our
+    // traffic is small and steady: keep the window open (both directions).
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
     peer->data = p.get();
     engine::logInfo("event=connected player={} address={}", p->id, address);
     peers_.emplace(p->id, std::move(p));

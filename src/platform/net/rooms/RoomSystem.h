@@ -27,6 +27,8 @@ public:
 
     RoomClient& client() { return client_; }
     void frame(World& world, float deltaSeconds) override;
+    // What the frame queued (calls, updates) leaves now, not a frame later.
+    void lateFrame(World&) override { client_.flush(); }
 
     // One handler per method name; a later bind replaces an earlier one.
     void bindCall(std::string_view method, CallHandler handler);
