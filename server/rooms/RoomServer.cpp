@@ -33,6 +33,7 @@ ENetPacket* makePacket(const std::vector<uint8_t>& bytes, bool reliable) {
 }
 
 constexpr int64_t kHousekeepingMs = 100;
+constexpr size_t kRefusalSlots = 16;
 constexpr int kSocketBufferBytes = 4 << 20;  // the kernel clamps it to net.core.rmem_max
 constexpr int kShutdownFlushMs = 1000;
 
@@ -58,7 +59,9 @@ bool RoomServer::listen(const engine::RoomEndpoint& at) {
         engine::logError("event=listen_failed address={} reason=\"unknown host\"", at.text());
         return false;
     }
-    host_ = enet_host_create(&address, settings_.maxPeers, engine::kRoomChannelCount, 0, 0);
+    // A few slots past the limit let a late peer hear "server full" rather than nothing.
+    size_t slots = std::min<size_t>(settings_.maxPeers + kRefusalSlots, ENET_PROTOCOL_MAXIMUM_PEER_ID);
+    host_ = enet_host_create(&address, slots, engine::kRoomChannelCount, 0, 0);
     if (!host_) {
         engine::logError("event=listen_failed address={} reason=\"cannot bind; is the port in use?\"", at.text());
         return false;
@@ -118,6 +121,12 @@ void RoomServer::onConnect(ENetPeer* peer, uint32_t data) {
         engine::logInfo("event=refused address={} reason=\"protocol version {} (we speak {})\"", address, data,
                         engine::kRoomProtocolVersion);
         enet_peer_disconnect(peer, static_cast<uint32_t>(engine::RoomDisconnect::ProtocolMismatch));
+        return;
+    }
+    if (peers_.size() >= settings_.maxPeers) {
+        engine::logWarn("event=refused address={} reason=\"server full ({} peers); raise maxPeers in the settings file\"",
+                        address, peers_.size());
+        enet_peer_disconnect(peer, static_cast<uint32_t>(engine::RoomDisconnect::ServerFull));
         return;
     }
     auto p = std::make_unique<Peer>(Peer{peer, nextId_++, address, false, {}, nullptr, nowMs(),

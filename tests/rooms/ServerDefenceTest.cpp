@@ -209,3 +209,14 @@ TEST(RoomLimit, CreatingPastTheServersRoomLimitFailsCleanly) {
     ASSERT_TRUE(b.client.joinOrCreateRandomRoom()) << "the one room still has a seat";
     ASSERT_TRUE(eventually([&] { return b.client.inRoom(); }, all));
 }
+
+TEST(PeerLimit, APeerPastTheLimitIsToldTheServerIsFull) {
+    rooms::RoomServerSettings settings = testSettings();
+    settings.maxPeers = 1;
+    ServerOnThread server(settings);
+    TestPlayer first(server.port());
+    ASSERT_TRUE(eventually([&] { return first.client.inLobby(); }, {&first}));
+    TestPlayer second(server.port());
+    ASSERT_TRUE(eventually([&] { return second.log.has("lost server full"); }, {&first, &second}));
+    EXPECT_TRUE(first.client.inLobby());
+}
