@@ -170,3 +170,16 @@ TEST_F(NetworkObjects, NamedCallsRunTheirBoundHandlersInsideTheFrameLoop) {
     ASSERT_TRUE(eventually([&] { return b.log.calls.size() == 2; }, both));
     EXPECT_EQ(ran.size(), 3u);
 }
+
+TEST_F(NetworkObjects, AnInstantiationArrivesBeforeTheCallsMadeAfterIt) {
+    joinB();
+    bool found = false, called = false;
+    b.rooms.bindCall("SendSyncServer", [&](const engine::RemoteCall&) {
+        called = true;
+        found = b.world.find("PreSyncServer(Clone)") != nullptr;
+    });
+    ASSERT_NE(a.rooms.instantiate("PreSyncServer"), nullptr);
+    ASSERT_TRUE(a.rooms.client().call(engine::RpcTarget::Others, "SendSyncServer"));
+    ASSERT_TRUE(eventually([&] { return called; }, both));
+    EXPECT_TRUE(found) << "the handshake finds the copy by name when the call arrives";
+}
