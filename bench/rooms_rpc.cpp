@@ -164,6 +164,9 @@ public:
         while (!stop.load()) {
             int got = enet_host_service(host_, &e, 5);
             while (got > 0) {
+                if (e.type == ENET_EVENT_TYPE_CONNECT)  // the room server's window setting, for a fair ceiling
+                    enet_peer_throttle_configure(e.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                                 ENET_PEER_PACKET_THROTTLE_SCALE, 0);
                 if (e.type == ENET_EVENT_TYPE_RECEIVE && enet_peer_send(e.peer, e.channelID, e.packet) != 0)
                     enet_packet_destroy(e.packet);
                 got = enet_host_check_events(host_, &e);
