@@ -22,9 +22,9 @@ void send(engine::Handle h, std::string_view operation) {
     if (engine::SceneObject* o = Modules::Resolve(h)) o->sendMessage(operation);
 }
 
-void setText(engine::SceneObject* o, std::string text) {
+void setText(engine::SceneObject* o, const std::string& text) {
     if (!o) return;
-    if (auto* t = o->getComponent<engine::Text>()) t->setText(std::move(text));
+    if (auto* t = o->getComponent<engine::Text>()) t->setText(text);
 }
 
 void setPictureShown(engine::SceneObject* o, bool shown) {
@@ -107,7 +107,9 @@ void Modules::ResetGame() {
     }
     destroyChildren(containButtonBuy);
     destroyChildren(containMesItems);
-    setText(Resolve(textXPointPlay), "x" + std::to_string(xPointPlayer));
+    std::string multiplier = "x";
+    multiplier += std::to_string(xPointPlayer);
+    setText(Resolve(textXPointPlay), multiplier);
     send(poolOthers, "ResetAllItems");
     startViewOnline = false;
 }

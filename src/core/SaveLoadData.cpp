@@ -44,30 +44,24 @@ std::vector<int> SaveLoadData::KeyStream(std::string_view key, size_t length) {
     return stream;
 }
 
-std::string SaveLoadData::EncodeCheck(std::string_view text, std::string_view key) {
+// Moves each alphabet character `direction` x its key-stream entry along the
+// alphabet (wrapping); characters outside the alphabet are dropped.
+std::string SaveLoadData::Shift(std::string_view text, std::string_view key, int direction) {
     std::vector<int> s = KeyStream(key, text.size());
-    std::string copy;
-    copy.reserve(text.size());
+    std::string out;
+    out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         int j = AlphabetIndex(text[i]);
-        if (j >= 0) copy.push_back(kCheckAlphabet[static_cast<size_t>((j + s[i]) % kAlphabetSize)]);
+        if (j < 0) continue;
+        int k = ((j + direction * s[i]) % kAlphabetSize + kAlphabetSize) % kAlphabetSize;
+        out.push_back(kCheckAlphabet[static_cast<size_t>(k)]);
     }
-    return copy;
+    return out;
 }
 
-std::string SaveLoadData::DecodeCheck(std::string_view copy, std::string_view key) {
-    std::vector<int> s = KeyStream(key, copy.size());
-    std::string text;
-    text.reserve(copy.size());
-    for (size_t i = 0; i < copy.size(); ++i) {
-        int j = AlphabetIndex(copy[i]);
-        if (j < 0) continue;
-        int k = j - s[i];
-        if (k < 0) k += kAlphabetSize;
-        text.push_back(kCheckAlphabet[static_cast<size_t>(k)]);
-    }
-    return text;
-}
+std::string SaveLoadData::EncodeCheck(std::string_view text, std::string_view key) { return Shift(text, key, 1); }
+
+std::string SaveLoadData::DecodeCheck(std::string_view copy, std::string_view key) { return Shift(copy, key, -1); }
 
 void SaveLoadData::SaveData(const std::string& varName, const std::string& data, bool MaHoa) {
     engine::PreferenceStore& store = Store();

@@ -45,6 +45,7 @@ public:
 
 private:
     static std::vector<int> KeyStream(std::string_view key, size_t length);
+    static std::string Shift(std::string_view text, std::string_view key, int direction);
     static int AlphabetIndex(char c);
 
     static inline std::string checkKey_;

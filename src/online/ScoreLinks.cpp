@@ -1,7 +1,6 @@
 #include "online/ScoreLinks.h"
 
 ScoreLinks MakeScoreLinks(const std::string& base) {
-    return {base + "PostScoreQuindle.php",          base + "GetScoreQuindle.php",
-            base + "GetScoreCountryQuindle.php",    base + "GetDataMultiplayerQuindle.php",
-            base + "GetMissions.php",               base + "GetChallenge.php"};
+    return {base + "PostScoreQuindle.php",          base + "GetScoreQuindle.php", base + "GetScoreCountryQuindle.php",
+            base + "GetDataMultiplayerQuindle.php", base + "GetMissions.php",     base + "GetChallenge.php"};
 }

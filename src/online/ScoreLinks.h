@@ -1,5 +1,6 @@
 #pragma once
-// The score server's request addresses, each the base address plus a fixed path.
+// The score server's addresses: its base address (a setting, ending in "/")
+// followed by the fixed path of each request.
 #include <string>
 
 struct ScoreLinks {
@@ -11,5 +12,4 @@ struct ScoreLinks {
     std::string linkGetChallenge;
 };
 
-// `base` ends with "/" (NormalizeScoreServer makes sure of it).
-ScoreLinks MakeScoreLinks(const std::string& base);
+ScoreLinks MakeScoreLinks(const std::string& scoreServer);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/data/KeyValueFile.h"
+#include "ui/LanguageFonts.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ AllLanguages AllLanguages::Load(const std::filesystem::path& folder, int coinBon
         all.listLanguage[i] = name != files[i].end() ? name->second : code;
         auto offered = files[i].find(kOfferedKey);
         if (i > 0 && offered != files[i].end() && offered->second == "0") all.listSupport[i] = false;
+        all.listFontLangA.push_back(FontListName(static_cast<int>(i), 'A'));
+        all.listFontLangB.push_back(FontListName(static_cast<int>(i), 'B'));
     }
 
     std::array<int, kLanguageCount> untranslated{};
@@ -143,9 +146,4 @@ std::vector<std::string> AllLanguages::NestedNames() const {
     std::vector<std::string> names;
     for (const auto& entry : nested_) names.push_back(entry.first);
     return names;
-}
-
-const std::string& LangEntry(const LangTable& table, int indexLanguage) {
-    if (indexLanguage < 0 || indexLanguage >= kLanguageCount) return table[0];
-    return table[static_cast<size_t>(indexLanguage)];
 }

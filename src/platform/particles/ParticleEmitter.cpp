@@ -31,22 +31,24 @@ void ParticleEmitter::onAttach() {
 
 void ParticleEmitter::onEnable() {
     ParticleSystem::of(world()).add(*this);
-    if (playOnEnable) play();
+    // Decided at the next step, so scene code may still set playOnEnable after adding the emitter.
+    autoPlayPending_ = true;
 }
 
 void ParticleEmitter::onDisable() {
     ParticleSystem::of(world()).remove(*this);
     particles_.clear();
-    playing_ = emitting_ = false;
+    playing_ = emitting_ = autoPlayPending_ = false;
 }
 
 void ParticleEmitter::play() {
+    autoPlayPending_ = false;
     if (playing_ && emitting_) return;
     playing_ = emitting_ = true;
     time_ = 0;
     rateCarry_ = 0;
-    // Bursts at time 0 leave with the next step, so an emitter set up right
-    // after it was added (and started playing) still fires them.
+    // Bursts at time 0 leave with the next step, so an emitter configured
+    // after play() still fires them.
     justStarted_ = true;
 }
 
@@ -81,6 +83,10 @@ void ParticleEmitter::emit(int count) {
 }
 
 void ParticleEmitter::simulate(float dt) {
+    if (autoPlayPending_) {
+        autoPlayPending_ = false;
+        if (playOnEnable) play();
+    }
     if (!playing_ || dt <= 0) return;
     for (size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];

@@ -33,7 +33,7 @@ public:
 
     float duration = 1;       // seconds of one cycle
     bool loop = false;
-    bool playOnEnable = true;
+    bool playOnEnable = true;  // starts with the first frame after it is enabled
     float rate = 0;           // particles per second while emitting
     std::vector<Burst> bursts;
     float lifetime = 1;       // seconds
@@ -77,6 +77,7 @@ private:
     bool playing_ = false;
     bool emitting_ = false;
     bool justStarted_ = false;
+    bool autoPlayPending_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/InsertionSort.h"
 #include "platform/core/Log.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
@@ -100,7 +101,7 @@ void Renderer::render(Vec2 pixels) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     cameraOrder_.assign(scene.cameras().begin(), scene.cameras().end());
-    std::stable_sort(cameraOrder_.begin(), cameraOrder_.end(), [](const Camera* a, const Camera* b) {
+    insertionSort(cameraOrder_, [](const Camera* a, const Camera* b) {
         if ((a->target != nullptr) != (b->target != nullptr)) return a->target != nullptr;
         return a->depth < b->depth;
     });

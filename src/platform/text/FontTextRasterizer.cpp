@@ -46,15 +46,19 @@ void blend(uint8_t* dst, const uint8_t rgb[3], unsigned srcAlpha) {
 }
 }  // namespace
 
-FontTextRasterizer::FontTextRasterizer(FontLibrary& fonts, size_t capacity)
-    : fonts_(fonts), runs_(fonts), builder_(fonts, runs_), capacity_(std::max<size_t>(capacity, 4)) {
+FontTextRasterizer::FontTextRasterizer(FontLibrary& fonts, size_t capacity, size_t bitmapBudget)
+    : fonts_(fonts), runs_(fonts), builder_(fonts, runs_), capacity_(std::max<size_t>(capacity, 4)),
+      bitmapBudget_(bitmapBudget) {
     entries_.reserve(capacity_);
     index_.reserve(capacity_);
 }
 
 const TextBitmap& FontTextRasterizer::render(const TextRequest& request) {
     Entry& e = entryFor(request);
-    if (!e.rendered) compose(e);
+    if (!e.rendered) {
+        compose(e);
+        trimBitmaps(e);
+    }
     return e.bitmap;
 }
 
@@ -71,6 +75,7 @@ FontTextRasterizer::Entry& FontTextRasterizer::entryFor(const TextRequest& reque
         entries_.clear();
         index_.clear();
         runs_.clear();
+        bitmapBytes_ = 0;
     }
     uint64_t hash = hashRequest(request);
     ++clock_;
@@ -85,7 +90,7 @@ FontTextRasterizer::Entry& FontTextRasterizer::entryFor(const TextRequest& reque
     Entry& e = claim(hash);
     e.request = request;
     e.lastUse = clock_;
-    e.rendered = false;
+    dropBitmap(e);
     lay(e);
     return e;
 }
@@ -129,12 +134,30 @@ void FontTextRasterizer::lay(Entry& e) {
     builder_.build(rich_, options, e.layout);
 }
 
+void FontTextRasterizer::dropBitmap(Entry& e) {
+    bitmapBytes_ -= e.bitmap.rgba.size();
+    e.bitmap.rgba = {};
+    e.rendered = false;
+}
+
+void FontTextRasterizer::trimBitmaps(const Entry& keep) {
+    while (bitmapBytes_ > bitmapBudget_) {
+        Entry* oldest = nullptr;
+        for (Entry& e : entries_)
+            if (&e != &keep && !e.bitmap.rgba.empty() && (!oldest || e.lastUse < oldest->lastUse)) oldest = &e;
+        if (!oldest) return;
+        dropBitmap(*oldest);
+    }
+}
+
 void FontTextRasterizer::compose(Entry& e) {
     const TextLayout& l = e.layout;
     TextBitmap& b = e.bitmap;
     b.width = l.width;
     b.height = l.height;
+    bitmapBytes_ -= b.rgba.size();
     b.rgba.assign(static_cast<size_t>(l.width) * static_cast<size_t>(l.height) * 4, 0);
+    bitmapBytes_ += b.rgba.size();
     b.baseline = l.lines.empty() ? 0.0f : static_cast<float>(l.lines.front().ascent);
     b.serial = ++serial_;
     e.rendered = true;

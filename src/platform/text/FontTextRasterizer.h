@@ -21,7 +21,9 @@ class FontLibrary;
 
 class FontTextRasterizer : public TextRasterizer {
 public:
-    explicit FontTextRasterizer(FontLibrary& fonts, size_t capacity = 256);
+    // At most `capacity` requests, and at most `bitmapBudget` bytes of
+    // finished bitmaps (the least recently asked give theirs back first).
+    explicit FontTextRasterizer(FontLibrary& fonts, size_t capacity = 256, size_t bitmapBudget = 32u << 20);
 
     const TextBitmap& render(const TextRequest& request) override;
     Vec2 measure(const TextRequest& request) override;
@@ -31,6 +33,7 @@ public:
     uint64_t requestHits() const { return hits_; }
     uint64_t requestMisses() const { return misses_; }
     const ShapedRunCache& runCache() const { return runs_; }
+    size_t bitmapBytes() const { return bitmapBytes_; }
 
 private:
     struct Entry {
@@ -45,6 +48,8 @@ private:
     Entry& claim(uint64_t hash);
     void lay(Entry& e);
     void compose(Entry& e);
+    void dropBitmap(Entry& e);
+    void trimBitmaps(const Entry& keep);
     const std::vector<int>* resolveList(const std::string& name);
 
     FontLibrary& fonts_;
@@ -52,6 +57,8 @@ private:
     TextLayoutBuilder builder_;
     RichText rich_;
     size_t capacity_;
+    size_t bitmapBudget_;
+    size_t bitmapBytes_ = 0;
     std::vector<Entry> entries_;
     std::unordered_map<uint64_t, uint32_t> index_;
     std::vector<std::string> warnedLists_;

@@ -32,7 +32,8 @@ void copyAlpha(SDL_Surface* s, ShapedRun& out) {
 }
 }  // namespace
 
-ShapedRunCache::ShapedRunCache(FontLibrary& fonts, size_t capacity) : fonts_(fonts), capacity_(std::max<size_t>(capacity, 16)) {
+ShapedRunCache::ShapedRunCache(FontLibrary& fonts, size_t capacity, size_t coverageBudget)
+    : fonts_(fonts), capacity_(std::max<size_t>(capacity, 16)), coverageBudget_(coverageBudget) {
     slots_.reserve(capacity_);
     index_.reserve(capacity_);
 }
@@ -40,6 +41,23 @@ ShapedRunCache::ShapedRunCache(FontLibrary& fonts, size_t capacity) : fonts_(fon
 void ShapedRunCache::clear() {
     slots_.clear();
     index_.clear();
+    coverageBytes_ = 0;
+}
+
+void ShapedRunCache::dropCoverage(ShapedRun& run) {
+    coverageBytes_ -= run.coverage.size();
+    run.coverage = {};
+    run.rasterised = false;
+}
+
+void ShapedRunCache::trimCoverage(const Slot& keep) {
+    while (coverageBytes_ > coverageBudget_) {
+        Slot* oldest = nullptr;
+        for (Slot& s : slots_)
+            if (&s != &keep && !s.run.coverage.empty() && (!oldest || s.lastUse < oldest->lastUse)) oldest = &s;
+        if (!oldest) return;
+        dropCoverage(oldest->run);
+    }
 }
 
 const ShapedRun& ShapedRunCache::lookup(const ShapedRunKey& key, bool rasterise) {
@@ -55,7 +73,10 @@ const ShapedRun& ShapedRunCache::lookup(const ShapedRunKey& key, bool rasterise)
     if (it != index_.end() && slots_[it->second].key == scratchKey_) {
         Slot& slot = slots_[it->second];
         slot.lastUse = clock_;
-        if (rasterise && !slot.run.rasterised) shape(key, true, slot.run);
+        if (rasterise && !slot.run.rasterised) {
+            shape(key, true, slot.run);
+            trimCoverage(slot);
+        }
         ++hits_;
         return slot.run;
     }
@@ -64,6 +85,7 @@ const ShapedRun& ShapedRunCache::lookup(const ShapedRunKey& key, bool rasterise)
     slot.key = scratchKey_;
     slot.lastUse = clock_;
     shape(key, rasterise, slot.run);
+    trimCoverage(slot);
     return slot.run;
 }
 
@@ -88,6 +110,7 @@ ShapedRunCache::Slot& ShapedRunCache::claimSlot(uint64_t hash) {
 }
 
 void ShapedRunCache::shape(const ShapedRunKey& key, bool rasterise, ShapedRun& out) {
+    dropCoverage(out);
     out = ShapedRun{};
     TtfFont* font = fonts_.font(key.face, key.pixelSize);
     if (!font || key.utf8.empty()) {
@@ -103,6 +126,7 @@ void ShapedRunCache::shape(const ShapedRunKey& key, bool rasterise, ShapedRun& o
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, scratchText_.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return;  // nothing visible (only spaces, or a font error already logged by the library)
     copyAlpha(s, out);
+    coverageBytes_ += out.coverage.size();
     SDL_FreeSurface(s);
 }
 

@@ -29,7 +29,10 @@ struct ShapedRunKey {
 
 class ShapedRunCache {
 public:
-    explicit ShapedRunCache(FontLibrary& fonts, size_t capacity = 2048);
+    // At most `capacity` runs, and at most `coverageBudget` bytes of pixels:
+    // past that the least recently used runs give their pixels back (and
+    // rasterise again if they are drawn again).
+    explicit ShapedRunCache(FontLibrary& fonts, size_t capacity = 2048, size_t coverageBudget = 16u << 20);
 
     // Shaped size only. The reference is valid until the next call.
     const ShapedRun& measure(const ShapedRunKey& key) { return lookup(key, false); }
@@ -40,6 +43,7 @@ public:
     uint64_t hits() const { return hits_; }
     uint64_t misses() const { return misses_; }
     size_t size() const { return index_.size(); }
+    size_t coverageBytes() const { return coverageBytes_; }
 
 private:
     struct Slot {
@@ -51,9 +55,13 @@ private:
     const ShapedRun& lookup(const ShapedRunKey& key, bool rasterise);
     Slot& claimSlot(uint64_t hash);
     void shape(const ShapedRunKey& key, bool rasterise, ShapedRun& out);
+    void dropCoverage(ShapedRun& run);
+    void trimCoverage(const Slot& keep);
 
     FontLibrary& fonts_;
     size_t capacity_;
+    size_t coverageBudget_;
+    size_t coverageBytes_ = 0;
     std::vector<Slot> slots_;
     std::unordered_map<uint64_t, uint32_t> index_;
     std::string scratchKey_;

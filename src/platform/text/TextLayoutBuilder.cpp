@@ -148,6 +148,16 @@ void TextLayoutBuilder::breakParagraph(TextLayout& out, uint32_t begin, uint32_t
         uint32_t coreEnd = j;
         while (coreEnd > i && isSpace(out.chars[coreEnd - 1])) --coreEnd;
         int core = pieceWidth(out, i, coreEnd);
+        if (core > limit && coreEnd - i > 1) {
+            // A word wider than the whole line (a long name, a web address) is
+            // cut between characters rather than left sticking out.
+            uint32_t fit = fittingEnd(out, i, coreEnd, limit);
+            if (i > lineStart) emitLine(out, lineStart, i);
+            emitLine(out, i, fit);
+            lineStart = i = fit;
+            lineWidth = 0;
+            continue;
+        }
         if (i > lineStart && lineWidth + core > limit) {
             emitLine(out, lineStart, i);
             lineStart = i;
@@ -157,6 +167,19 @@ void TextLayoutBuilder::breakParagraph(TextLayout& out, uint32_t begin, uint32_t
         i = j;
     }
     emitLine(out, lineStart, end);
+}
+
+// The end of the longest start of [begin, end) that fits `limit`, at least one
+// character (with its marks).
+uint32_t TextLayoutBuilder::fittingEnd(const TextLayout& out, uint32_t begin, uint32_t end, int limit) {
+    uint32_t fit = begin + 1;
+    while (fit < end && isCombining(out.chars[fit])) ++fit;
+    for (uint32_t k = fit + 1; k <= end; ++k) {
+        if (k < end && isCombining(out.chars[k])) continue;
+        if (pieceWidth(out, begin, k) > limit) break;
+        fit = k;
+    }
+    return fit;
 }
 
 int TextLayoutBuilder::pieceWidth(const TextLayout& out, uint32_t begin, uint32_t end) {

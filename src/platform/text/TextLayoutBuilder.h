@@ -43,6 +43,7 @@ private:
     void breakParagraph(TextLayout& out, uint32_t begin, uint32_t end);
     void emitLine(TextLayout& out, uint32_t begin, uint32_t end);
     int pieceWidth(const TextLayout& out, uint32_t begin, uint32_t end);
+    uint32_t fittingEnd(const TextLayout& out, uint32_t begin, uint32_t end, int limit);
     void align(TextLayout& out);
 
     FontLibrary& fonts_;

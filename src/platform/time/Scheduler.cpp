@@ -42,11 +42,18 @@ bool Scheduler::isPending(const Component* owner) const {
 void Scheduler::run(int64_t scaledNowNs, int64_t unscaledNowNs) {
     auto now = [&](const Entry& e) { return e.clock == Clock::Scaled ? scaledNowNs : unscaledNowNs; };
     // Move due entries out first: a call may schedule or cancel others.
-    std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });
-    auto firstDue = std::stable_partition(entries_.begin(), entries_.end(),
-                                          [&](const Entry& e) { return e.dueNs > now(e); });
-    due_.assign(std::make_move_iterator(firstDue), std::make_move_iterator(entries_.end()));
-    entries_.erase(firstDue, entries_.end());
+    // A stable split by hand: std::stable_partition would allocate a buffer every frame.
+    size_t kept = 0;
+    for (Entry& e : entries_) {
+        if (e.cancelled) continue;
+        if (e.dueNs <= now(e)) {
+            due_.push_back(std::move(e));
+        } else {
+            if (&entries_[kept] != &e) entries_[kept] = std::move(e);  // a string moved onto itself empties
+            ++kept;
+        }
+    }
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
     std::sort(due_.begin(), due_.end(), [](const Entry& a, const Entry& b) {
         return a.dueNs != b.dueNs ? a.dueNs < b.dueNs : a.sequence < b.sequence;
     });

@@ -22,6 +22,11 @@ public:
     int64_t unscaledNanos() const { return unscaledNs_; }
     double fixedTime() const { return static_cast<double>(fixedSteps_) * fixedDeltaTime(); }
     int64_t fixedStepCount() const { return fixedSteps_; }
+    // How far the time not yet simulated reaches into the next physics step (0..1).
+    float stepFraction() const {
+        float f = static_cast<float>(static_cast<double>(accumulatorNs_) / static_cast<double>(fixedStepNs_));
+        return f < 0 ? 0 : (f > 1 ? 1 : f);
+    }
     int64_t frameCount() const { return frames_; }
     int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }

@@ -8,12 +8,20 @@
 #include "platform/core/Value.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
+#include "platform/ui/PointerTarget.h"
 
 namespace engine {
 
-class Button : public ComponentOf<Button> {
+class Button : public ComponentOf<Button>, public PointerTarget {
 public:
     std::string_view typeName() const override { return "Button"; }
+    unsigned pointerEvents() const override { return kClick | kPress; }
+    bool acceptsPointer() const override { return interactable; }
+    void onPointerClick(const PointerEvent&) override { click(); }
+    // True between press and release (the renderer shows the pressed tint).
+    bool pressed() const { return pressed_; }
+    void onPointerDown(const PointerEvent&) override { pressed_ = true; }
+    void onPointerUp(const PointerEvent&) override { pressed_ = false; }
 
     struct Binding {
         Handle target;          // object whose components receive the call
@@ -31,6 +39,7 @@ public:
 
 private:
     std::vector<std::function<void()>> listeners_;
+    bool pressed_ = false;
 };
 
 }  // namespace engine

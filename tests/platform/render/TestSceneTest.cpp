@@ -15,7 +15,8 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextureGenerator.h"
 #include "platform/scene/Layers.h"
-#include "platform/text/TextRasterizer.h"
+#include "platform/text/FontTextRasterizer.h"
+#include "platform/text/NotoFonts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -31,35 +32,13 @@ constexpr Color kFog{0.85f, 0.55f, 0.75f, 1};
 constexpr Color kFill{1.0f, 0.85f, 0.1f, 1};
 constexpr Color kTarget{0.1f, 0.9f, 0.9f, 1};
 constexpr int kHiddenLayer = 9;
+constexpr int kUiLayer = 5;
+constexpr Color kBadge{1.0f, 0.5f, 0.0f, 1};
 
-// Stands in for the font rasterizer: a solid bar per character, so text pixels
-// land where the label's rectangle and alignment put them.
-class BarRasterizer : public TextRasterizer {
-public:
-    const TextBitmap& render(const TextRequest& r) override {
-        Vec2 size = measure(r);
-        bitmap_.width = static_cast<int>(size.x);
-        bitmap_.height = static_cast<int>(size.y);
-        bitmap_.rgba.assign(static_cast<size_t>(bitmap_.width * bitmap_.height) * 4, 0);
-        for (int y = bitmap_.height / 5; y < bitmap_.height * 4 / 5; ++y)
-            for (int x = 0; x < bitmap_.width; ++x) {
-                if (x % (r.pixelSize / 2) == r.pixelSize / 2 - 1) continue;  // gaps between "glyphs"
-                uint8_t* p = &bitmap_.rgba[static_cast<size_t>(y * bitmap_.width + x) * 4];
-                p[0] = static_cast<uint8_t>(r.color.r * 255);
-                p[1] = static_cast<uint8_t>(r.color.g * 255);
-                p[2] = static_cast<uint8_t>(r.color.b * 255);
-                p[3] = 255;
-            }
-        ++bitmap_.serial;
-        return bitmap_;
-    }
-    Vec2 measure(const TextRequest& r) override {
-        return {static_cast<float>(r.text.size() * static_cast<size_t>(r.pixelSize / 2)), static_cast<float>(r.pixelSize)};
-    }
-
-private:
-    TextBitmap bitmap_;
-};
+// One line in each language of the game, each in its own script.
+constexpr const char* kLines[11] = {
+    "SETTINGS", "PARAMÈTRES", "EINSTELLUNGEN", "AJUSTES", "DEFINIÇÕES", "НАСТРОЙКИ",
+    "الإعدادات", "設定を変更", "설정 변경", "设置语言", "CÀI ĐẶT NGÔN NGỮ"};
 
 float difference(Color a, Color b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); }
 
@@ -83,6 +62,7 @@ class TestScene : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!screen.open(world)) GTEST_SKIP() << "no OpenGL context on this machine";
+        defineNotoLists(fonts);
         screen.renderer->setTextRasterizer(&text);
         build3d();
         buildUi();
@@ -100,7 +80,7 @@ protected:
         cam.transform().setPosition({0, 3, -6});
         cam.transform().setEuler({12, 0, 0});
         camera = &cam.addComponent<Camera>();
-        camera->cullingMask = Layers::kAll & ~Layers::bit(kHiddenLayer);
+        camera->cullingMask = Layers::kAll & ~Layers::bit(kHiddenLayer) & ~Layers::bit(kUiLayer);
         SceneObject& sun = world.createObject("Sun");
         sun.transform().setEuler({50, -30, 0});
         sun.addComponent<DirectionalLight>();
@@ -133,6 +113,21 @@ protected:
         e.startSize = e.endSize = 0.35f;
         e.startColor = e.endColor = {0.2f, 1, 0.2f, 1};
 
+        // Glass in front of the cylinder.
+        auto& glass = addMesh(world, "Glass", primitives::box({1.4f, 0.8f, 0.1f}), {0.1f, 0.2f, 1, 0.5f}, {0, 0.8f, 5});
+        glass.getComponent<MeshRenderer>()->material->transparent = true;
+        // A UI camera draws the UI layer over the main view, unlit.
+        auto& badge = addMesh(world, "Badge", primitives::box({0.2f, 0.2f, 0.2f}), kBadge, {0.6f, 3.4f, -3});
+        badge.setLayer(kUiLayer);
+        badge.getComponent<MeshRenderer>()->material->setFloat("_Emission", 1);
+        SceneObject& uiCam = world.createObject("UI Camera");
+        uiCam.transform().setPosition({0, 3, -6});
+        uiCam.transform().setEuler({12, 0, 0});
+        auto& c3 = uiCam.addComponent<Camera>();
+        c3.depth = 1;
+        c3.clear = ClearMode::DepthOnly;
+        c3.cullingMask = Layers::bit(kUiLayer);
+
         // A second camera draws only the hidden layer into a 60x80 texture.
         SceneObject& rtCam = world.createObject("Texture camera");
         rtCam.transform().setPosition({0, 1.5f, -2});
@@ -157,13 +152,17 @@ protected:
         button.addComponent<Image>().sprite = "button";
         button.addComponent<Button>();
         SceneObject& label = addUi(world, button, "Label", {0.5f, 0.5f}, {0, 0}, {240, 70});
-        label.addComponent<Text>().setText("PLAY");
+        auto& caption = label.addComponent<Text>();
+        caption.setText("PLAY");
+        caption.font = "A";
+        caption.fontSize = 40;
         SceneObject& live = addUi(world, root, "Live view", {1, 1}, {-60, -70}, {90, 120});
         live.addComponent<RawImage>().texture = target;
         for (int i = 0; i < 11; ++i) {
             SceneObject& line = addUi(world, root, "Line", {0, 1}, {120, -490.0f - 20.0f * static_cast<float>(i)}, {200, 18});
             auto& t = line.addComponent<Text>();
-            t.setText("Language line " + std::to_string(i));
+            t.setText(kLines[i]);
+            t.font = "B";
             t.fontSize = 16;
             t.alignment = TextAlign::MiddleLeft;
             t.color = {0.1f, 0.1f, 0.1f, 1};
@@ -180,10 +179,18 @@ protected:
     }
     Color at(Vec2 p) const { return picture.pixel(static_cast<int>(p.x), static_cast<int>(p.y)); }
     Color at(int x, int y) const { return picture.pixel(x, y); }
+    template <class Fn>
+    int count(int x0, int y0, int w, int h, Fn&& match) const {
+        int n = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) n += match(at(x, y)) ? 1 : 0;
+        return n;
+    }
 
     World world;
     testing_support::OffscreenRenderer screen;
-    BarRasterizer text;
+    FontLibrary fonts;
+    FontTextRasterizer text{fonts};
     Camera* camera = nullptr;
     SceneObject* pole = nullptr;
     std::shared_ptr<RenderTexture> target;
@@ -209,6 +216,13 @@ TEST_F(TestScene, CurvedWorldBendsThePoleAwayFromItsStraightPlace) {
     // The dark pole, half in fog, stands where the bend puts it, not where it would stand unbent.
     EXPECT_LT(at(bent).r, 0.4f);
     EXPECT_LT(difference(at(straight), kFog), 0.05f);
+}
+
+TEST_F(TestScene, TransparentGlassBlendsAndTheUiCameraDrawsItsLayerOnTop) {
+    Color through = at(onScreen({0, 0.8f, 4.9f}, true));
+    EXPECT_GT(through.b, 0.35f) << "blue glass";
+    EXPECT_GT(through.g, 0.3f) << "over the green cylinder";
+    EXPECT_LT(difference(at(onScreen({0.6f, 3.4f, -3.1f}, false)), kBadge), 0.02f) << "emission ignores light and fog";
 }
 
 TEST_F(TestScene, CullingMasksAndRenderTexturesKeepLayersApart) {
@@ -245,13 +259,12 @@ TEST_F(TestScene, UiDrawsTheRadialFillTheButtonAndEveryTextLine) {
     EXPECT_GT(difference(at(cx + 40, cy + 40), kFill), 0.3f);
     Color button = at(240 - 100, 800 - 80);
     EXPECT_LT(difference(button, {0.2f, 0.4f, 1, 1}), 0.05f);
-    EXPECT_GT(at(240 - 4, 800 - 80).r, 0.9f) << "the white label over the button";
+    EXPECT_GT(count(232 - 60, 800 - 80 - 18, 120, 36, [](Color c) { return c.r > 0.9f && c.b > 0.9f; }), 100)
+        << "the white caption over the button";
     for (int i = 0; i < 11; ++i) {
-        int y = 490 + 20 * i, x0 = 120 - 100;
-        int dark = 0;
-        for (int x = x0; x < x0 + 200; ++x)
-            if (at(x, y).r < 0.2f) ++dark;
-        EXPECT_GT(dark, 40) << "text pixels inside line " << i;
+        int top = 490 + 20 * i - 9;
+        EXPECT_GT(count(20, top, 200, 18, [](Color c) { return c.r < 0.2f; }), 30) << "text pixels inside line " << i << " (" << kLines[i] << ")";
+        EXPECT_EQ(count(222, top, 40, 18, [](Color c) { return c.r < 0.2f; }), 0) << "and none right of it";
     }
 }
 

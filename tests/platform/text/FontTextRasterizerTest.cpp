@@ -134,6 +134,17 @@ TEST_F(RasterizerTest, NewlinesAndWrappingMakeLines) {
     EXPECT_GE(text.layout(cn).lines.size(), 3u);
 }
 
+TEST_F(RasterizerTest, WordWiderThanTheLineIsCutBetweenCharacters) {
+    TextRequest r = request("Supercalifragilistic", "B");
+    r.wrap = true;
+    r.maxWidth = text.measure(r).x / 3;
+    const TextLayout& l = text.layout(r);
+    EXPECT_GE(l.lines.size(), 3u);
+    for (const LayoutLine& line : l.lines) EXPECT_LE(line.width, int(r.maxWidth));
+    r.maxWidth = 1;  // narrower than any letter: one letter a line, never zero
+    EXPECT_EQ(text.layout(r).lines.size(), 20u);
+}
+
 TEST_F(RasterizerTest, AlignmentPlacesShortLines) {
     TextRequest r = request("a\nwide line");
     r.alignment = TextAlign::UpperRight;
@@ -152,6 +163,17 @@ TEST_F(RasterizerTest, RepeatedRequestIsServedFromTheCache) {
     EXPECT_EQ(text.requestMisses(), misses);
     r.text = "12346";
     EXPECT_NE(text.render(r).serial, serial);
+}
+
+TEST_F(RasterizerTest, CachesStayWithinTheirMemoryBudgets) {
+    FontTextRasterizer small(fonts, 256, 64 * 1024);
+    TextRequest first = request("Score 0");
+    std::vector<uint8_t> firstPixels = small.render(first).rgba;
+    for (int i = 1; i < 200; ++i) {
+        const TextBitmap& b = small.render(request("Score " + std::to_string(i * 7919)));
+        EXPECT_LE(small.bitmapBytes(), 64 * 1024 + b.rgba.size());
+    }
+    EXPECT_EQ(small.render(first).rgba, firstPixels);  // given back, then drawn again the same
 }
 
 TEST_F(RasterizerTest, UnknownListFallsBackToTheFirstList) {

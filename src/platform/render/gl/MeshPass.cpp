@@ -38,10 +38,6 @@ Mat4 flattenOnto(float h, Vec3 travel) {
 }
 }  // namespace
 
-MeshPass::~MeshPass() {
-    if (instances_) glDeleteBuffers(1, &instances_);
-}
-
 bool MeshPass::init() {
     if (!program_.build("mesh", shaders::meshVertex().c_str(), shaders::meshFragment().c_str())) return false;
     viewUniforms_.locate(program_);
@@ -54,7 +50,7 @@ bool MeshPass::init() {
     ambient_ = program_.uniform("uAmbient");
     shadowPass_ = program_.uniform("uShadowPass");
     flatten_ = program_.uniform("uFlatten");
-    glGenBuffers(1, &instances_);
+    instances_.create();
     opaque_.reserve(2048);
     transparent_.reserve(256);
     casters_.reserve(512);
@@ -101,13 +97,7 @@ void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
 void MeshPass::upload(const std::vector<Item>& items) {
     matrices_.resize(items.size() * 16);
     for (size_t i = 0; i < items.size(); ++i) std::memcpy(&matrices_[i * 16], items[i].model.m, sizeof(float) * 16);
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    size_t bytes = matrices_.size() * sizeof(float);
-    if (bytes > instanceCapacity_) {
-        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    }
-    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), matrices_.data());
+    instances_.upload(matrices_.data(), matrices_.size() * sizeof(float));
 }
 
 void MeshPass::applyMaterial(const Material& m, GpuCache& gpu) {
@@ -144,7 +134,7 @@ void MeshPass::drawBatches(const std::vector<Item>& items, const FrameView& fram
             if (!shadow) applyMaterial(*first.material, gpu);
             viewUniforms_.setCurved(first.curved && frame.settings->curvedWorld.enabled);
             glBindVertexArray(g->vao);
-            glBindBuffer(GL_ARRAY_BUFFER, instances_);
+            glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
             for (GLuint c = 0; c < 4; ++c)
                 glVertexAttribPointer(GpuCache::kInstanceAttribute + c, 4, GL_FLOAT, GL_FALSE, 64,
                                       reinterpret_cast<void*>(begin * 64 + c * 16));

@@ -9,6 +9,7 @@
 #include "platform/math/Mat4.h"
 #include "platform/render/gl/FrameView.h"
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/StreamBuffer.h"
 
 namespace engine {
 
@@ -20,7 +21,6 @@ class RenderScene;
 class MeshPass {
 public:
     MeshPass() = default;
-    ~MeshPass();
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
 
@@ -51,8 +51,7 @@ private:
     ViewUniforms viewUniforms_;
     GLint color_ = -1, texture_ = -1, textureScale_ = -1, emission_ = -1, lightDirectionUniform_ = -1, lightColorUniform_ = -1,
           ambient_ = -1, shadowPass_ = -1, flatten_ = -1;
-    GLuint instances_ = 0;
-    size_t instanceCapacity_ = 0;
+    StreamBuffer instances_;
     std::vector<Item> opaque_, transparent_, casters_;
     std::vector<float> matrices_;
     Vec3 lightDirection_{0, 1, 0};  // towards the light

@@ -16,7 +16,6 @@ namespace engine {
 SpritePass::~SpritePass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (corners_) glDeleteBuffers(1, &corners_);
-    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
 }
 
 bool SpritePass::init() {
@@ -27,13 +26,13 @@ bool SpritePass::init() {
     const float corners[8] = {-1, -1, 1, -1, -1, 1, 1, 1};
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &corners_);
-    glGenBuffers(1, &instanceBuffer_);
+    instanceBuffer_.create();
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, corners_);
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.id());
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, centre)));
     glVertexAttribDivisor(1, 1);
@@ -72,13 +71,7 @@ void SpritePass::drawParticles(const ParticleSystem* particles, const FrameView&
 
 void SpritePass::draw(const FrameView& frame, Vec3 axisU, Vec3 axisV) {
     if (instances_.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    size_t bytes = instances_.size() * sizeof(Instance);
-    if (bytes > capacity_) {
-        capacity_ = std::max(bytes, capacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+    instanceBuffer_.upload(instances_.data(), instances_.size() * sizeof(Instance));
     program_.use();
     viewUniforms_.apply(frame);
     viewUniforms_.setCurved(frame.settings->curvedWorld.enabled);

@@ -8,6 +8,7 @@
 #include "platform/math/Vec.h"
 #include "platform/render/gl/FrameView.h"
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/StreamBuffer.h"
 
 namespace engine {
 
@@ -36,8 +37,8 @@ private:
     GlProgram program_;
     ViewUniforms viewUniforms_;
     GLint axisU_ = -1, axisV_ = -1;
-    GLuint vao_ = 0, corners_ = 0, instanceBuffer_ = 0;
-    size_t capacity_ = 0;
+    GLuint vao_ = 0, corners_ = 0;
+    StreamBuffer instanceBuffer_;
     std::vector<Instance> instances_;
 };
 

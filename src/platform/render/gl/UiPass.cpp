@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <span>
 
+#include "platform/core/InsertionSort.h"
 #include "platform/core/Log.h"
 #include "platform/render/ImageTexture.h"
 #include "platform/render/SpriteLibrary.h"
@@ -52,7 +53,6 @@ Vec2 alignedCorner(const Rect& r, TextAlign a, float w, float h) {
 
 UiPass::~UiPass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
-    if (buffer_) glDeleteBuffers(1, &buffer_);
 }
 
 bool UiPass::init() {
@@ -60,9 +60,9 @@ bool UiPass::init() {
     screen_ = program_.uniform("uScreen");
     texture_ = program_.uniform("uTexture");
     glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &buffer_);
+    buffer_.create();
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.id());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
@@ -92,7 +92,7 @@ void UiPass::draw(World& world, Vec2 screen, GpuCache& gpu, TextRasterizer* text
     vertices_.clear();
     batches_.clear();
     for (size_t i = 0; i < world.rootCount(); ++i) findCanvases(*world.root(i));
-    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    insertionSort(canvases_, [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     Rect screenRect{0, 0, screen.x, screen.y};
     for (Canvas* c : canvases_) {
         Frame f{gpu, SpriteLibrary::of(world), text, c->scaleFactor(screen)};
@@ -119,6 +119,7 @@ void UiPass::addImage(const Frame& f, SceneObject& o, const Rect& rect, const Re
     const Image* image = live<Image>(o);
     if (!image || image->color.a <= 0) return;
     const ImageTexture* sprite = image->sprite.empty() ? nullptr : f.sprites.find(image->sprite);
+    if (!image->sprite.empty() && !sprite) warnMissingSprite(o, image->sprite);
     Rect r = rect;
     if (sprite && image->preserveAspect && sprite->picture().height > 0)
         r = fitAspect(r, static_cast<float>(sprite->picture().width) / static_cast<float>(sprite->picture().height));
@@ -126,6 +127,13 @@ void UiPass::addImage(const Frame& f, SceneObject& o, const Rect& rect, const Re
     appendImageTriangles(scaled(r, f.scale), {image->fillMethod, image->fillAmount, image->fillOrigin, image->fillClockwise}, image->color, vertices_);
     flipV(std::span(vertices_).subspan(from));
     finishElement(o, from, f.gpu.texture(sprite), clip);
+}
+
+void UiPass::warnMissingSprite(const SceneObject& o, const std::string& name) {
+    for (const std::string& known : missingSprites_)
+        if (known == name) return;
+    missingSprites_.push_back(name);
+    logWarn("UI: image '{}' asks for sprite '{}', which the sprite library lacks; drawing its plain colour", o.name(), name);
 }
 
 void UiPass::addRawImage(const Frame& f, SceneObject& o, const Rect& rect, const Rect& clip) {
@@ -183,13 +191,7 @@ void UiPass::finishElement(SceneObject& o, size_t from, GLuint texture, const Re
 
 void UiPass::submit(Vec2 screen) {
     if (batches_.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    size_t bytes = vertices_.size() * sizeof(UiVertex);
-    if (bytes > capacity_) {
-        capacity_ = std::max(bytes, capacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    buffer_.upload(vertices_.data(), vertices_.size() * sizeof(UiVertex));
     program_.use();
     glUniform2f(screen_, screen.x, screen.y);
     glUniform1i(texture_, 0);

@@ -6,9 +6,11 @@
 // texture and a clip rectangle go out in one draw call.
 #include <epoxy/gl.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/StreamBuffer.h"
 #include "platform/render/gl/TextTextures.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiVertex.h"
@@ -54,15 +56,17 @@ private:
     // then files them under `texture`.
     void finishElement(SceneObject& o, size_t from, GLuint texture, const Rect& clip);
     void submit(Vec2 screen);
+    void warnMissingSprite(const SceneObject& o, const std::string& name);
 
     GlProgram program_;
     GLint screen_ = -1, texture_ = -1;
-    GLuint vao_ = 0, buffer_ = 0;
-    size_t capacity_ = 0;
+    GLuint vao_ = 0;
+    StreamBuffer buffer_;
     std::vector<Canvas*> canvases_;
     std::vector<UiVertex> vertices_;
     std::vector<Batch> batches_;
     TextTextures texts_;
+    std::vector<std::string> missingSprites_;  // each named once in the log
     bool warnedNoText_ = false;
     int drawCalls_ = 0;
 };

@@ -1,0 +1,29 @@
+// quindle: the game. It opens its window, or with --headless runs without one
+// on a fixed 60 fps clock, driven by an automation script (see README, "Automation").
+#include <CLI/CLI.hpp>
+
+#include <optional>
+#include <string>
+
+#include "HeadlessRun.h"
+#include "WindowedRun.h"
+#include "content/GameBootstrap.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Quindle - Multiplayer Runner"};
+    GameOptions options;
+    std::string script;
+    std::optional<double> maxTime;
+    app.add_flag("--headless", options.headless, "Run without a window on a fixed 60 fps clock");
+    app.add_option("--seed", options.seed, "Seed of the random generator (default: a fresh one, logged)");
+    app.add_option("--data-dir", options.dataDir, "Folder of the saved game and the log (default $XDG_DATA_HOME/quindle)");
+    app.add_option("--script", script, "Automation script to run headless, - for standard input");
+    app.add_option("--max-time", maxTime, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
+    app.add_flag("--verbose", options.verbose, "Log debug lines too");
+    CLI11_PARSE(app, argc, argv);
+
+    if (!script.empty()) options.headless = true;  // a script always runs headless
+    GameBootstrap game(options);
+    game.StartUp();
+    return options.headless ? RunHeadless(game, script, maxTime) : RunWindowed(game, maxTime);
+}

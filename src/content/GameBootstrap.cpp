@@ -1,0 +1,53 @@
+#include "content/GameBootstrap.h"
+
+#include <random>
+
+#include "content/GameAutomation.h"
+#include "core/LoadDataGame.h"
+#include "core/SaveLoadData.h"
+#include "platform/automation/EngineCommands.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/device/Device.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace {
+constexpr int kFramesPerSecond = 60;
+
+std::filesystem::path chooseDataDir(const GameOptions& options) {
+    return options.dataDir.empty() ? engine::Device::defaultDataDir("quindle") : options.dataDir;
+}
+}  // namespace
+
+GameBootstrap::GameBootstrap(const GameOptions& options) {
+    std::filesystem::path dir = chooseDataDir(options);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) std::fprintf(stderr, "quindle: cannot create the data folder %s: %s\n", dir.c_str(), ec.message().c_str());
+    engine::initLogging(ec ? std::filesystem::path() : dir / kLogFile, options.verbose);
+    engine::Device::instance().setDataDir(dir);
+
+    seed_ = options.seed ? *options.seed : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+    engine::Random::global().seed(seed_);
+    engine::logInfo("data folder {}, random seed {}{}", dir.string(), seed_, options.headless ? ", headless" : "");
+
+    store_ = std::make_unique<engine::PreferenceStore>(dir / kPreferencesFile);
+    SaveLoadData::UseStore(store_.get());
+    world_.time().setTargetFrameRate(kFramesPerSecond);
+}
+
+GameBootstrap::~GameBootstrap() {
+    world_.clear();
+    SaveLoadData::UseStore(nullptr);
+}
+
+void GameBootstrap::StartUp() {
+    engine::SceneObject& loader = world_.createObject("LoadDataGame");
+    loader.setKeepOnSceneLoad(true);
+    loader.addComponent<LoadDataGame>();
+}
+
+void GameBootstrap::InstallAutomation(engine::Automation& automation) {
+    engine::addEngineCommands(automation);
+    AddGameAutomation(automation);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Brings the game up in one place: data folder, logging, the preference store,
+// the random seed, the World and the start-up path from launch to the menu,
+// and the automation commands of every subsystem. The main scene, the renderer
+// and the servers' clients hook in here as they arrive.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/scene/World.h"
+
+namespace engine {
+class Automation;
+class PreferenceStore;
+}  // namespace engine
+
+struct GameOptions {
+    bool headless = false;
+    std::optional<uint64_t> seed;     // none: a fresh seed each launch (logged)
+    std::filesystem::path dataDir;    // empty: $XDG_DATA_HOME/quindle
+    bool verbose = false;
+};
+
+class GameBootstrap {
+public:
+    static constexpr const char* kPreferencesFile = "preferences.json";
+    static constexpr const char* kLogFile = "quindle.log";
+
+    explicit GameBootstrap(const GameOptions& options);
+    ~GameBootstrap();
+    GameBootstrap(const GameBootstrap&) = delete;
+    GameBootstrap& operator=(const GameBootstrap&) = delete;
+
+    // The start-up data steps (launch counter, reward clocks, saved values).
+    void StartUp();
+    // Every subsystem's script commands and dump sections.
+    void InstallAutomation(engine::Automation& automation);
+
+    engine::World& world() { return world_; }
+    uint64_t seed() const { return seed_; }
+
+private:
+    std::unique_ptr<engine::PreferenceStore> store_;
+    engine::World world_;
+    uint64_t seed_ = 1;
+};

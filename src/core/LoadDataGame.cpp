@@ -1,0 +1,24 @@
+#include "core/LoadDataGame.h"
+
+#include <algorithm>
+
+#include "core/Modules.h"
+#include "core/SaveLoadData.h"
+#include "platform/scene/World.h"
+#include "platform/storage/PreferenceStore.h"
+
+void LoadDataGame::onAttach() {
+    world().time().setTimeScale(1);
+    engine::PreferenceStore& store = SaveLoadData::Store();
+    int launches = std::max(0, store.getInt("SaveTotalUseGame", 0));
+    if (launches == 0) {
+        // The free-hoverboard and free-key offers start their wait at the first launch.
+        Modules::SaveNewDateTime("GetSkis");
+        Modules::SaveNewDateTime("GetKey");
+    }
+    Modules::totalUseGame = std::min(launches + 1, kMaxLaunchCount);
+    store.setInt("SaveTotalUseGame", Modules::totalUseGame);
+    SaveLoadData::Commit();
+    Modules::LoadDataSave();
+    Modules::listResources = listResources;
+}

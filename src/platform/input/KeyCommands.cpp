@@ -1,0 +1,41 @@
+#include "platform/input/KeyCommands.h"
+
+#include <algorithm>
+
+namespace engine {
+
+KeyCommands::KeyCommands() {
+    bind(Key::Escape, KeyCommand::Back);
+    for (Key k : {Key::Left, Key::A}) bind(k, KeyCommand::SwipeLeft);
+    for (Key k : {Key::Right, Key::D}) bind(k, KeyCommand::SwipeRight);
+    for (Key k : {Key::Up, Key::W, Key::Space}) bind(k, KeyCommand::SwipeUp);
+    for (Key k : {Key::Down, Key::S}) bind(k, KeyCommand::SwipeDown);
+    bind(Key::H, KeyCommand::DoubleTap);
+}
+
+uint64_t KeyCommands::subscribe(Handler handler) {
+    subscribers_.push_back({nextId_, std::move(handler)});
+    return nextId_++;
+}
+
+void KeyCommands::unsubscribe(uint64_t id) {
+    std::erase_if(subscribers_, [id](const Subscriber& s) { return s.id == id; });
+}
+
+bool KeyCommands::dispatch(Key key) {
+    KeyCommand command = commandFor(key);
+    if (command == KeyCommand::None) return false;
+    // A handler may subscribe or unsubscribe: walk the ids, not the vector.
+    std::vector<uint64_t> order;
+    order.reserve(subscribers_.size());
+    for (auto it = subscribers_.rbegin(); it != subscribers_.rend(); ++it) order.push_back(it->id);
+    for (uint64_t id : order) {
+        auto it = std::find_if(subscribers_.begin(), subscribers_.end(), [id](const Subscriber& s) { return s.id == id; });
+        if (it == subscribers_.end()) continue;
+        Handler h = it->handler;
+        if (h(command)) return true;
+    }
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Keys of a desktop keyboard turned into the commands of a touch game, so that
+// it can be played without a touch screen:
+//   Escape                    Back (the system back key)
+//   Left / A, Right / D       SwipeLeft, SwipeRight
+//   Up / W / Space            SwipeUp (jump)
+//   Down / S                  SwipeDown
+//   H                         DoubleTap (rides the hoverboard)
+// Bindings can be changed. Subscribers are asked newest first and the first
+// that handles a command consumes it (an open dialog takes Back before the
+// page below it).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace engine {
+
+enum class KeyCommand { None, Back, SwipeLeft, SwipeRight, SwipeUp, SwipeDown, DoubleTap };
+
+class KeyCommands {
+public:
+    using Handler = std::function<bool(KeyCommand)>;  // true: handled, stop asking
+
+    KeyCommands();
+    void bind(Key key, KeyCommand command) { bindings_[static_cast<size_t>(key)] = command; }
+    KeyCommand commandFor(Key key) const { return bindings_[static_cast<size_t>(key)]; }
+
+    // The id unsubscribes.
+    uint64_t subscribe(Handler handler);
+    void unsubscribe(uint64_t id);
+    // Runs the key's command through the subscribers; false when nobody handled it.
+    bool dispatch(Key key);
+
+private:
+    struct Subscriber {
+        uint64_t id;
+        Handler handler;
+    };
+    std::array<KeyCommand, static_cast<size_t>(Key::Count)> bindings_{};
+    std::vector<Subscriber> subscribers_;
+    uint64_t nextId_ = 1;
+};
+
+}  // namespace engine

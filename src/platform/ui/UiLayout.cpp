@@ -1,0 +1,111 @@
+#include "platform/ui/UiLayout.h"
+
+#include <algorithm>
+
+#include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+namespace {
+Rect intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect scaled(const Rect& r, float s) { return {r.x * s, r.y * s, r.width * s, r.height * s}; }
+
+bool takesPointer(const SceneObject& o) {
+    if (const Image* i = o.getComponent<Image>(); i && i->enabled() && i->raycastTarget) return true;
+    if (const Text* t = o.getComponent<Text>(); t && t->enabled() && t->raycastTarget) return true;
+    return false;
+}
+
+void collectCanvases(SceneObject& o, std::vector<std::pair<int, SceneObject*>>& out) {
+    if (!o.activeInHierarchy()) return;
+    if (const Canvas* c = o.getComponent<Canvas>(); c && c->enabled()) {
+        out.emplace_back(c->sortOrder, &o);
+        return;  // a canvas below a canvas is part of the outer tree
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) collectCanvases(*o.child(i), out);
+}
+
+const Canvas* canvasAbove(const SceneObject& o) {
+    const Canvas* found = nullptr;
+    for (const SceneObject* p = &o; p; p = p->parent())
+        if (const Canvas* c = p->getComponent<Canvas>()) found = c;  // the outermost one lays out
+    return found;
+}
+}  // namespace
+
+void UiLayout::build(World& world, Vec2 screen) {
+    screen_ = screen;
+    elements_.clear();
+    canvases_.clear();
+    for (size_t i = 0; i < world.rootCount(); ++i) collectCanvases(*world.root(i), canvases_);
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [order, object] : canvases_) {
+        const Canvas& canvas = *object->getComponent<Canvas>();
+        Rect whole = canvas.canvasRect(screen);
+        addTree(*object, canvas, whole, {0, 0, screen.x, screen.y}, false, 0);
+    }
+}
+
+void UiLayout::addTree(SceneObject& o, const Canvas& canvas, const Rect& parentRect, const Rect& clip, bool clipped,
+                       int depth) {
+    if (!o.activeInHierarchy()) return;
+    const RectTransform* rt = o.getComponent<RectTransform>();
+    Rect rect = rt && depth > 0 ? rt->computeRect(parentRect) : parentRect;
+    float scale = canvas.scaleFactor(screen_);
+    UiElement e;
+    e.object = &o;
+    e.canvas = &canvas;
+    e.canvasRect = rect;
+    e.screenRect = scaled(rect, scale);
+    e.clip = clip;
+    e.clipped = clipped;
+    e.raycastTarget = takesPointer(o);
+    e.scale = scale;
+    e.depth = depth;
+    elements_.push_back(e);
+    Rect childClip = clip;
+    bool childClipped = clipped;
+    if (const RectMask* m = o.getComponent<RectMask>(); m && m->enabled()) {
+        childClip = intersect(clip, e.screenRect);
+        childClipped = true;
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) addTree(*o.child(i), canvas, rect, childClip, childClipped, depth + 1);
+}
+
+const UiElement* UiLayout::hit(Vec2 p) const {
+    for (auto it = elements_.rbegin(); it != elements_.rend(); ++it)
+        if (it->raycastTarget && it->screenRect.contains(p) && (!it->clipped || it->clip.contains(p))) return &*it;
+    return nullptr;
+}
+
+const UiElement* UiLayout::find(const SceneObject& o) const {
+    for (const UiElement& e : elements_)
+        if (e.object == &o) return &e;
+    return nullptr;
+}
+
+Rect canvasRectOf(const SceneObject& o) {
+    const Canvas* canvas = canvasAbove(o);
+    if (!canvas) return {};
+    Rect whole = canvas->canvasRect(o.world().input().screenSize());
+    if (&canvas->object() == &o) return whole;
+    const RectTransform* rt = o.getComponent<RectTransform>();
+    if (!rt) return o.parent() ? canvasRectOf(*o.parent()) : whole;
+    return rt->computeRect(o.parent() ? canvasRectOf(*o.parent()) : whole);
+}
+
+float canvasScaleOf(const SceneObject& o) {
+    const Canvas* canvas = canvasAbove(o);
+    return canvas ? canvas->scaleFactor(o.world().input().screenSize()) : 1.0f;
+}
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+// How the UI pass draws: order, clipping, canvases, vertex modifiers and how
+// often it asks for text pixels.
+#include <gtest/gtest.h>
+
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/TextureGenerator.h"
+#include "platform/text/TextRasterizer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/VertexGradient.h"
+#include "support/OffscreenRenderer.h"
+
+using namespace engine;
+
+namespace {
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+// Counts how often texts are rasterized; draws each as a white block.
+class CountingRasterizer : public TextRasterizer {
+public:
+    const TextBitmap& render(const TextRequest& r) override {
+        ++renders;
+        lastPixelSize = r.pixelSize;
+        bitmap_.width = 10 * static_cast<int>(r.text.size());
+        bitmap_.height = r.pixelSize;
+        bitmap_.rgba.assign(static_cast<size_t>(bitmap_.width * bitmap_.height) * 4, 255);
+        ++bitmap_.serial;
+        return bitmap_;
+    }
+    Vec2 measure(const TextRequest& r) override { return {10.0f * static_cast<float>(r.text.size()), static_cast<float>(r.pixelSize)}; }
+    int renders = 0;
+    int lastPixelSize = 0;
+
+private:
+    TextBitmap bitmap_;
+};
+
+class UiDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!screen.open(world, 480, 800)) GTEST_SKIP() << "no OpenGL context on this machine";
+        screen.renderer->setTextRasterizer(&text);
+        canvas = &world.createObject("Canvas");
+        canvas->addComponent<Canvas>();
+    }
+    // An image at (x, y) from the bottom left, in canvas units.
+    SceneObject& box(SceneObject& parent, Color c, Rect r) {
+        SceneObject& o = world.createObject("Box", &parent);
+        auto& rt = o.addComponent<RectTransform>();
+        rt.setAnchors({0, 0}, {0, 0});
+        rt.pivot = {0, 0};
+        rt.anchoredPosition = {r.x, r.y};
+        rt.sizeDelta = {r.width, r.height};
+        o.addComponent<Image>().color = c;
+        return o;
+    }
+    // Pixel at (x, y) counted from the bottom left, like the canvas.
+    Color at(int x, int y) { return picture.pixel(x, picture.height - 1 - y); }
+    void draw() { picture = screen.frame(world); }
+
+    World world;
+    testing_support::OffscreenRenderer screen;
+    CountingRasterizer text;
+    SceneObject* canvas = nullptr;
+    Picture picture;
+};
+
+TEST_F(UiDrawing, LaterSiblingsCoverEarlierOnesAndChildrenCoverParents) {
+    SceneObject& back = box(*canvas, kRed, {10, 10, 100, 100});
+    box(*canvas, kGreen, {60, 60, 100, 100});
+    box(back, kBlue, {0, 0, 20, 20});
+    draw();
+    EXPECT_EQ(at(30, 30), kRed);
+    EXPECT_EQ(at(80, 80), kGreen);
+    EXPECT_EQ(at(15, 15), kBlue);
+}
+
+TEST_F(UiDrawing, RectMaskClipsItsDescendants) {
+    SceneObject& view = box(*canvas, kRed, {100, 100, 100, 100});
+    view.addComponent<RectMask>();
+    SceneObject& content = box(view, kGreen, {50, 50, 200, 200});
+    box(content, kBlue, {0, 0, 400, 10});
+    draw();
+    EXPECT_EQ(at(170, 170), kGreen);
+    EXPECT_EQ(at(250, 250), (Color{0, 0, 0, 1})) << "outside the mask nothing of the content shows";
+    EXPECT_EQ(at(180, 155), kBlue);
+    EXPECT_EQ(at(260, 155), (Color{0, 0, 0, 1}));
+}
+
+TEST_F(UiDrawing, CanvasesDrawBySortOrderAndScaleWithTheWindow) {
+    box(*canvas, kRed, {0, 0, 240, 400});
+    SceneObject& popup = world.createObject("Popup canvas");
+    popup.addComponent<Canvas>().sortOrder = -1;
+    box(popup, kGreen, {0, 0, 100, 100});
+    draw();
+    EXPECT_EQ(at(50, 50), kRed) << "the lower sort order is drawn first";
+    popup.getComponent<Canvas>()->sortOrder = 1;
+    draw();
+    EXPECT_EQ(at(50, 50), kGreen);
+    EXPECT_EQ(at(235, 395), kRed);
+    EXPECT_EQ(at(245, 405), (Color{0, 0, 0, 1})) << "half the reference size is half the window";
+}
+
+TEST_F(UiDrawing, InactiveAndDisabledElementsAreNotDrawn) {
+    box(*canvas, kRed, {0, 0, 50, 50}).setActive(false);
+    box(*canvas, kGreen, {100, 0, 50, 50}).getComponent<Image>()->setEnabled(false);
+    draw();
+    EXPECT_EQ(at(25, 25), (Color{0, 0, 0, 1}));
+    EXPECT_EQ(at(125, 25), (Color{0, 0, 0, 1}));
+}
+
+TEST_F(UiDrawing, GradientRecoloursTheElement) {
+    SceneObject& o = box(*canvas, {1, 1, 1, 1}, {0, 0, 100, 200});
+    auto& g = o.addComponent<VertexGradient>();
+    g.startColor = kBlue;
+    g.endColor = kRed;
+    draw();
+    EXPECT_GT(at(50, 5).r, 0.9f) << "the end colour at the bottom";
+    EXPECT_GT(at(50, 195).b, 0.9f) << "the start colour at the top";
+}
+
+TEST_F(UiDrawing, TextIsRasterizedOnlyWhenItChanges) {
+    SceneObject& label = world.createObject("Label", canvas);
+    label.addComponent<RectTransform>().fill();
+    auto& t = label.addComponent<Text>();
+    t.setText("123");
+    t.fontSize = 20;
+    for (int i = 0; i < 5; ++i) draw();
+    EXPECT_EQ(text.renders, 1);
+    t.setText("124");
+    draw();
+    EXPECT_EQ(text.renders, 2);
+    t.fontSize = 30;
+    t.touch();
+    draw();
+    EXPECT_EQ(text.renders, 3);
+    EXPECT_EQ(text.lastPixelSize, 30) << "at 480x800 one canvas unit is one pixel";
+    EXPECT_EQ(at(240, 400), (Color{1, 1, 1, 1})) << "the centred text";
+}
+
+}  // namespace

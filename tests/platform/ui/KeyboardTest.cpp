@@ -1,0 +1,122 @@
+#include "platform/input/KeyCommands.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiFixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct KeyCase {
+    Key key;
+    KeyCommand command;
+};
+class DesktopKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(DesktopKeys, GiveTheTouchCommands) { EXPECT_EQ(KeyCommands().commandFor(GetParam().key), GetParam().command); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Bindings, DesktopKeys,
+    ::testing::Values(KeyCase{Key::Escape, KeyCommand::Back}, KeyCase{Key::Left, KeyCommand::SwipeLeft},
+                      KeyCase{Key::A, KeyCommand::SwipeLeft}, KeyCase{Key::Right, KeyCommand::SwipeRight},
+                      KeyCase{Key::D, KeyCommand::SwipeRight}, KeyCase{Key::Up, KeyCommand::SwipeUp},
+                      KeyCase{Key::W, KeyCommand::SwipeUp}, KeyCase{Key::Space, KeyCommand::SwipeUp},
+                      KeyCase{Key::Down, KeyCommand::SwipeDown}, KeyCase{Key::S, KeyCommand::SwipeDown},
+                      KeyCase{Key::H, KeyCommand::DoubleTap}, KeyCase{Key::Q, KeyCommand::None}));
+
+class KeyRouting : public UiFixture {
+protected:
+    void key(Key k) {
+        world.input().pushKeyDown(k);
+        world.input().pushKeyUp(k);
+        frame();
+    }
+    std::vector<KeyCommand> heard;
+};
+
+TEST_F(KeyRouting, NewestSubscriberTakesBackFirst) {
+    std::vector<std::string> order;
+    ui.keyCommands().subscribe([&](KeyCommand c) {
+        order.push_back("page");
+        return c == KeyCommand::Back;
+    });
+    uint64_t dialog = ui.keyCommands().subscribe([&](KeyCommand c) {
+        order.push_back("dialog");
+        return c == KeyCommand::Back;
+    });
+    key(Key::Escape);
+    EXPECT_EQ(order, (std::vector<std::string>{"dialog"}));
+    ui.keyCommands().unsubscribe(dialog);
+    key(Key::Escape);
+    key(Key::Left);  // nobody handles it: asked of everyone
+    EXPECT_EQ(order, (std::vector<std::string>{"dialog", "page", "page"}));
+}
+
+class NameField : public KeyRouting {
+protected:
+    NameField() {
+        SceneObject& o = element("Name", {}, {300, 60});
+        SceneObject& label = element(o, "Label", {}, {300, 60}, false);
+        hint = &element(o, "Hint", {}, {300, 60}, false);
+        label.addComponent<Text>();
+        field = &o.addComponent<InputField>();
+        field->textComponent = label.handle();
+        field->placeholder = hint->handle();
+        field->characterLimit = 8;
+        ui.keyCommands().subscribe([this](KeyCommand c) {
+            heard.push_back(c);
+            return true;
+        });
+        frame();
+    }
+    void type(std::string text) {
+        world.input().pushText(std::move(text));
+        frame();
+    }
+    const Text& label() { return *world.find("Label")->getComponent<Text>(); }
+    InputField* field;
+    SceneObject* hint;
+};
+
+TEST_F(NameField, TypingEditsAtTheCaretUpToTheLimit) {
+    click(at(0, 0));
+    ASSERT_TRUE(field->isFocused());
+    type("Zoë\n<b>");  // the line feed is dropped
+    EXPECT_EQ(field->text(), "Zoë<b>");
+    key(Key::Left);
+    key(Key::Left);
+    key(Key::Backspace);
+    EXPECT_EQ(field->text(), "Zoëb>");
+    EXPECT_EQ(field->textBeforeCaret(), "Zoë");
+    type("123456789");
+    EXPECT_EQ(field->text(), "Zoë123b>");  // eight characters at most
+    EXPECT_EQ(label().text(), "Zoë123b>");
+    EXPECT_FALSE(label().richText);  // typed tags are shown as typed
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_TRUE(heard.empty());  // no key reached the game while typing
+}
+
+TEST_F(NameField, EscapeOrAPressElsewhereEndsTheEditWithoutGoingBack) {
+    std::vector<std::string> ended;
+    field->onEndEdit.add([&ended](const std::string& t) { ended.push_back(t); });
+    click(at(0, 0));
+    type("Al");
+    key(Key::Escape);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_TRUE(heard.empty());
+    key(Key::A);  // now the game hears keys again
+    EXPECT_EQ(heard, (std::vector<KeyCommand>{KeyCommand::SwipeLeft}));
+    click(at(0, 0));
+    click(at(0, 300));
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"Al", "Al"}));
+}
+
+TEST_F(NameField, EmptyTextShowsThePlaceholder) {
+    field->setText("Bob");
+    EXPECT_FALSE(hint->activeSelf());
+    field->setText("");
+    EXPECT_TRUE(hint->activeSelf());
+}
+
+}  // namespace
