@@ -8,6 +8,7 @@
 #include "HeadlessRun.h"
 #include "WindowedRun.h"
 #include "content/GameBootstrap.h"
+#include "platform/net/rooms/RoomEndpoint.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Quindle - Multiplayer Runner"};
@@ -20,7 +21,13 @@ int main(int argc, char** argv) {
     app.add_option("--script", script, "Automation script to run headless, - for standard input");
     app.add_option("--max-time", maxTime, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
     app.add_flag("--verbose", options.verbose, "Log debug lines too");
+    std::string roomServer = options.roomServer.text();
+    app.add_option("--room-server", roomServer, "Room server of the online race, HOST:PORT (default 127.0.0.1:7400)")
+        ->check([](const std::string& text) {
+            return engine::parseRoomEndpoint(text) ? std::string() : "'" + text + "' is not HOST:PORT";
+        });
     CLI11_PARSE(app, argc, argv);
+    options.roomServer = *engine::parseRoomEndpoint(roomServer);
 
     if (!script.empty()) options.headless = true;  // a script always runs headless
     GameBootstrap game(options);

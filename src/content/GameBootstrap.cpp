@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
+#include "platform/net/rooms/RoomSystem.h"
 #include "platform/storage/PreferenceStore.h"
 
 namespace {
@@ -34,6 +35,11 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     store_ = std::make_unique<engine::PreferenceStore>(dir / kPreferencesFile);
     SaveLoadData::UseStore(store_.get());
     world_.time().setTargetFrameRate(kFramesPerSecond);
+
+    engine::RoomSettings rooms;
+    rooms.host = options.roomServer.host;
+    rooms.port = options.roomServer.port;
+    world_.addSystem<engine::RoomSystem>(world_).setServiceSettings(rooms);
 }
 
 GameBootstrap::~GameBootstrap() {

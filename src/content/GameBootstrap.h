@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/net/rooms/RoomEndpoint.h"
 #include "platform/scene/World.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ struct GameOptions {
     std::optional<uint64_t> seed;     // none: a fresh seed each launch (logged)
     std::filesystem::path dataDir;    // empty: $XDG_DATA_HOME/quindle
     bool verbose = false;
+    engine::RoomEndpoint roomServer{"127.0.0.1", 7400};  // --room-server
 };
 
 class GameBootstrap {

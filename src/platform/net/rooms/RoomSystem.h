@@ -26,6 +26,10 @@ public:
     ~RoomSystem() override;
 
     RoomClient& client() { return client_; }
+    // The stored service settings that connect() uses.
+    void setServiceSettings(const RoomSettings& settings) { settings_ = settings; }
+    const RoomSettings& serviceSettings() const { return settings_; }
+    bool connect(std::string_view gameVersion) { return client_.connect(settings_, gameVersion); }
     void frame(World& world, float deltaSeconds) override;
     // What the frame queued (calls, updates) leaves now, not a frame later.
     void lateFrame(World&) override { client_.flush(); }
@@ -68,6 +72,7 @@ private:
 
     World& world_;
     RoomClient client_;
+    RoomSettings settings_;
     std::vector<Binding> calls_;
     std::vector<std::string> warnedMethods_;
     std::vector<NetObject> objects_;
