@@ -9,6 +9,7 @@
 #include "WindowedRun.h"
 #include "content/GameBootstrap.h"
 #include "online/OnlineSettings.h"
+#include "platform/net/rooms/RoomEndpoint.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Quindle - Multiplayer Runner"};
@@ -33,7 +34,13 @@ int main(int argc, char** argv) {
         ->check([](const std::string& url) {
             return NormalizeScoreServer(url) ? std::string() : "must be an http:// or https:// address with a host";
         });
+    std::string roomServer = options.roomServer.text();
+    app.add_option("--room-server", roomServer, "Room server of the online race, HOST:PORT (default 127.0.0.1:7400)")
+        ->check([](const std::string& text) {
+            return engine::parseRoomEndpoint(text) ? std::string() : "'" + text + "' is not HOST:PORT";
+        });
     CLI11_PARSE(app, argc, argv);
+    options.roomServer = *engine::parseRoomEndpoint(roomServer);
 
     if (!script.empty() || offscreen) options.headless = true;  // a script always runs on the fixed clock
     GameBootstrap game(options);

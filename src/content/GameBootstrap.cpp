@@ -12,6 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/device/Device.h"
+#include "platform/net/rooms/RoomSystem.h"
 #include "platform/storage/PreferenceStore.h"
 #include "ui/LanguageStartup.h"
 
@@ -42,6 +43,11 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     geocode_ = ApplyLocationSettings(ReadLocationSettings(settings, options.location));
     world_.time().setTargetFrameRate(kFramesPerSecond);
     InstallOnline(world_, LoadOnlineSettings(settings, options.scoreServer));
+
+    engine::RoomSettings rooms;
+    rooms.host = options.roomServer.host;
+    rooms.port = options.roomServer.port;
+    world_.addSystem<engine::RoomSystem>(world_).setServiceSettings(rooms);
 }
 
 GameBootstrap::~GameBootstrap() {
