@@ -6,11 +6,13 @@
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
+#include "online/OnlineSettings.h"
 #include "platform/automation/EngineCommands.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/device/Device.h"
+#include "platform/net/HttpSystem.h"
 #include "platform/storage/PreferenceStore.h"
 #include "ui/LanguageStartup.h"
 
@@ -39,6 +41,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     InstallLanguageTables();
     engine::SettingsFile settings = engine::SettingsFile::load(dir / kSettingsFile);
     geocode_ = ApplyLocationSettings(ReadLocationSettings(settings, options.location));
+    world_.addSystem<engine::HttpSystem>(LoadOnlineSettings(settings).http);
     world_.time().setTargetFrameRate(kFramesPerSecond);
 }
 
