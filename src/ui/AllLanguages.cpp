@@ -37,10 +37,11 @@ std::optional<std::pair<std::string, int>> NestedKey(std::string_view key) {
 // The texts of one language file; nothing when it cannot be read (logged).
 std::optional<Texts> ReadLanguageFile(const std::filesystem::path& file) {
     engine::KeyValueFile parsed = engine::KeyValueFile::load(file);
-    if (!parsed.ok()) {
-        engine::logError("{}; that language is left out of the language list", parsed.error);
+    if (!parsed.readable) {
+        engine::logError("{}; that language is left out of the language list", parsed.errors.front());
         return std::nullopt;
     }
+    for (const std::string& error : parsed.errors) engine::logError("{}; that text shows in English", error);
     Texts texts;
     for (engine::KeyValueLine& line : parsed.lines) {
         if (!texts.emplace(line.key, std::move(line.value)).second)
