@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
     GameOptions options;
     std::string script;
     std::optional<double> maxTime;
+    bool offscreen = false;
     app.add_flag("--headless", options.headless, "Run without a window on a fixed 60 fps clock");
+    app.add_flag("--offscreen", offscreen, "Like --headless, but draw every frame into a hidden window so that screenshots work");
     app.add_option("--seed", options.seed, "Seed of the random generator (default: a fresh one, logged)");
     app.add_option("--data-dir", options.dataDir, "Folder of the saved game and the log (default $XDG_DATA_HOME/quindle)");
     app.add_option("--script", script, "Automation script to run headless, - for standard input");
@@ -26,8 +28,8 @@ int main(int argc, char** argv) {
     app.add_option("--geocode-key", options.location.key, "Access key of the reverse-geocoding service (never logged)");
     CLI11_PARSE(app, argc, argv);
 
-    if (!script.empty()) options.headless = true;  // a script always runs headless
+    if (!script.empty() || offscreen) options.headless = true;  // a script always runs on the fixed clock
     GameBootstrap game(options);
     game.StartUp();
-    return options.headless ? RunHeadless(game, script, maxTime) : RunWindowed(game, maxTime);
+    return options.headless ? RunHeadless(game, script, maxTime, offscreen) : RunWindowed(game, maxTime);
 }
