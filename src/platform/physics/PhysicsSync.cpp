@@ -68,6 +68,17 @@ uint64_t settledStamp(const Transform& t) {
     return t.changeStamp();
 }
 
+template <class Entry>
+int takeSlot(std::vector<Entry>& table, std::vector<int>& freeList) {
+    if (freeList.empty()) {
+        table.emplace_back();
+        return static_cast<int>(table.size()) - 1;
+    }
+    int slot = freeList.back();
+    freeList.pop_back();
+    return slot;
+}
+
 btVector3 linearFactor(uint32_t c) {
     return {c & RigidBody::FreezePositionX ? 0.0f : 1.0f, c & RigidBody::FreezePositionY ? 0.0f : 1.0f,
             c & RigidBody::FreezePositionZ ? 0.0f : 1.0f};
@@ -135,13 +146,7 @@ void PhysicsWorld::Impl::setPose(ColliderEntry& e, const btTransform& t) {
 int PhysicsWorld::Impl::addCollider(Collider& c) {
     int slot = c.slot_;
     if (slot < 0) {
-        if (!freeColliders.empty()) {
-            slot = freeColliders.back();
-            freeColliders.pop_back();
-        } else {
-            slot = static_cast<int>(colliders.size());
-            colliders.emplace_back();
-        }
+        slot = takeSlot(colliders, freeColliders);
         ColliderEntry& fresh = colliders[static_cast<size_t>(slot)];
         fresh.collider = &c;
         fresh.sequence = nextSequence++;
@@ -252,14 +257,7 @@ void PhysicsWorld::Impl::releaseCollider(int slot) {
 }
 
 int PhysicsWorld::Impl::addBody(RigidBody& body) {
-    int slot;
-    if (!freeBodies.empty()) {
-        slot = freeBodies.back();
-        freeBodies.pop_back();
-    } else {
-        slot = static_cast<int>(bodies.size());
-        bodies.emplace_back();
-    }
+    int slot = takeSlot(bodies, freeBodies);
     BodyEntry& b = bodies[static_cast<size_t>(slot)];
     b.body = &body;
     Transform& t = body.transform();
