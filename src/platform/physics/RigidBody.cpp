@@ -7,8 +7,6 @@
 
 namespace engine {
 
-PhysicsWorld* findPhysics(World& world, std::string_view who);
-
 btRigidBody* RigidBody::simulated() const {
     if (!physics_ || slot_ < 0) return nullptr;
     return physics_->impl_->bodies[static_cast<size_t>(slot_)].rb.get();

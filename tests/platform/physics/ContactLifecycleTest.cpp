@@ -32,6 +32,8 @@ class RestingOnMovingGround : public PhysicsFixture, public ::testing::WithParam
 // (hidden, moved, shown), as the track does, for 10 s at 0.4 units per frame.
 TEST_P(RestingOnMovingGround, NoChatterAtSeams) {
     bool movingFrame = GetParam();
+    // Start near the distance at which the frame re-centres itself, so that happens mid-run.
+    if (movingFrame) physics.moveFrame({0, 0, -1950.0f});
     SceneObject& body = world.createObject("body");
     body.transform().setPosition({0, 0.5f, 0});
     auto& rb = body.addComponent<RigidBody>();
@@ -72,6 +74,7 @@ TEST_P(RestingOnMovingGround, NoChatterAtSeams) {
     EXPECT_GT(lowest, 0.45f);
     EXPECT_LT(highest, 0.52f);
     EXPECT_NEAR(body.transform().position().z, 0.0f, 0.05f);
+    if (movingFrame) EXPECT_GT(physics.frameOrigin().z, -200.0f);  // it did re-centre
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, RestingOnMovingGround, ::testing::Values(false, true),

@@ -80,12 +80,13 @@ TEST_F(Queries, SphereOverlapIncludesTriggersAndFiltersByLayer) {
 }
 
 TEST_F(Queries, QueriesWorkInWorldSpaceWhenTheFrameMoved) {
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 100; ++i) {
         for (SceneObject* o : {ground, crate, pickup}) o->transform().translate({0, 0, -30.0f});
         physics.moveFrame({0, 0, -30.0f});
         frames(1);
     }
-    Vec3 far = crate->transform().position();  // z = 5 - 1500: the frame was rebased on the way
+    Vec3 far = crate->transform().position();  // z = 5 - 3000: the frame re-centred on the way
+    EXPECT_GT(physics.frameOrigin().z, -2048.0f);
     auto hit = physics.raycast(far + Vec3{0, 0, -3}, {0, 0, 1}, 10.0f);
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->object().name(), "crate");
