@@ -119,6 +119,7 @@ struct PhysicsWorld::Impl {
     void rebuildBody(int slot);
     int findBody(const Collider& c) const;
     void syncBodies();
+    void syncChildren(int bodySlot, const btTransform& pose, bool bodyMoved, Vec3 offset);
     void syncOwnObjects();
     void wakeTouchedSleepers();
     void rebase();

@@ -177,3 +177,30 @@ TEST_F(Sleeping, VelocityChangeWakesAndMoves) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// Rolling squashes the collider object to half height (bottom kept) and back;
+// the ground contact must survive each change of shape.
+TEST_F(EndedContacts, SquashingTheColliderKeepsTheGroundContact) {
+    box("ground", {0, -0.5f, 0}, {10, 1, 10});
+    SceneObject& runner = bodyWithChildBox("runner", {4, 0.5f, 0}, {1, 1, 1}, true);
+    SceneObject& col = *runner.child(0);
+    col.transform().setLocalPosition({0, 0, 0});
+    frames(30);
+    auto& log = *runner.getComponent<ContactLog>();
+    ASSERT_EQ(log.count("enter:ground"), 1);
+    for (int i = 0; i < 6; ++i) {
+        bool down = i % 2 == 0;
+        col.transform().setLocalScale({1, down ? 0.5f : 1.0f, 1});
+        col.transform().setLocalPosition({0, down ? -0.25f : 0.0f, 0});
+        frames(20);
+    }
+    EXPECT_EQ(log.count("enter:ground"), 1);
+    EXPECT_EQ(log.count("exit:ground"), 0);
+    EXPECT_NEAR(runner.transform().position().y, 0.5f, 0.03f);
+}
+
+}  // namespace
+}  // namespace physics_test
