@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/core/Log.h"
+#include "platform/core/Overload.h"
 #include "platform/net/rooms/EnetLibrary.h"
 
 namespace rooms {
@@ -23,11 +24,6 @@ std::string addressText(const ENetAddress& a) {
     enet_address_get_host_ip(&a, host, sizeof host);
     return std::string(host) + ":" + std::to_string(a.port);
 }
-
-template <class... Fs>
-struct Overload : Fs... {
-    using Fs::operator()...;
-};
 
 ENetPacket* makePacket(const std::vector<uint8_t>& bytes, bool reliable) {
     // Unreliable messages larger than a datagram travel as unreliable fragments
@@ -66,9 +62,9 @@ bool RoomServer::listen(const engine::RoomEndpoint& at) {
         engine::logError("event=listen_failed address={} reason=\"cannot bind; is the port in use?\"", at.text());
         return false;
     }
-    // Larger messages are refused during reassembly; one byte over the limit
-    // still reaches us so that it is counted.
-    host_->maximumPacketSize = settings_.maxMessageBytes + 1;
+    // ENet refuses to reassemble anything past twice the limit; what lies
+    // between reaches us so that it is counted and logged.
+    host_->maximumPacketSize = 2u * settings_.maxMessageBytes;
     host_->maximumWaitingData = std::max<size_t>(4u * settings_.maxMessageBytes, 1u << 20);
     ENetAddress bound{};
     enet_socket_get_address(host_->socket, &bound);
@@ -159,7 +155,7 @@ void RoomServer::onReceive(Peer& p, const ENetPacket& packet, uint8_t channel) {
 
 void RoomServer::dispatch(Peer& p, const engine::ClientPacket& packet, std::span<const uint8_t> body, uint8_t channel,
                           bool reliable) {
-    std::visit(Overload{
+    std::visit(engine::Overload{
                    [&](const engine::HelloPacket& m) { onHello(p, m); },
                    [&](const engine::ListRoomsPacket&) { onListRooms(p); },
                    [&](const engine::CreateRoomPacket& m) { onCreateRoom(p, m); },

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/math/Vec.h"
-#include "track/TrackEnums.h"
+#include "core/GameTypes.h"
 
 namespace content {
 
@@ -36,6 +36,8 @@ struct ShapePart {
     Colour colour;
     ColliderKind collider = ColliderKind::none;
     bool lights = false;  // belongs to the warning lights switched on with the horn
+    bool ground = false;  // walkable ground: drawn with a finely cut top so it bends smoothly
+    bool trafficLight = false;  // a lamp that cycles red, green and yellow
 };
 
 struct BarrierDescription {
@@ -60,7 +62,9 @@ struct KindSpec {
     float speedMove = 0;
     float farMoreHide = 0;
     std::string audioHorn;     // clip name; empty for none
+    bool hasBarrier = false;   // its solid parts carry a BarrierInformation
     BarrierDescription barrier;
+    std::string layer;         // physics layer of its parts; empty: by role
     TypeItems typeItem = TypeItems::coin;
     bool heightItem = false;
     bool pointFollow = false;  // a gate: gets a camera target ahead of it
@@ -110,11 +114,41 @@ struct SceneSpec {
     std::vector<std::string> codes;
 };
 
+// The hero's envelope and the fairness limits the content validator enforces,
+// and the jump curve that coin arcs follow.
+struct TrackRules {
+    float laneSpacing = 5;
+    float standingHeight = 2.0f, rolledHeight = 1.0f;
+    float jumpNormalHeight = 5.0f, jumpMargin = 1.0f;
+    float riseSeconds = 0.35f, hangSeconds = 0.2f, fallSeconds = 0.35f;
+    float arcTrackSpeed = 30;     // track units per second the arcs are laid for
+    float laneChangeDistance = 8; // track units a lane change takes at the fastest
+    float edgeClear = 2;          // clear track at both ends of every segment
+    float wallLaneGap = 1.5f, wallMaxX = 10;
+    int minNormalScenes = 2, tutorialCodes = 4;
+
+    // Height above the take-off ground of the hero `dz` track units after a
+    // jump started, along the arc coin lines follow; 0 outside the jump.
+    float JumpHeightAt(float dz) const;
+    float JumpLength() const { return arcTrackSpeed * (riseSeconds + hangSeconds + fallSeconds); }
+};
+
+// The track's tuning numbers (content/track/tuning.json).
+struct TrackTuning {
+    float numEditSpeed = 0.75f, pointBySpeed = 1.0f, stepSpeedMove = 0.001f, timeChangeSpeed = 3.0f;
+    float destanShowMore = 15.0f, distanEffect = 3.0f, speedEffect = 0.25f;
+    int maxShowTerrainFront = 4, maxShowTerrainBack = 4;
+    float physicsStep = 0.02f;
+    int skyCoins = 60, skyEffects = 10;
+};
+
 struct TrackCatalogue {
     std::map<std::string, KindSpec> kinds;
     std::map<std::string, SegmentSpec> segments;  // by code
     std::vector<SceneSpec> scenes;                // index = scene index
     std::map<std::string, SceneLook> looks;
+    TrackRules rules;
+    TrackTuning tuning;
 
     const KindSpec* kind(const std::string& name) const;
     const SegmentSpec* segment(const std::string& code) const;

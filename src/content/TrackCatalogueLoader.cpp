@@ -23,11 +23,11 @@ E choose(const ContentNode& node, std::string_view key, const std::pair<std::str
     v.fail(fmt::format("'{}' is not a known {}; use one of: {}", t, key, known));
 }
 
-template <class E>
-E enumValue(const ContentNode& node, std::string_view key, std::optional<E> (*parse)(std::string_view), E fallback) {
+template <engine::NamedEnum E>
+E enumValue(const ContentNode& node, std::string_view key, E fallback) {
     if (!node.has(key)) return fallback;
     ContentNode v = node.child(key);
-    std::optional<E> e = parse(v.asText());
+    std::optional<E> e = engine::enumFromName<E>(v.asText());
     if (!e) v.fail(fmt::format("'{}' is not a known {}", v.asText(), key));
     return *e;
 }
@@ -56,6 +56,9 @@ ShapePart readPart(const ContentNode& n) {
     p.colour = n.colour("colour", {});
     p.collider = choose(n, "collider", kColliders, ColliderKind::none);
     p.lights = n.flag("lights", false);
+    std::string behaviour = n.text("behaviour", "");
+    if (!behaviour.empty() && behaviour != "trafficLight") n.child("behaviour").fail(fmt::format("unknown behaviour '{}'", behaviour));
+    p.trafficLight = behaviour == "trafficLight";
     return p;
 }
 
@@ -76,16 +79,18 @@ KindSpec readKind(const std::string& name, const ContentNode& n) {
     k.speedMove = n.number("speedMove", 0);
     k.farMoreHide = n.number("farMoreHide", 0);
     k.audioHorn = n.text("audioHorn", "");
+    k.layer = n.text("layer", "");
+    k.hasBarrier = n.has("barrier") || k.role == KindRole::barrier;
     if (n.has("barrier")) {
         ContentNode b = n.child("barrier").expectObject();
         k.barrier.supportSkis = b.flag("supportSkis", false);
-        k.barrier.typeBarrier = enumValue(b, "typeBarrier", &TypeBarrierFromName, TypeBarrier::normal);
-        k.barrier.typeFalling = enumValue(b, "typeFalling", &TypeFallingFromName, TypeFalling::back);
+        k.barrier.typeBarrier = enumValue(b, "typeBarrier", TypeBarrier::normal);
+        k.barrier.typeFalling = enumValue(b, "typeFalling", TypeFalling::back);
         k.barrier.isWallLeft = b.flag("isWallLeft", false);
         k.barrier.isWallRight = b.flag("isWallRight", false);
         k.barrier.neverDestroy = b.flag("neverDestroy", false);
     }
-    k.typeItem = enumValue(n, "typeItem", &TypeItemsFromName, TypeItems::coin);
+    k.typeItem = enumValue(n, "typeItem", TypeItems::coin);
     k.heightItem = n.flag("heightItem", false);
     k.pointFollow = n.flag("pointFollow", false);
     k.triggerSize = n.vec3("triggerSize", k.triggerSize);
@@ -114,6 +119,12 @@ PlacedObject readPlaced(const ContentNode& n, const TrackCatalogue& cat) {
     if (n.has("other")) {
         ContentNode list = n.child("other").expectArray();
         for (size_t i = 0; i < list.size(); ++i) o.other.push_back(readPlaced(list.at(i), cat));
+        bool allCoins = std::all_of(o.other.begin(), o.other.end(), [&](const PlacedObject& p) {
+            return cat.kind(p.kind)->role == KindRole::item && cat.kind(p.kind)->typeItem == TypeItems::coin;
+        });
+        if (!allCoins && o.other.size() != 1)
+            list.fail("'other' holds either one obstacle or pickup, or coin lines only");
+        if (cat.kind(o.kind)->role == KindRole::scenery) n.child("other").fail("scenery is always shown and has no 'other'");
     }
     return o;
 }
@@ -144,6 +155,8 @@ SceneLook readLook(const std::string& name, const ContentNode& n) {
     l.sky = n.colour("sky", {0.5f, 0.7f, 1, 1});
     l.fog = n.colour("fog", l.sky);
     l.skyline = n.text("skyline", "towers");
+    if (l.skyline != "towers" && l.skyline != "cranes" && l.skyline != "cliffs" && l.skyline != "clouds")
+        n.child("skyline").fail(fmt::format("skyline '{}' is not one of towers, cranes, cliffs, clouds", l.skyline));
     l.minHeight = n.number("minHeight", 6);
     l.maxHeight = n.number("maxHeight", 30);
     ContentNode list = n.child("buildings").expectArray();
@@ -166,11 +179,52 @@ void readScenes(const ContentFile& file, TrackCatalogue& cat) {
         if (kind != "normal" && kind != "bonus") n.child("kind").fail("kind must be \"normal\" or \"bonus\"");
         s.bonus = kind == "bonus";
         s.look = n.requiredText("look");
+    for (const std::string& c : texts(n, "codes"))
+        if (c.find(';') != std::string::npos) n.child("codes").fail(fmt::format("code '{}' holds ';', the saved-chain separator", c));
         if (!cat.looks.count(s.look)) n.child("look").fail(fmt::format("unknown look '{}'", s.look));
         s.codes = texts(n, "codes");
         if (s.codes.empty()) n.fail("a scene needs at least one code");
         cat.scenes.push_back(std::move(s));
     }
+}
+
+void readRules(const ContentFile& file, TrackRules& r) {
+    ContentNode n = file.root().expectObject();
+    r.laneSpacing = n.number("laneSpacing", r.laneSpacing);
+    ContentNode hero = n.child("hero").expectObject();
+    r.standingHeight = hero.number("standingHeight", r.standingHeight);
+    r.rolledHeight = hero.number("rolledHeight", r.rolledHeight);
+    r.jumpNormalHeight = hero.number("jumpNormalHeight", r.jumpNormalHeight);
+    r.jumpMargin = hero.number("jumpMargin", r.jumpMargin);
+    ContentNode arc = n.child("jumpCurve").expectObject();
+    r.riseSeconds = arc.number("riseSeconds", r.riseSeconds);
+    r.hangSeconds = arc.number("hangSeconds", r.hangSeconds);
+    r.fallSeconds = arc.number("fallSeconds", r.fallSeconds);
+    r.arcTrackSpeed = arc.number("trackSpeed", r.arcTrackSpeed);
+    if (r.riseSeconds <= 0 || r.fallSeconds <= 0 || r.arcTrackSpeed <= 0) arc.fail("the jump curve needs times and a speed above 0");
+    r.laneChangeDistance = n.number("laneChangeDistance", r.laneChangeDistance);
+    r.edgeClear = n.number("edgeClear", r.edgeClear);
+    r.wallLaneGap = n.number("wallLaneGap", r.wallLaneGap);
+    r.wallMaxX = n.number("wallMaxX", r.wallMaxX);
+    r.minNormalScenes = n.integer("minNormalScenes", r.minNormalScenes, 1, 100);
+    r.tutorialCodes = n.integer("tutorialCodes", r.tutorialCodes, 1, 100);
+}
+
+void readTuning(const ContentFile& file, TrackTuning& t) {
+    ContentNode n = file.root().expectObject().child("terrainController").expectObject();
+    t.numEditSpeed = n.number("numEditSpeed", t.numEditSpeed);
+    t.pointBySpeed = n.number("pointBySpeed", t.pointBySpeed);
+    t.stepSpeedMove = n.number("stepSpeedMove", t.stepSpeedMove);
+    t.timeChangeSpeed = n.number("timeChangeSpeed", t.timeChangeSpeed);
+    t.destanShowMore = n.number("destanShowMore", t.destanShowMore);
+    t.distanEffect = n.number("distanEffect", t.distanEffect);
+    t.speedEffect = n.number("speedEffect", t.speedEffect);
+    t.maxShowTerrainFront = n.integer("maxShowTerrainFront", t.maxShowTerrainFront, 1, 20);
+    t.maxShowTerrainBack = n.integer("maxShowTerrainBack", t.maxShowTerrainBack, 1, 20);
+    if (t.numEditSpeed <= 0) n.child("numEditSpeed").fail("numEditSpeed must be above 0");
+    ContentNode sky = file.root().child("highItems").expectObject();
+    t.skyCoins = sky.integer("coins", t.skyCoins, 1, 1000);
+    t.skyEffects = sky.integer("effects", t.skyEffects, 1, 100);
 }
 
 template <class Fn>
@@ -195,6 +249,8 @@ CatalogueLoad LoadTrackCatalogue(const std::filesystem::path& folder) {
         for (auto& [name, value] : kinds.json().items()) cat.kinds[name] = readKind(name, kinds.child(name));
     });
     guarded(load.errors, [&] { readScenes(ContentFile(folder / "scenes.json"), cat); });
+    guarded(load.errors, [&] { readRules(ContentFile(folder / "rules.json"), cat.rules); });
+    guarded(load.errors, [&] { readTuning(ContentFile(folder / "tuning.json"), cat.tuning); });
     if (!load.ok()) return load;  // segments name kinds: without them every segment would fail too
 
     std::vector<std::filesystem::path> files;

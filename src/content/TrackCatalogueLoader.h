@@ -2,6 +2,8 @@
 // Loads the track catalogue from a content folder:
 //   kinds.json           object kinds (shapes, colliders, behaviour defaults)
 //   scenes.json          looks and scenes (code lists), scene index = order
+//   rules.json           hero envelope, jump curve and fairness limits
+//   tuning.json          speeds, look-ahead and pool sizes
 //   segments/<code>.json one segment each
 #include <filesystem>
 #include <string>

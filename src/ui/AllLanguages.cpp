@@ -3,8 +3,10 @@
 #include <charconv>
 #include <optional>
 
+#include "core/Modules.h"
 #include "platform/core/Log.h"
 #include "platform/data/KeyValueFile.h"
+#include "ui/LanguageFonts.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ std::optional<Texts> ReadLanguageFile(const std::filesystem::path& file) {
 }  // namespace
 
 AllLanguages& AllLanguages::Instance() {
-    static AllLanguages languages = Load(std::filesystem::path(QUINDLE_CONTENT_DIR) / "lang", 300);
+    static AllLanguages languages = Load(std::filesystem::path(QUINDLE_CONTENT_DIR) / "lang", Modules::coinBonusInvite);
     return languages;
 }
 
@@ -71,6 +73,8 @@ AllLanguages AllLanguages::Load(const std::filesystem::path& folder, int coinBon
         all.listLanguage[i] = name != files[i].end() ? name->second : code;
         auto offered = files[i].find(kOfferedKey);
         if (i > 0 && offered != files[i].end() && offered->second == "0") all.listSupport[i] = false;
+        all.listFontLangA.push_back(FontListName(static_cast<int>(i), 'A'));
+        all.listFontLangB.push_back(FontListName(static_cast<int>(i), 'B'));
     }
 
     std::array<int, kLanguageCount> untranslated{};
@@ -143,9 +147,4 @@ std::vector<std::string> AllLanguages::NestedNames() const {
     std::vector<std::string> names;
     for (const auto& entry : nested_) names.push_back(entry.first);
     return names;
-}
-
-const std::string& LangEntry(const LangTable& table, int indexLanguage) {
-    if (indexLanguage < 0 || indexLanguage >= kLanguageCount) return table[0];
-    return table[static_cast<size_t>(indexLanguage)];
 }

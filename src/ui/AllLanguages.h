@@ -15,7 +15,7 @@ using LangTable = std::array<std::string, kLanguageCount>;
 
 class AllLanguages {
 public:
-    // Built on first use from the game's content folder.
+    // Built on first use from the game's content folder, with Modules::coinBonusInvite.
     static AllLanguages& Instance();
     // `coinBonusInvite` is written into the texts that name the invite bonus.
     static AllLanguages Load(const std::filesystem::path& folder, int coinBonusInvite);
@@ -29,8 +29,9 @@ public:
 
     std::array<bool, kLanguageCount> listSupport{};
     LangTable listLanguage;
-    // Resources of the scene, filled at start-up: picture and font-list names per language.
+    // Picture of each language for the language list; filled by the scene at start-up.
     std::vector<std::string> listIconLang;
+    // Names of each language's font lists (see LanguageFonts.h).
     std::vector<std::string> listFontLangA;
     std::vector<std::string> listFontLangB;
 
@@ -53,5 +54,12 @@ private:
     mutable std::map<std::string, LangTable, std::less<>> missing_;
 };
 
-// Entry `indexLanguage` of a table; entry 0 for an index out of range.
-const std::string& LangEntry(const LangTable& table, int indexLanguage);
+// Entry `indexLanguage` of a per-language list; entry 0 for an index out of
+// range, an empty text for an empty list.
+template <class List>
+const std::string& LangEntry(const List& list, int indexLanguage) {
+    static const std::string none;
+    if (list.empty()) return none;
+    bool inRange = indexLanguage >= 0 && static_cast<size_t>(indexLanguage) < list.size();
+    return list[inRange ? static_cast<size_t>(indexLanguage) : 0];
+}

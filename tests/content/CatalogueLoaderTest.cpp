@@ -45,6 +45,8 @@ protected:
     void writeAll(const std::string& segment) {
         write("kinds.json", kKinds);
         write("scenes.json", kScenes);
+        write("rules.json", R"({"hero": {}, "jumpCurve": {}})");
+        write("tuning.json", R"({"terrainController": {}, "highItems": {}})");
         write("segments/A00.json", segment);
     }
 };

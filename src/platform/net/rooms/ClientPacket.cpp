@@ -3,16 +3,12 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/core/Overload.h"
 #include "platform/net/ByteReader.h"
 #include "platform/net/ByteWriter.h"
 
 namespace engine {
 namespace {
-
-template <class... Fs>
-struct Overload : Fs... {
-    using Fs::operator()...;
-};
 
 void writeName(ByteWriter& w, std::string_view name, bool mayBeEmpty = false) {
     assert(isValidRoomName(name, mayBeEmpty));

@@ -50,6 +50,7 @@ public:
             }
             current_ = read_(reader_);
             --left_;
+            done_ = false;
         }
         ByteReader reader_{{}};
         size_t left_ = 0;

@@ -5,16 +5,12 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/Overload.h"
 #include "platform/net/ByteReader.h"
 #include "platform/net/rooms/EnetLibrary.h"
 
 namespace engine {
 namespace {
-
-template <class... Fs>
-struct Overload : Fs... {
-    using Fs::operator()...;
-};
 
 }  // namespace
 

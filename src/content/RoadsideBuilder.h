@@ -1,0 +1,17 @@
+#pragma once
+// The parts of a segment that its look decides: the ground under the lanes
+// and the roadside scenery beside them (towers, harbour cranes and containers,
+// canyon cliffs, clouds), laid out the same way for a code on every start.
+#include "content/TrackCatalogue.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace content {
+
+engine::SceneObject& BuildGround(engine::SceneObject& segmentRoot, const SegmentSpec& segment, const SceneLook& look,
+                                 float trackWidth);
+engine::SceneObject& BuildRoadside(engine::SceneObject& segmentRoot, const SegmentSpec& segment, const SceneLook& look);
+
+}  // namespace content

@@ -1,0 +1,98 @@
+#include "ui/LanguageFonts.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <optional>
+
+#include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
+#include "ui/AllLanguages.h"
+
+namespace {
+
+constexpr const char* kLastResort = "NotoSans-Regular.ttf";
+constexpr const char* kLastResortFolder = "/usr/share/fonts/truetype/noto";
+
+// "NotoSansCJK-Bold.ttc#2" -> the file and face 2; nothing for a bad face number.
+std::optional<std::pair<std::string, int>> SplitFace(const std::string& entry) {
+    size_t hash = entry.rfind('#');
+    if (hash == std::string::npos) return std::pair{entry, 0};
+    int face = -1;
+    const char* begin = entry.data() + hash + 1;
+    const char* end = entry.data() + entry.size();
+    auto [stop, ec] = std::from_chars(begin, end, face);
+    if (ec != std::errc() || stop != end || face < 0 || face > 255) return std::nullopt;
+    return std::pair{entry.substr(0, hash), face};
+}
+
+std::optional<std::filesystem::path> Locate(const std::string& name, const std::vector<std::filesystem::path>& folders) {
+    std::error_code ec;
+    std::filesystem::path given(name);
+    if (given.is_absolute()) return std::filesystem::is_regular_file(given, ec) ? std::optional(given) : std::nullopt;
+    if (name.find("..") != std::string::npos) return std::nullopt;
+    for (const auto& folder : folders)
+        if (std::filesystem::is_regular_file(folder / given, ec)) return folder / given;
+    return std::nullopt;
+}
+
+std::vector<FontFile> ReadList(const nlohmann::json& entries, const std::vector<std::filesystem::path>& folders,
+                               const std::string& listName, const std::string& origin) {
+    std::vector<FontFile> fonts;
+    if (entries.is_array()) {
+        for (const auto& entry : entries) {
+            std::optional<std::pair<std::string, int>> named;
+            if (entry.is_string()) named = SplitFace(entry.get<std::string>());
+            std::optional<std::filesystem::path> path = named ? Locate(named->first, folders) : std::nullopt;
+            if (path)
+                fonts.push_back({*path, named->second});
+            else
+                engine::logWarn("{}: font '{}' of {} not found; skipped", origin, entry.dump(), listName);
+        }
+    }
+    if (fonts.empty()) {
+        engine::logWarn("{}: font list {} has no usable font; using {}", origin, listName, kLastResort);
+        std::vector<std::filesystem::path> withDefault = folders;
+        withDefault.emplace_back(kLastResortFolder);
+        if (auto path = Locate(kLastResort, withDefault)) fonts.push_back({*path, 0});
+    }
+    return fonts;
+}
+
+}  // namespace
+
+std::string FontListName(int indexLanguage, char list) {
+    if (indexLanguage < 0 || indexLanguage >= kLanguageCount) indexLanguage = 0;
+    return std::string(AllLanguages::listLangShort[static_cast<size_t>(indexLanguage)]) + "." + list;
+}
+
+FontLists LoadLanguageFonts(const std::filesystem::path& file) {
+    const std::string origin = file.string();
+    nlohmann::json root;
+    if (std::optional<std::string> text = engine::readWholeFile(file)) {
+        root = nlohmann::json::parse(*text, nullptr, false);
+        if (root.is_discarded() || !root.is_object()) {
+            engine::logError("{}: not a JSON object; every language uses {}", origin, kLastResort);
+            root = nlohmann::json::object();
+        }
+    } else {
+        engine::logError("{}: cannot be read; every language uses {}", origin, kLastResort);
+        root = nlohmann::json::object();
+    }
+    std::vector<std::filesystem::path> folders;
+    if (auto it = root.find("searchPaths"); it != root.end() && it->is_array())
+        for (const auto& folder : *it)
+            if (folder.is_string()) folders.emplace_back(folder.get<std::string>());
+
+    const nlohmann::json none = nlohmann::json::array();
+    auto named = root.find("lists");
+    FontLists lists;
+    for (int lang = 0; lang < kLanguageCount; ++lang) {
+        for (char list : {'A', 'B'}) {
+            std::string name = FontListName(lang, list);
+            bool given = named != root.end() && named->is_object() && named->contains(name);
+            lists[name] = ReadList(given ? (*named)[name] : none, folders, name, origin);
+        }
+    }
+    return lists;
+}

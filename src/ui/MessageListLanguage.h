@@ -1,0 +1,35 @@
+#pragma once
+// The language list dialog: one entry per offered language, each named in its
+// own language and font; choosing one switches the game's language, keeps the
+// choice, re-labels the views on screen and closes the dialog.
+//
+// The dialog's content object holds one template entry named "Item" with the
+// children "Avatar" (Image) and "Name" (Text) and a ButtonLanguage; copies of
+// it are stacked downwards, one entry height plus `rowSpacing` apart.
+#include "platform/scene/Component.h"
+
+namespace engine {
+class SceneObject;
+class Text;
+}
+
+class MessageListLanguage : public engine::ComponentOf<MessageListLanguage> {
+public:
+    std::string_view typeName() const override { return "MessageListLanguage"; }
+    static void RegisterOperations(engine::Operations<MessageListLanguage>& ops);
+
+    engine::SceneObject* contentList = nullptr;
+    engine::Text* textTitle = nullptr;
+    float rowSpacing = 0;
+
+    void onAttach() override { enableUpdate(); }
+    void update(float) override;
+    void onCloned(const engine::CloneMap& map) override;
+
+    void StartShowMessage();
+    void ChangeLanguage(int indexLang);
+    void CloseListLanguage();
+
+private:
+    void FillEntry(engine::SceneObject& entry, int indexLang);
+};

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RoomHarness.h"
+#include "platform/net/ByteWriter.h"
+
+using namespace rooms_test;
+using engine::RoomDisconnect;
+
+namespace {
+
+std::vector<uint8_t> encoded(const engine::ClientPacket& p) {
+    std::vector<uint8_t> out;
+    engine::encodeClientPacket(p, out);
+    return out;
+}
+
+// An attacker sharing a room with a victim, beside an unrelated pair.
+class HostilePeer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(eventually([&] { return victim.client.inLobby() && attacker.connected; }, all));
+        attacker.hello();
+        ASSERT_TRUE(victim.client.createRoom("Room2"));
+        ASSERT_TRUE(eventually([&] { return victim.client.inRoom(); }, all));
+        ASSERT_TRUE(victim.client.sendInstantiate({1, "PreSyncServer", {}}));
+        attacker.send(engine::JoinRoomPacket{"Room2"});
+        ASSERT_TRUE(eventually([&] { return victim.client.room().players.size() == 2 && attacker.received.size() >= 3; }, all));
+        eventsBefore = victim.log.events.size();
+    }
+    // The server still serves the attacker, and the victim heard only this.
+    void expectOnlyTheProbeArrives() {
+        attacker.send(engine::RpcPacket{engine::RpcTarget::Others, "Probe", engine::RpcArgKind::None, {}});
+        ASSERT_TRUE(eventually([&] { return !victim.log.calls.empty(); }, all));
+        EXPECT_EQ(victim.log.calls.size(), 1u);
+        EXPECT_EQ(victim.log.calls[0].method, "Probe");
+        EXPECT_EQ(victim.log.events.size(), eventsBefore);
+        EXPECT_FALSE(attacker.disconnected);
+    }
+
+    ServerOnThread server;
+    Pair pair = makePair(server.port());
+    TestPlayer victim{server.port()};
+    RawPeer attacker{server.port()};
+    std::vector<Pumpable*> all{pair.master.get(), pair.other.get(), &victim, &attacker};
+    size_t eventsBefore = 0;
+};
+
+using Counter = uint64_t rooms::ServerCounts::*;
+
+struct Hostile {
+    const char* what;
+    std::function<std::vector<uint8_t>(engine::PlayerId victim)> bytes;
+    Counter counter;
+    uint8_t channel = 0;
+};
+
+std::vector<uint8_t> forgedRelay(engine::PlayerId victim) {
+    // A server-side message naming the victim as sender.
+    std::vector<uint8_t> out;
+    engine::ByteWriter w(out);
+    w.u8(1);
+    w.u8(0x89);
+    w.u32(victim);
+    w.u8(0);
+    w.str8("SendKickPlayer");
+    w.u8(0);
+    return out;
+}
+
+const Hostile kHostile[] = {
+    {"garbage", [](auto) { return std::vector<uint8_t>{0xde, 0xad, 0xbe, 0xef}; }, &rooms::ServerCounts::malformed},
+    {"empty", [](auto) { return std::vector<uint8_t>{}; }, &rooms::ServerCounts::malformed},
+    {"unknown type", [](auto) { return std::vector<uint8_t>{1, 0x55}; }, &rooms::ServerCounts::malformed},
+    {"relay forged with the victim as sender", forgedRelay, &rooms::ServerCounts::malformed},
+    {"call with a name longer than the packet", [](auto) { return std::vector<uint8_t>{1, 0x08, 0, 40, 'S'}; },
+     &rooms::ServerCounts::malformed},
+    {"call on the unreliable channel",
+     [](auto) { return encoded(engine::RpcPacket{engine::RpcTarget::Others, "X", engine::RpcArgKind::None, {}}); },
+     &rooms::ServerCounts::malformed, 1},
+    {"instantiation at a position that is not a number",
+     [](auto) {
+         engine::InstantiatePacket p{9, "PreSyncServer", {}};
+         p.pose.position[0] = std::nanf("");
+         return encoded(p);
+     },
+     &rooms::ServerCounts::malformed},
+    {"oversized call",
+     [](auto) {
+         std::vector<uint8_t> big(64 * 1024);
+         return encoded(engine::RpcPacket{engine::RpcTarget::Others, "Big", engine::RpcArgKind::Bytes, big});
+     },
+     &rooms::ServerCounts::oversized},
+    {"second hello", [](auto) { return encoded(engine::HelloPacket{"quindle", "v9"}); }, &rooms::ServerCounts::refused},
+    {"template not allowed", [](auto) { return encoded(engine::InstantiatePacket{5, "Evil", {}}); },
+     &rooms::ServerCounts::refused},
+    {"stream of the victim's object",
+     [](auto) {
+         std::vector<uint8_t> values{1, 0, 0, 0, 'x'};
+         return encoded(engine::StreamPacket{1, values});
+     },
+     &rooms::ServerCounts::refused},
+    {"close by the player who is not master", [](auto) { return encoded(engine::CloseRoomPacket{}); },
+     &rooms::ServerCounts::refused},
+};
+
+class HostilePacket : public HostilePeer, public ::testing::WithParamInterface<Hostile> {};
+
+}  // namespace
+
+TEST_P(HostilePacket, IsDroppedCountedAndNeverReachesTheOtherPlayer) {
+    const Hostile& h = GetParam();
+    uint64_t before = server.counts().*h.counter;
+    attacker.send(h.bytes(victim.client.self()), h.channel);
+    ASSERT_TRUE(eventually([&] { return server.counts().*h.counter == before + 1; }, all)) << h.what;
+    expectOnlyTheProbeArrives();
+    EXPECT_TRUE(victim.client.room().open) << h.what;
+    EXPECT_TRUE(pair.master->log.calls.empty() && pair.other->log.calls.empty()) << "another room heard it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, HostilePacket, ::testing::ValuesIn(kHostile), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+});
+
+TEST_F(HostilePeer, CallsFromAnotherRoomNeverCrossOver) {
+    ASSERT_TRUE(pair.master->client.call(engine::RpcTarget::Others, "ForRoom1"));
+    ASSERT_TRUE(eventually([&] { return !pair.other->log.calls.empty(); }, all));
+    expectOnlyTheProbeArrives();
+}
+
+TEST_F(HostilePeer, RelayedCallsCarryTheSendersRealId) {
+    expectOnlyTheProbeArrives();
+    EXPECT_NE(victim.log.calls[0].sender, 0u);
+    EXPECT_NE(victim.log.calls[0].sender, victim.client.self());
+    EXPECT_NE(victim.log.calls[0].sender, pair.master->client.self());
+}
+
+struct Refusal {
+    const char* what;
+    uint32_t connectData;
+    std::function<void(RawPeer&)> act;
+    RoomDisconnect expected;
+};
+
+class RefusedPeer : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedPeer, IsDisconnectedWithTheReason) {
+    rooms::RoomServerSettings settings = testSettings();
+    settings.applicationIds = {"quindle"};
+    ServerOnThread server(settings);
+    RawPeer peer(server.port(), GetParam().connectData);
+    ASSERT_TRUE(eventually([&] { return peer.connected || peer.disconnected; }, {&peer}));
+    GetParam().act(peer);
+    ASSERT_TRUE(eventually([&] { return peer.disconnected; }, {&peer})) << GetParam().what;
+    EXPECT_EQ(peer.disconnectData, static_cast<uint32_t>(GetParam().expected)) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, RefusedPeer,
+    ::testing::Values(
+        Refusal{"other protocol version", 7, [](RawPeer&) {}, RoomDisconnect::ProtocolMismatch},
+        Refusal{"speaks before hello", engine::kRoomProtocolVersion,
+                [](RawPeer& p) { p.send(engine::ListRoomsPacket{}); }, RoomDisconnect::BadHello},
+        Refusal{"unknown application", engine::kRoomProtocolVersion,
+                [](RawPeer& p) { p.send(engine::HelloPacket{"someone-else", "v1.0"}); }, RoomDisconnect::BadHello},
+        Refusal{"never says hello", engine::kRoomProtocolVersion, [](RawPeer&) {}, RoomDisconnect::HelloTimeout}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(RateLimit, AFloodIsCutToTheAllowanceWithoutDisconnecting) {
+    rooms::RoomServerSettings settings = testSettings();
+    settings.messagesPerSecond = 10;
+    settings.messageBurst = 20;
+    ServerOnThread server(settings);
+    RawPeer flooder(server.port());
+    ASSERT_TRUE(eventually([&] { return flooder.connected; }, {&flooder}));
+    flooder.hello();
+    for (int i = 0; i < 200; ++i) flooder.send(engine::ListRoomsPacket{});
+    ASSERT_TRUE(eventually([&] { return server.counts().received >= 201; }, {&flooder}));
+    EXPECT_GE(server.counts().rateLimited, 150u);
+    flooder.pump();
+    EXPECT_LE(flooder.received.size(), 50u) << "welcome and the allowed room lists only";
+    EXPECT_FALSE(flooder.disconnected);
+}
