@@ -7,6 +7,7 @@
 #include "core/Modules.h"
 #include "platform/core/Log.h"
 #include "platform/particles/ParticleEmitter.h"
+#include "platform/render/RenderScene.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -72,6 +73,8 @@ void BuildTerrainPool(engine::World& world, const TrackCatalogue& cat) {
     settings.tuning = cat.tuning;
     for (size_t i = 0; i < cat.scenes.size(); ++i) {
         pool.listSceneTerrain.emplace_back(cat.scenes[i].codes);
+        const SceneLook* look = cat.lookOf(cat.scenes[i]);
+        settings.looks.push_back(look ? *look : SceneLook{});
         (cat.scenes[i].bonus ? settings.bonusScenes : settings.normalScenes).push_back(static_cast<int>(i));
     }
     Modules::poolTerrains = poolObject.handle();
@@ -117,6 +120,23 @@ void ConfigureTerrainController(TerrainController& c) {
     c.maxShowTerrainBack = c.originMaxShowBack = t.maxShowTerrainBack;
     c.listIndexScenesNormal = settings->normalScenes;
     c.listIndexScenesBonus = settings->bonusScenes;
+    auto& look = c.object().addComponent<SceneLookSwitch>();
+    look.track = &c;
+    look.settings = settings;
+}
+
+void SceneLookSwitch::lateUpdate(float) {
+    if (!track || !settings || track->indexScenesNow == shown_) return;
+    shown_ = track->indexScenesNow;
+    if (shown_ < 0 || static_cast<size_t>(shown_) >= settings->looks.size()) return;
+    const SceneLook& look = settings->looks[static_cast<size_t>(shown_)];
+    engine::RenderSettings& r = engine::RenderScene::of(world()).settings();
+    auto colour = [](const Colour& c) { return engine::Color{c.r, c.g, c.b, c.a}; };
+    r.fog.enabled = true;
+    r.fog.color = colour(look.fog);
+    r.sky.top = colour(look.sky);
+    r.sky.horizon = colour(look.fog);
+    r.sky.bottom = colour(look.ground);
 }
 
 }  // namespace content
