@@ -7,8 +7,7 @@
 #include "content/TrackCatalogueLoader.h"
 #include "content/TrackSetup.h"
 #include "core/Modules.h"
-#include "core/ModulesFields.h"
-#include "platform/core/FieldTable.h"
+#include "core/ModulesFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CurveController.h"
 #include "platform/render/DirectionalLight.h"
@@ -26,16 +25,13 @@ float Distance(const engine::Picture& p, int x, int y, const content::Colour& c)
     return std::fabs(px[0] / 255.0f - c.r) + std::fabs(px[1] / 255.0f - c.g) + std::fabs(px[2] / 255.0f - c.b);
 }
 
-TEST(SceneScreenshot, EverySceneShowsItsGroundUnderItsSky) {
-    static const engine::Json start = [] {
-        engine::Json j = engine::Json::object();
-        ModulesFields().writeAll(j);
-        return j;
-    }();
+class SceneScreenshot : public ModulesFixture {};
+
+TEST_F(SceneScreenshot, EverySceneShowsItsGroundUnderItsSky) {
     content::CatalogueLoad load = content::LoadTrackCatalogue(content::TrackContentFolder());
     ASSERT_TRUE(load.ok());
     for (size_t scene = 0; scene < load.catalogue.scenes.size(); ++scene) {
-        ModulesFields().readAll(start);
+        ModulesFields().readAll(StartValues());
         Modules::gameGuide = "NO";
         engine::World world;
         testing_support::OffscreenRenderer screen;

@@ -3,9 +3,8 @@
 #include "content/TrackCatalogueLoader.h"
 #include "content/TrackSetup.h"
 #include "core/Modules.h"
-#include "core/ModulesFields.h"
+#include "core/ModulesFixture.h"
 #include "platform/core/AllocationCounter.h"
-#include "platform/core/FieldTable.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -18,15 +17,10 @@
 namespace {
 
 // The game's own track, set up as at start-up and run headless.
-class GameTrack : public ::testing::Test {
+class GameTrack : public ModulesFixture {
 protected:
     void SetUp() override {
-        static const engine::Json start = [] {
-            engine::Json j = engine::Json::object();
-            ModulesFields().writeAll(j);
-            return j;
-        }();
-        ModulesFields().readAll(start);
+        ModulesFixture::SetUp();
         Modules::gameGuide = "NO";
         engine::Random::global().seed(5);
         world.makeCurrent();
@@ -39,7 +33,10 @@ protected:
         content::ConfigureTerrainController(*terrain);
         world.advanceFrame(0);
     }
-    void TearDown() override { Modules::poolTerrains = Modules::poolOthers = {}; }
+    void TearDown() override {
+        Modules::poolTerrains = Modules::poolOthers = {};
+        ModulesFixture::TearDown();
+    }
 
     engine::World world;
     CreatePoolTerrains* pool = nullptr;
