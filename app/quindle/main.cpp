@@ -1,37 +1,13 @@
-// quindle: the game. With --headless it runs without a window on a fixed
-// 60 fps clock, driven by an automation script (see README, "Automation").
+// quindle: the game. It opens its window, or with --headless runs without one
+// on a fixed 60 fps clock, driven by an automation script (see README, "Automation").
 #include <CLI/CLI.hpp>
 
-#include <fstream>
-#include <iostream>
 #include <optional>
 #include <string>
 
+#include "HeadlessRun.h"
+#include "WindowedRun.h"
 #include "content/GameBootstrap.h"
-#include "platform/automation/Automation.h"
-
-namespace {
-int runHeadless(GameBootstrap& game, const std::string& script, std::optional<double> maxTime) {
-    engine::Automation automation(game.world(), std::cout, std::cerr);
-    automation.setMaxSeconds(maxTime);
-    game.InstallAutomation(automation);
-    if (script.empty()) {
-        if (!maxTime) {
-            // Without a script or a limit the game runs until it quits itself.
-            while (automation.advanceFrames(1)) {}
-            return engine::Automation::kExitOk;
-        }
-        return automation.runFor(*maxTime);
-    }
-    if (script == "-") return automation.run(std::cin);
-    std::ifstream file(script);
-    if (!file) {
-        std::cerr << "quindle: cannot read the script " << script << "\n";
-        return engine::Automation::kExitScriptError;
-    }
-    return automation.run(file);
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Quindle - Multiplayer Runner"};
@@ -44,14 +20,14 @@ int main(int argc, char** argv) {
     app.add_option("--script", script, "Automation script to run headless, - for standard input");
     app.add_option("--max-time", maxTime, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
     app.add_flag("--verbose", options.verbose, "Log debug lines too");
+    app.add_option("--position", options.location.position,
+                   "Fixed position for the country lists, \"latitude,longitude\" (default: location off)");
+    app.add_option("--geocode-host", options.location.host, "Reverse-geocoding service (default https://maps.googleapis.com/)");
+    app.add_option("--geocode-key", options.location.key, "Access key of the reverse-geocoding service (never logged)");
     CLI11_PARSE(app, argc, argv);
 
-    if (!options.headless && !script.empty()) options.headless = true;  // a script always runs headless
+    if (!script.empty()) options.headless = true;  // a script always runs headless
     GameBootstrap game(options);
     game.StartUp();
-    if (!options.headless) {
-        std::cerr << "quindle: this build has no window yet; run it with --headless\n";
-        return 1;
-    }
-    return runHeadless(game, script, maxTime);
+    return options.headless ? RunHeadless(game, script, maxTime) : RunWindowed(game, maxTime);
 }

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <sstream>
 
 #include "support/ProcessRunner.h"
@@ -64,6 +65,24 @@ TEST_F(ScriptRunTest, ScriptDrivesTheGameStateAndItsSavesSurviveTheNextLaunch) {
     EXPECT_EQ(again[0]["totalCoin"], 250);
     EXPECT_EQ(again[0]["totalScore"], 420);  // the record is kept as a whole number
     EXPECT_EQ(again[0]["newMissions"], false);  // same day
+}
+
+TEST_F(ScriptRunTest, ScreenshotWritesAPngOfTheScreen) {
+    std::filesystem::path shot = dataDir / "shot.png";
+    auto r = Run("wait 0.1\nscreenshot " + shot.string() + "\ndump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Dumps(r.out).size(), 1u);  // a screenshot never stops the script
+    if (r.err.find("no OpenGL context") != std::string::npos) GTEST_SKIP() << "no GL on this machine";
+    std::ifstream png(shot, std::ios::binary);
+    std::string header(24, '\0');
+    ASSERT_TRUE(png.read(header.data(), 24)) << r.err;
+    EXPECT_EQ(header.substr(1, 3), "PNG");
+    auto be32 = [&](size_t at) {
+        return (static_cast<uint8_t>(header[at]) << 24) | (static_cast<uint8_t>(header[at + 1]) << 16) |
+               (static_cast<uint8_t>(header[at + 2]) << 8) | static_cast<uint8_t>(header[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 480u);
+    EXPECT_EQ(be32(20), 800u);
 }
 
 struct FailingScript {

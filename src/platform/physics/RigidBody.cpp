@@ -48,7 +48,8 @@ void RigidBody::setConstraints(uint32_t flags) {
 
 Vec3 RigidBody::velocity() const {
     if (btRigidBody* rb = bulletBody(physics_, slot_, physics_ ? physics_->impl_.get() : nullptr))
-        return fromBt(rb->getLinearVelocity());
+        // A kinematic body's simulated velocity is relative to the moving frame.
+        return fromBt(kinematic_ ? rb->getLinearVelocity() + physics_->impl_->frameVelocity : rb->getLinearVelocity());
     return velocity_;
 }
 

@@ -24,8 +24,10 @@
 #include "platform/ui/Text.h"
 #include "support/OffscreenRenderer.h"
 #include "support/TempDir.h"
+#include "support/UiTree.h"
 
 using namespace engine;
+using testing_support::addUi;
 
 namespace {
 constexpr Color kFog{0.85f, 0.55f, 0.75f, 1};
@@ -46,15 +48,6 @@ SceneObject& addMesh(World& w, const char* name, std::shared_ptr<Mesh> mesh, Col
     SceneObject& o = w.createObject(name);
     o.transform().setPosition(at);
     o.addComponent<MeshRenderer>(std::move(mesh), Material::make(c));
-    return o;
-}
-
-SceneObject& addUi(World& w, SceneObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-    SceneObject& o = w.createObject(name, &parent);
-    auto& rt = o.addComponent<RectTransform>();
-    rt.setAnchors(anchor, anchor);
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
     return o;
 }
 
