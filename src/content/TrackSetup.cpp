@@ -12,6 +12,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "track/CreatePoolTerrains.h"
+#include "track/CurvedController.h"
 #include "track/HighItemsController.h"
 #include "track/TerrainController.h"
 
@@ -101,13 +102,34 @@ std::vector<std::string> SetUpTrack(engine::World& world, const std::filesystem:
     return {};
 }
 
-void ConfigureTerrainController(TerrainController& c) {
+namespace {
+
+const TrackSettings* Settings(std::string_view who) {
     engine::SceneObject* pool = Modules::Resolve(Modules::poolTerrains);
     auto* settings = pool ? pool->getComponent<TrackSettings>() : nullptr;
-    if (!settings) {
-        engine::logError("the track controller was configured before the track was set up; call SetUpTrack first");
-        return;
-    }
+    if (!settings) engine::logError("the {} was configured before the track was set up; call SetUpTrack first", who);
+    return settings;
+}
+
+}  // namespace
+
+void ConfigureCurvedController(CurvedController& c) {
+    const TrackSettings* settings = Settings("curved world");
+    if (!settings) return;
+    const TrackTuning& t = settings->tuning;
+    c.minXBend = t.xBend.x;
+    c.maxXBend = t.xBend.y;
+    c.minYBend = t.yBend.x;
+    c.maxYBend = t.yBend.y;
+    c.minXBias = t.xBias.x;
+    c.maxXBias = t.xBias.y;
+    c.minYBias = t.yBias.x;
+    c.maxYBias = t.yBias.y;
+}
+
+void ConfigureTerrainController(TerrainController& c) {
+    const TrackSettings* settings = Settings("track controller");
+    if (!settings) return;
     const TrackTuning& t = settings->tuning;
     c.numEditSpeed = t.numEditSpeed;
     c.pointBySpeed = t.pointBySpeed;

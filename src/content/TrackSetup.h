@@ -15,6 +15,7 @@ namespace engine {
 class World;
 }
 class TerrainController;
+class CurvedController;
 
 namespace content {
 
@@ -49,5 +50,7 @@ std::vector<std::string> SetUpTrack(engine::World& world, const std::filesystem:
 // Copies the content's tuning and scene lists into a track controller, and
 // makes the sky and fog follow its scene.
 void ConfigureTerrainController(TerrainController& controller);
+// Gives the world's bending the bounds of the content's tuning.
+void ConfigureCurvedController(CurvedController& controller);
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "track/CreatePoolTerrains.h"
+#include "track/CurvedController.h"
 #include "track/HighItemsController.h"
 #include "track/ItemInformation.h"
 #include "track/TerrainController.h"
@@ -48,6 +49,11 @@ TEST_F(GameTrack, RunsAtThirtyUnitsASecondAtTheStartAndAboutSixtyAtTheTop) {
     EXPECT_NEAR(terrain->numEditSpeed * Modules::maxSpeedGame, 58, 2);
     EXPECT_EQ(terrain->listIndexScenesNormal, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(terrain->listIndexScenesBonus, (std::vector<int>{3, 4}));
+    CurvedController bend;
+    content::ConfigureCurvedController(bend);
+    EXPECT_LT(bend.minXBend, 0);
+    EXPECT_GT(bend.maxXBend, 0);
+    EXPECT_LT(bend.maxYBend, 0) << "the track always dips towards the horizon";
 }
 
 TEST_F(GameTrack, EveryScenePlaysWithoutAllocatingPerFrame) {
