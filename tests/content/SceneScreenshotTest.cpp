@@ -54,6 +54,7 @@ TEST_F(SceneScreenshot, EverySceneShowsItsGroundUnderItsSky) {
         world.find("Sun")->addComponent<engine::DirectionalLight>();
         world.advanceFrame(0);
         Modules::indexTypeTerrain = static_cast<int>(scene);
+        Modules::indexRunTerrain = 4;  // past the gentle start: trains, a ramp, a moving train
         Modules::statusGame = StatusGame::menu;
         terrain.ResetTerrain();
         engine::Picture picture;
