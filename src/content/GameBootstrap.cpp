@@ -5,17 +5,31 @@
 #include "content/GameAutomation.h"
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/automation/EngineCommands.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
+#include "platform/net/HttpSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/ui/UiSystem.h"
 
 namespace {
 constexpr int kFramesPerSecond = 60;
 
 std::filesystem::path chooseDataDir(const GameOptions& options) {
     return options.dataDir.empty() ? engine::Device::defaultDataDir("quindle") : options.dataDir;
+}
+
+// The World's services, in the order they run each frame: physics steps first,
+// then downloads, the UI (layout and pointer routing) and sound.
+void addServices(engine::World& world, bool headless) {
+    world.addSystem<engine::PhysicsWorld>();
+    world.addSystem<engine::HttpSystem>();
+    world.addSystem<engine::UiSystem>();
+    // Headless runs stay off the sound device; sources still play and end on time.
+    world.addSystem<engine::AudioSystem>(headless ? engine::AudioSystem::Output::None : engine::AudioSystem::Output::Device);
 }
 }  // namespace
 
@@ -34,6 +48,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     store_ = std::make_unique<engine::PreferenceStore>(dir / kPreferencesFile);
     SaveLoadData::UseStore(store_.get());
     world_.time().setTargetFrameRate(kFramesPerSecond);
+    addServices(world_, options.headless);
 }
 
 GameBootstrap::~GameBootstrap() {
