@@ -5,31 +5,27 @@
 #include "content/GameAutomation.h"
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
+#include "online/GetCountryPlayer.h"
+#include "online/OnlineSettings.h"
+#include "online/OnlineSetup.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/automation/EngineCommands.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/ServiceSlot.h"
 #include "platform/device/Device.h"
 #include "platform/net/HttpSystem.h"
+#include "platform/net/rooms/RoomSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/UiSystem.h"
+#include "ui/LanguageStartup.h"
 
 namespace {
 constexpr int kFramesPerSecond = 60;
 
 std::filesystem::path chooseDataDir(const GameOptions& options) {
     return options.dataDir.empty() ? engine::Device::defaultDataDir("quindle") : options.dataDir;
-}
-
-// The World's services, in the order they run each frame: physics steps first,
-// then downloads, the UI (layout and pointer routing) and sound.
-void addServices(engine::World& world, bool headless) {
-    world.addSystem<engine::PhysicsWorld>();
-    world.addSystem<engine::HttpSystem>();
-    world.addSystem<engine::UiSystem>();
-    // Headless runs stay off the sound device; sources still play and end on time.
-    world.addSystem<engine::AudioSystem>(headless ? engine::AudioSystem::Output::None : engine::AudioSystem::Output::Device);
 }
 }  // namespace
 
@@ -47,12 +43,30 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
 
     store_ = std::make_unique<engine::PreferenceStore>(dir / kPreferencesFile);
     SaveLoadData::UseStore(store_.get());
+    InstallLanguageTables();
+    engine::SettingsFile settings = engine::SettingsFile::load(dir / kSettingsFile);
+    geocode_ = ApplyLocationSettings(ReadLocationSettings(settings, options.location));
+    OnlineSettings online = LoadOnlineSettings(settings, options.scoreServer);
+    // The World's services run in the order added: physics steps, downloads,
+    // the UI (layout and pointer routing), sound, then the room link.
+    world_.addSystem<engine::PhysicsWorld>();
+    world_.addSystem<engine::HttpSystem>(online.http);
+    world_.addSystem<engine::UiSystem>();
+    // Headless runs stay off the sound device; sources still play and end on time.
+    world_.addSystem<engine::AudioSystem>(options.headless ? engine::AudioSystem::Output::None
+                                                           : engine::AudioSystem::Output::Device);
     world_.time().setTargetFrameRate(kFramesPerSecond);
-    addServices(world_, options.headless);
+    InstallOnline(world_, online);
+
+    engine::RoomSettings rooms;
+    rooms.host = options.roomServer.host;
+    rooms.port = options.roomServer.port;
+    world_.addSystem<engine::RoomSystem>(world_).setServiceSettings(rooms);
 }
 
 GameBootstrap::~GameBootstrap() {
     world_.clear();
+    engine::ServiceSlot<LanguageSetup>::install(nullptr);
     SaveLoadData::UseStore(nullptr);
 }
 
@@ -60,6 +74,10 @@ void GameBootstrap::StartUp() {
     engine::SceneObject& loader = world_.createObject("LoadDataGame");
     loader.setKeepOnSceneLoad(true);
     loader.addComponent<LoadDataGame>();
+    // After the saved values: the country is kept guarded like them.
+    engine::SceneObject& country = world_.createObject("GetCountryPlayer");
+    country.setKeepOnSceneLoad(true);
+    country.addComponent<GetCountryPlayer>().settings = geocode_;
 }
 
 void GameBootstrap::InstallAutomation(engine::Automation& automation) {

@@ -36,11 +36,11 @@ void Collider::setCenter(Vec3 c) {
 }
 
 void Collider::shapeChanged() {
-    if (physics_ && slot_ >= 0) physics_->impl_->markShapeChanged(slot_);
+    if (physics_ && slot_ >= 0 && isActiveAndEnabled()) physics_->impl_->markShapeChanged(slot_);
 }
 
 RigidBody* Collider::attachedRigidBody() const {
-    if (physics_ && slot_ >= 0) return physics_->impl_->bodyOf(slot_);
+    if (physics_ && slot_ >= 0 && isActiveAndEnabled()) return physics_->impl_->bodyOf(slot_);
     return nullptr;
 }
 
@@ -79,6 +79,10 @@ void Collider::onEnable() {
 
 void Collider::onDisable() {
     if (physics_ && slot_ >= 0) physics_->impl_->removeCollider(slot_);
+}
+
+void Collider::onDetach() {
+    if (physics_ && slot_ >= 0) physics_->impl_->releaseCollider(slot_);
     slot_ = -1;
 }
 

@@ -60,6 +60,25 @@ bool sameRotation(const Quat& a, const Quat& b) {
     return std::fabs(std::fabs(d) - 1.0f) < kRotationEpsilon;
 }
 
+// The stamp after our own write, with the world matrix brought up to date:
+// a transform whose cache is stale does not bump its stamp again, so the
+// game's next move would otherwise go unseen.
+uint64_t settledStamp(const Transform& t) {
+    (void)t.localToWorld();
+    return t.changeStamp();
+}
+
+template <class Entry>
+int takeSlot(std::vector<Entry>& table, std::vector<int>& freeList) {
+    if (freeList.empty()) {
+        table.emplace_back();
+        return static_cast<int>(table.size()) - 1;
+    }
+    int slot = freeList.back();
+    freeList.pop_back();
+    return slot;
+}
+
 btVector3 linearFactor(uint32_t c) {
     return {c & RigidBody::FreezePositionX ? 0.0f : 1.0f, c & RigidBody::FreezePositionY ? 0.0f : 1.0f,
             c & RigidBody::FreezePositionZ ? 0.0f : 1.0f};
@@ -125,17 +144,14 @@ void PhysicsWorld::Impl::setPose(ColliderEntry& e, const btTransform& t) {
 // ---- tables -------------------------------------------------------------------
 
 int PhysicsWorld::Impl::addCollider(Collider& c) {
-    int slot;
-    if (!freeColliders.empty()) {
-        slot = freeColliders.back();
-        freeColliders.pop_back();
-    } else {
-        slot = static_cast<int>(colliders.size());
-        colliders.emplace_back();
+    int slot = c.slot_;
+    if (slot < 0) {
+        slot = takeSlot(colliders, freeColliders);
+        ColliderEntry& fresh = colliders[static_cast<size_t>(slot)];
+        fresh.collider = &c;
+        fresh.sequence = nextSequence++;
     }
-    ColliderEntry& e = colliders[static_cast<size_t>(slot)];
-    e.collider = &c;
-    e.sequence = nextSequence++;
+    colliders[static_cast<size_t>(slot)].enabled = true;
     pending.push_back(slot);
     return slot;
 }
@@ -153,23 +169,25 @@ void PhysicsWorld::Impl::place(int slot) {
     if (!e.live() || e.attached) return;
     Collider& c = *e.collider;
     e.body = findBody(c);
-    e.geometry = c.geometry();
-    e.shape = makeShape(e.geometry);
+    ShapeGeometry g = c.geometry();
+    if (!e.shape || !sameSize(g, e.geometry)) e.shape = makeShape(g);  // a collider shown again reuses its shape
+    e.geometry = g;
     e.stamp = c.transform().changeStamp();
     btTransform pose(toBt(e.geometry.rotation), toFrame(e.geometry.position));
     e.pose = e.prevPose = pose;
     e.poseStep = -1;
     e.attached = true;
+    e.child = -1;
     if (e.body >= 0 && !c.isTrigger()) {
         BodyEntry& b = bodies[static_cast<size_t>(e.body)];
         b.children.push_back(slot);
         b.shapeDirty = true;
         return;
     }
-    e.child = -1;
-    e.object = std::make_unique<btCollisionObject>();
+    if (!e.object) e.object = std::make_unique<btCollisionObject>();
     e.object->setCollisionShape(e.shape.get());
     e.object->setWorldTransform(pose);
+    e.object->setInterpolationWorldTransform(pose);
     e.object->setUserIndex(slot);
     e.object->setUserIndex2(kOwnObject);
     int flags = c.isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
@@ -190,54 +208,56 @@ void PhysicsWorld::Impl::detach(int slot) {
     std::erase(pending, slot);
     if (!e.attached) return;
     e.attached = false;
-    if (e.object) {
-        dynamics.removeCollisionObject(e.object.get());
-        e.object.reset();
-    }
+    if (e.object) dynamics.removeCollisionObject(e.object.get());
     if (e.body >= 0) {
         BodyEntry& b = bodies[static_cast<size_t>(e.body)];
         bool wasChild = std::find(b.children.begin(), b.children.end(), slot) != b.children.end();
         std::erase(b.children, slot);
         std::erase(b.triggers, slot);
-        // The compound points at this collider's shape: rebuild it before the shape goes.
+        // The compound points at this collider's shape: rebuild it without it.
         if (wasChild && b.live()) rebuildBody(e.body);
     }
     e.body = -1;
     e.child = -1;
-    e.shape.reset();
 }
 
 void PhysicsWorld::Impl::removeCollider(int slot) {
     ColliderEntry& e = colliders[static_cast<size_t>(slot)];
-    Collider* removed = e.collider;
+    if (!e.enabled) return;
     // Its contacts end now; only the other side hears of it.
-    std::vector<PendingEvent> exits;
+    size_t base = exitStack.size();
     for (const ContactPair& p : current)
         if (p.a == slot || p.b == slot)
-            exits.push_back({PendingEvent::Exit, p, colliders[static_cast<size_t>(p.a)].collider,
-                             colliders[static_cast<size_t>(p.b)].collider});
+            exitStack.push_back({PendingEvent::Exit, p, colliders[static_cast<size_t>(p.a)].collider,
+                                 colliders[static_cast<size_t>(p.b)].collider});
     std::erase_if(current, [slot](const ContactPair& p) { return p.a == slot || p.b == slot; });
-    for (const PendingEvent& ev : exits) {
-        int other = ev.pair.a == slot ? ev.pair.b : ev.pair.a;
-        if (RigidBody* rb = bodyOf(other); rb && rb->isSleeping()) rb->wakeUp();
+    for (size_t i = base; i < exitStack.size(); ++i) {
+        const ContactPair& p = exitStack[i].pair;
+        if (RigidBody* rb = bodyOf(p.a == slot ? p.b : p.a); rb && rb->isSleeping()) rb->wakeUp();
     }
     detach(slot);
+    colliders[static_cast<size_t>(slot)].enabled = false;
+    ++colliders[static_cast<size_t>(slot)].generation;
+    // Delivery can nest (a hook hides another collider): copy each event before its hooks run.
+    for (size_t i = base; i < exitStack.size(); ++i) {
+        PendingEvent ev = exitStack[i];
+        deliver(ev);
+    }
+    exitStack.resize(base);
+}
+
+void PhysicsWorld::Impl::releaseCollider(int slot) {
+    removeCollider(slot);
+    ColliderEntry& e = colliders[static_cast<size_t>(slot)];
+    e.collider->slot_ = -1;
     e.collider = nullptr;
-    ++e.generation;
+    e.object.reset();
+    e.shape.reset();
     freeColliders.push_back(slot);
-    removed->slot_ = -1;
-    for (const PendingEvent& ev : exits) deliver(ev);
 }
 
 int PhysicsWorld::Impl::addBody(RigidBody& body) {
-    int slot;
-    if (!freeBodies.empty()) {
-        slot = freeBodies.back();
-        freeBodies.pop_back();
-    } else {
-        slot = static_cast<int>(bodies.size());
-        bodies.emplace_back();
-    }
+    int slot = takeSlot(bodies, freeBodies);
     BodyEntry& b = bodies[static_cast<size_t>(slot)];
     b.body = &body;
     Transform& t = body.transform();
@@ -293,15 +313,17 @@ void PhysicsWorld::Impl::rebuildBody(int slot) {
     if (b.attached) dynamics.removeRigidBody(&rb);
     const btTransform& bodyPose = rb.getWorldTransform();
     btTransform toBody = bodyPose.inverse();
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.children.size()));
+    // Reused: a body's few children need no tree, and rebuilding must not allocate.
+    if (!b.compound) b.compound = std::make_unique<btCompoundShape>(false, 4);
+    btCompoundShape* compound = b.compound.get();
+    while (compound->getNumChildShapes() > 0) compound->removeChildShapeByIndex(compound->getNumChildShapes() - 1);
     for (size_t i = 0; i < b.children.size(); ++i) {
         ColliderEntry& e = colliders[static_cast<size_t>(b.children[i])];
         e.child = static_cast<int>(i);
         btTransform pose(toBt(e.geometry.rotation), toFrame(e.geometry.position));
         compound->addChildShape(toBody * pose, e.shape.get());
     }
-    rb.setCollisionShape(b.children.empty() ? static_cast<btCollisionShape*>(emptyShape.get()) : compound.get());
-    b.compound = std::move(compound);
+    rb.setCollisionShape(b.children.empty() ? static_cast<btCollisionShape*>(emptyShape.get()) : compound);
     int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (body.kinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     if (b.children.empty()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -310,6 +332,12 @@ void PhysicsWorld::Impl::rebuildBody(int slot) {
     float mass = body.kinematic_ ? 0.0f : std::max(body.mass_, 1e-4f);
     if (mass > 0 && !b.children.empty()) b.compound->calculateLocalInertia(mass, inertia);
     rb.setMassProps(mass, inertia);
+    // A body let go by its transform starts at rest (its kinematic velocity also holds the frame's motion).
+    if (b.wasKinematic && !body.kinematic_) {
+        rb.setLinearVelocity({0, 0, 0});
+        rb.setAngularVelocity({0, 0, 0});
+    }
+    b.wasKinematic = body.kinematic_;
     rb.setLinearFactor(linearFactor(body.constraints_));
     rb.setAngularFactor(angularFactor(body.constraints_));
     rb.updateInertiaTensor();
@@ -325,6 +353,7 @@ void PhysicsWorld::Impl::rebuildBody(int slot) {
 
 void PhysicsWorld::Impl::rebase() {
     btVector3 shift(static_cast<float>(origin[0]), static_cast<float>(origin[1]), static_cast<float>(origin[2]));
+    for (int i = 0; i < 3; ++i) originAtSync[i] -= origin[i];
     origin[0] = origin[1] = origin[2] = 0;
     auto moveBy = [&](btTransform& t) { t.setOrigin(t.getOrigin() + shift); };
     for (ColliderEntry& e : colliders) {
@@ -350,6 +379,9 @@ void PhysicsWorld::Impl::rebase() {
 void PhysicsWorld::Impl::sync(float dt) {
     ++stepIndex;
     stepSeconds = dt;
+    frameVelocity = btVector3(static_cast<float>(origin[0] - originAtSync[0]), static_cast<float>(origin[1] - originAtSync[1]),
+                              static_cast<float>(origin[2] - originAtSync[2])) /
+                    std::max(dt, 1e-6f);
     maxMotion = 0;
     if (std::fabs(origin[0]) > kRebaseDistance || std::fabs(origin[1]) > kRebaseDistance ||
         std::fabs(origin[2]) > kRebaseDistance)
@@ -369,12 +401,13 @@ void PhysicsWorld::Impl::sync(float dt) {
     syncOwnObjects();
     wakeTouchedSleepers();
     originMoved = false;
+    std::copy(origin, origin + 3, originAtSync);
 }
 
 void PhysicsWorld::Impl::placePending() {
-    std::vector<int> toPlace;
-    toPlace.swap(pending);
-    for (int slot : toPlace) place(slot);
+    placing.swap(pending);
+    for (int slot : placing) place(slot);
+    placing.clear();
     for (size_t i = 0; i < bodies.size(); ++i)
         if (bodies[i].live() && bodies[i].shapeDirty) rebuildBody(static_cast<int>(i));
 }
@@ -405,44 +438,60 @@ void PhysicsWorld::Impl::syncBodies() {
             if (!rb.isActive()) dynamics.updateSingleAabb(&rb);
         }
         b.detectPose = pose;
+        if (!body.kinematic_ && body.constraints_) {
+            // Frozen axes keep no speed (Bullet's factors only filter forces).
+            rb.setLinearVelocity(rb.getLinearVelocity() * linearFactor(body.constraints_));
+            rb.setAngularVelocity(rb.getAngularVelocity() * angularFactor(body.constraints_));
+        }
         maxMotion = std::max(maxMotion, (pose.getOrigin() - old.getOrigin()).length());
         b.rawPosition = world;
         b.rawRotation = rot;
-        // Solid colliders: follow size and placement changes relative to the body.
-        bool resized = false, replaced = false;
-        for (int slot : b.children) {
-            ColliderEntry& e = colliders[static_cast<size_t>(slot)];
-            uint64_t stamp = e.collider->transform().changeStamp();
-            if (stamp == e.stamp && !originMoved && samePose(pose, old)) continue;
-            e.stamp = stamp;
-            ShapeGeometry g = e.collider->geometry();
-            if (!sameSize(g, e.geometry)) {
-                e.shape = makeShape(g);
-                resized = true;
-            }
-            // Placement relative to the body, as the game's transforms say it now.
-            btTransform worldChild(toBt(g.rotation), toFrame(g.position + (world - t.position())));
-            btTransform local = pose.inverse() * worldChild;
-            if (!resized && !b.shapeDirty && e.child >= 0) {
-                const btTransform& was = b.compound->getChildTransform(e.child);
-                if (!samePose(was, local)) {
-                    b.compound->updateChildTransform(e.child, local, false);
-                    replaced = true;
-                }
-            }
-            e.geometry = g;
-            e.geometry.position = toWorld(worldChild.getOrigin());
-            setPose(e, worldChild);
+        if (body.kinematic_) {
+            // What it stands on now is where a switch back to dynamic carries on from.
+            b.prevRawPosition = b.writtenPosition = world;
+            b.prevRawRotation = b.writtenRotation = rot;
+            b.writtenStamp = settledStamp(t);
         }
-        if (resized || b.shapeDirty) rebuildBody(static_cast<int>(bi));
-        else if (replaced) b.compound->recalculateLocalAabb();
+        syncChildren(static_cast<int>(bi), pose, !samePose(pose, old), world - t.position());
     }
+}
+
+// A body's solid colliders follow size and placement changes relative to it.
+// `offset` carries the game's transforms to where the body stands in the simulation.
+void PhysicsWorld::Impl::syncChildren(int bodySlot, const btTransform& pose, bool bodyMoved, Vec3 offset) {
+    BodyEntry& b = bodies[static_cast<size_t>(bodySlot)];
+    bool resized = false, replaced = false;
+    for (int slot : b.children) {
+        ColliderEntry& e = colliders[static_cast<size_t>(slot)];
+        uint64_t stamp = e.collider->transform().changeStamp();
+        if (stamp == e.stamp && !originMoved && !bodyMoved) continue;
+        e.stamp = stamp;
+        ShapeGeometry g = e.collider->geometry();
+        if (!sameSize(g, e.geometry)) {
+            e.shape = makeShape(g);  // the compound is rebuilt below, before anything reads it
+            resized = true;
+        }
+        btTransform worldChild(toBt(g.rotation), toFrame(g.position + offset));
+        btTransform local = pose.inverse() * worldChild;
+        if (!resized && !b.shapeDirty && e.child >= 0) {
+            const btTransform& was = b.compound->getChildTransform(e.child);
+            if (!samePose(was, local)) {
+                b.compound->updateChildTransform(e.child, local, false);
+                replaced = true;
+            }
+        }
+        e.geometry = g;
+        e.geometry.position = toWorld(worldChild.getOrigin());
+        setPose(e, worldChild);
+    }
+    if (resized || b.shapeDirty) rebuildBody(bodySlot);
+    else if (replaced) b.compound->recalculateLocalAabb();
 }
 
 void PhysicsWorld::Impl::syncOwnObjects() {
     for (size_t i = 0; i < colliders.size(); ++i) {
         ColliderEntry& e = colliders[i];
-        if (!e.object) continue;
+        if (!e.object || !e.attached) continue;
         const Transform& t = e.collider->transform();
         uint64_t stamp = t.changeStamp();
         e.movedInWorld = false;
@@ -496,7 +545,7 @@ void PhysicsWorld::Impl::writeBack() {
             tr.setRotation(b.rawRotation);
         b.writtenPosition = b.rawPosition;
         b.writtenRotation = b.rawRotation;
-        b.writtenStamp = tr.changeStamp();
+        b.writtenStamp = settledStamp(tr);
     }
 }
 
@@ -509,7 +558,7 @@ void PhysicsWorld::Impl::interpolate(float fraction) {
         b.writtenRotation = slerp(b.prevRawRotation, b.rawRotation, fraction);
         tr.setPosition(b.writtenPosition);
         tr.setRotation(b.writtenRotation);
-        b.writtenStamp = tr.changeStamp();
+        b.writtenStamp = settledStamp(tr);
     }
 }
 

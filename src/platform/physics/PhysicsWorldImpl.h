@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/physics/PhysicsWorld.h"
@@ -17,13 +18,19 @@ class Collider;
 class RigidBody;
 class World;
 
+// The World's physics service, or null (warned about once) when it has none.
+PhysicsWorld* findPhysics(World& world, std::string_view who);
+
 // Bullet objects point back at our tables: user index = slot, user index 2 = kind.
 constexpr int kOwnObject = 0;   // a collider's own object (static collider or trigger)
 constexpr int kBodyObject = 1;  // a rigid body (its solid colliders are compound children)
 
+// A collider keeps its slot (and its Bullet object and shape, for reuse) from
+// its first enable until it is destroyed; `enabled` says whether it takes part.
 struct ColliderEntry {
     Collider* collider = nullptr;  // null while the slot is free
-    uint32_t generation = 0;
+    bool enabled = false;
+    uint32_t generation = 0;       // grows each time it stops taking part, so old events go stale
     uint64_t sequence = 0;         // creation order, for query results
     int body = -1;                 // owning body slot, -1 when static
     int child = -1;                // index in the body's compound, -1 when it has its own object
@@ -36,7 +43,7 @@ struct ColliderEntry {
     int64_t poseStep = -1;         // step in which `pose` last changed
     uint64_t stamp = 0;            // transform change stamp seen at the last sync
     bool movedInWorld = false;     // the last sync found it moved in world space
-    bool live() const { return collider != nullptr; }
+    bool live() const { return collider != nullptr && enabled; }
 };
 
 struct BodyEntry {
@@ -48,6 +55,7 @@ struct BodyEntry {
     std::vector<int> triggers;     // trigger collider slots moving with the body
     bool attached = false;
     bool shapeDirty = true;
+    bool wasKinematic = false;
     // World pose the simulation produced at the last step, the one before, and
     // what was last written into the transform (differs while interpolating).
     Vec3 rawPosition, prevRawPosition, writtenPosition;
@@ -105,11 +113,13 @@ struct PhysicsWorld::Impl {
     // ---- tables (PhysicsSync.cpp)
     int addCollider(Collider& c);
     void removeCollider(int slot);
+    void releaseCollider(int slot);
     void detach(int slot);
     void place(int slot);
     void rebuildBody(int slot);
     int findBody(const Collider& c) const;
     void syncBodies();
+    void syncChildren(int bodySlot, const btTransform& pose, bool bodyMoved, Vec3 offset);
     void syncOwnObjects();
     void wakeTouchedSleepers();
     void rebase();
@@ -160,11 +170,15 @@ struct PhysicsWorld::Impl {
     std::vector<BodyEntry> bodies;
     std::vector<int> freeBodies;
     std::vector<int> pending;        // colliders to place at the next sync
+    std::vector<int> placing;
+    std::vector<PendingEvent> exitStack;  // exits of removed colliders being delivered (removals can nest)
     bool rehomeAll = false;          // a body came or went: every collider looks for its body again
     uint64_t nextSequence = 1;
     int64_t stepIndex = 0;
 
     double origin[3] = {0, 0, 0};    // world position of the frame's origin
+    double originAtSync[3] = {0, 0, 0};
+    btVector3 frameVelocity{0, 0, 0};  // how fast the frame moved over the last step
     bool originMoved = false;
     float maxMotion = 0;             // largest move of anything in this step (frame space)
     std::array<uint32_t, 32> layerMatrix;
