@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "online/GeocodeSettings.h"
 #include "platform/net/rooms/RoomEndpoint.h"
 #include "platform/scene/World.h"
 
@@ -21,6 +23,8 @@ struct GameOptions {
     std::optional<uint64_t> seed;     // none: a fresh seed each launch (logged)
     std::filesystem::path dataDir;    // empty: $XDG_DATA_HOME/quindle
     bool verbose = false;
+    LocationSettingTexts location;    // flags over the settings file; location is off without a position
+    std::string scoreServer;          // empty: the settings file's, else the built-in loopback address
     engine::RoomEndpoint roomServer{"127.0.0.1", 7400};  // --room-server
 };
 
@@ -28,6 +32,7 @@ class GameBootstrap {
 public:
     static constexpr const char* kPreferencesFile = "preferences.json";
     static constexpr const char* kLogFile = "quindle.log";
+    static constexpr const char* kSettingsFile = "settings.json";  // in the data folder; optional
 
     explicit GameBootstrap(const GameOptions& options);
     ~GameBootstrap();
@@ -46,4 +51,5 @@ private:
     std::unique_ptr<engine::PreferenceStore> store_;
     engine::World world_;
     uint64_t seed_ = 1;
+    GeocodeSettings geocode_;
 };

@@ -1,5 +1,6 @@
 #include "content/RoadsideBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -45,7 +46,9 @@ struct Roadside {
 
 void Towers(Roadside& r, float side, float z0, float z1) {
     for (float z = z0; z < z1;) {
-        float depth = r.Uniform(8, 14), width = r.Uniform(6, 11), height = r.Uniform(r.look.minHeight, r.look.maxHeight);
+        float depth = std::min(r.Uniform(8, 14), z1 - z), width = r.Uniform(6, 11);
+        float height = r.Uniform(r.look.minHeight, r.look.maxHeight);
+        if (depth < 2) break;
         float x = side * (kRoadsideStart + width * 0.5f + r.Uniform(0, 3));
         const Colour& c = r.AnyColour();
         r.Box("Tower", {x, height * 0.5f, z + depth * 0.5f}, {width, height, depth}, c);
@@ -109,17 +112,25 @@ engine::SceneObject& BuildGround(engine::SceneObject& segmentRoot, const Segment
                 float z0 = -0.5f * length + static_cast<float>(i) * kTileLength;
                 float tile = std::min(kTileLength, 0.5f * length - z0);
                 ShapePart p{"Tile", ShapeKind::box, {lane * 5.0f, -0.5f, z0 + 0.5f * tile}, {4.8f, 1, tile - 0.2f},
-                            {}, (i + lane) % 2 == 0 ? look.ground : look.groundLine, ColliderKind::solid, false};
+                            {}, (i + lane) % 2 == 0 ? look.ground : look.groundLine, ColliderKind::solid, false, true};
                 engine::SceneObject& piece = BuildPart(ground, p, layer);
                 piece.addComponent<BonusRoadDown>().parentTran = &piece;
             }
         return ground;
     }
     ShapePart slab{"Slab", ShapeKind::box, {0, -0.5f, 0}, {trackWidth, 1, length}, {}, look.ground, ColliderKind::solid,
-                   false};
+                   false, true};
     BuildPart(ground, slab, layer);
+    // Pavements run from the track's edge to the roadside scenery.
+    Colour kerb{std::min(1.0f, look.ground.r + 0.15f), std::min(1.0f, look.ground.g + 0.15f),
+                std::min(1.0f, look.ground.b + 0.15f), 1};
+    for (float side : {-1.0f, 1.0f}) {
+        ShapePart pavement{"Pavement", ShapeKind::box, {side * (0.5f * trackWidth + 4), -0.35f, 0}, {8, 0.7f, length}, {},
+                           kerb, ColliderKind::none, false, true};
+        BuildPart(ground, pavement, layer);
+    }
     for (float x : {-2.5f, 2.5f}) {
-        ShapePart line{"LaneLine", ShapeKind::box, {x, 0.01f, 0}, {0.2f, 0.02f, length}, {}, look.groundLine,
+        ShapePart line{"LaneLine", ShapeKind::box, {x, 0.01f, 0}, {0.3f, 0.02f, length}, {}, look.groundLine,
                        ColliderKind::none, false};
         BuildPart(ground, line, layer);
     }

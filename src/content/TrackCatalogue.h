@@ -36,6 +36,8 @@ struct ShapePart {
     Colour colour;
     ColliderKind collider = ColliderKind::none;
     bool lights = false;  // belongs to the warning lights switched on with the horn
+    bool ground = false;  // walkable ground: drawn with a finely cut top so it bends smoothly
+    bool trafficLight = false;  // a lamp that cycles red, green and yellow
 };
 
 struct BarrierDescription {
@@ -138,6 +140,8 @@ struct TrackTuning {
     int maxShowTerrainFront = 4, maxShowTerrainBack = 4;
     float physicsStep = 0.02f;
     int skyCoins = 60, skyEffects = 10;
+    // Bounds (min, max) of the curved world's four amounts.
+    engine::Vec2 xBend{0, 0}, yBend{0, 0}, xBias{0, 0}, yBias{0, 0};
 };
 
 struct TrackCatalogue {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/Modules.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
 #include "support/TempDir.h"
@@ -22,17 +23,20 @@ TEST(AllLanguages, DamagedOrIncompleteTranslationsFallBackToEnglish) {
     Write(dir, "EN.txt", "languageName = English\nmenuOn = On\nmenuNote = Get {coinBonusInvite} coins in {gameName}\n"
                          "shopPackage.0 = SMALL\nshopPackage.1 = BIG\n");
     Write(dir, "RU.txt", "languageName = Русский\nmenuOn = Вкл\nunknownTable = x\nmenuNote =\n");
-    Write(dir, "FR.txt", "languageName = Français\nmenuOn = Oui\nbroken line without equals\n");
+    Write(dir, "FR.txt", "languageName = Français\nmenuOn = Oui\nbroken line without equals\nmenuNote = {coinBonusInvite}!\n");
     Write(dir, "DE.txt", "languageName = Deutsch\noffered = 0\nmenuOn = An\n");
-    Write(dir, "ES.txt", "menuOn = S\xC3\n");
+    Write(dir, "ES.txt", "menuOn = S\xC3\nmenuNote = Hola\n");
     AllLanguages all = AllLanguages::Load(dir.path(), 450);
 
     EXPECT_EQ(all.Text("menuOn", 1), "Вкл");
     EXPECT_EQ(all.Text("menuNote", 1), "Get 450 coins in " + AllLanguages::gameName) << "empty text shows English";
-    EXPECT_EQ(all.Text("menuOn", 2), "On") << "a damaged file is not used";
-    EXPECT_FALSE(all.listSupport[2]);
+    EXPECT_EQ(all.Text("menuOn", 2), "Oui") << "a damaged line costs only that line";
+    EXPECT_EQ(all.Text("menuNote", 2), "450!");
+    EXPECT_TRUE(all.listSupport[2]);
     EXPECT_FALSE(all.listSupport[3]) << "offered = 0";
-    EXPECT_FALSE(all.listSupport[4]) << "not UTF-8";
+    EXPECT_EQ(all.Text("menuOn", 4), "On") << "a line that is not UTF-8 shows English";
+    EXPECT_EQ(all.Text("menuNote", 4), "Hola");
+    EXPECT_TRUE(all.listSupport[4]);
     EXPECT_FALSE(all.listSupport[5]) << "no file";
     EXPECT_TRUE(all.listSupport[0]);
     EXPECT_TRUE(all.listSupport[1]);
@@ -66,10 +70,10 @@ TEST(AllLanguages, ShortCodesAreTheStoredForm) {
 
 namespace {
 struct Recorder : LanguageListener {
-    std::vector<int> seen;
+    int calls = 0;
     LanguageListener* leaveOther = nullptr;
-    void ChangeAllLanguage(int index) override {
-        seen.push_back(index);
+    void ChangeAllLanguage() override {
+        ++calls;
         if (leaveOther) LanguageViews::Remove(*leaveOther);
     }
 };
@@ -82,20 +86,19 @@ TEST(LanguageViews, ChangeReachesEveryShownViewOnce) {
     LanguageViews::Add(b);
     LanguageViews::Add(c);
     b.leaveOther = &c;  // b closes c while re-labelling
-    LanguageViews::ChangeAllLanguage(4);
+    LanguageViews::ChangeAllLanguage();
     LanguageViews::Remove(a);
     LanguageViews::Remove(b);
-    LanguageViews::ChangeAllLanguage(42);
-    EXPECT_EQ(a.seen, std::vector<int>{4});
-    EXPECT_EQ(b.seen, std::vector<int>{4});
-    EXPECT_TRUE(c.seen.empty()) << "a view that left is not called";
-    EXPECT_EQ(LanguageViews::Current(), 0) << "an impossible index is not kept";
+    LanguageViews::ChangeAllLanguage();
+    EXPECT_EQ(a.calls, 1);
+    EXPECT_EQ(b.calls, 1);
+    EXPECT_EQ(c.calls, 0) << "a view that left is not called";
     EXPECT_EQ(LanguageViews::Count(), 0u);
 }
 
 TEST(LanguageText, OpenTextsFollowTheLanguageAndHiddenOnesCatchUpWhenShown) {
     engine::World world;
-    LanguageViews::ChangeAllLanguage(0);
+    Modules::indexLanguage = 0;
     auto& shown = world.createObject("Play");
     auto& shownText = shown.addComponent<engine::Text>();
     auto& label = shown.addComponent<LanguageText>();
@@ -111,7 +114,8 @@ TEST(LanguageText, OpenTextsFollowTheLanguageAndHiddenOnesCatchUpWhenShown) {
     EXPECT_EQ(shownText.text(), "Tap to play");
     EXPECT_EQ(shownText.font, "EN.A");
 
-    LanguageViews::ChangeAllLanguage(7);
+    Modules::indexLanguage = 7;
+    LanguageViews::ChangeAllLanguage();
     EXPECT_EQ(shownText.text(), "タップして 再生する");
     EXPECT_EQ(shownText.font, "JP.A");
     EXPECT_EQ(hiddenText.text(), "");
@@ -121,7 +125,8 @@ TEST(LanguageText, OpenTextsFollowTheLanguageAndHiddenOnesCatchUpWhenShown) {
     EXPECT_EQ(hiddenText.font, "JP.B");
     shown.destroy();
     world.advanceFrame(1.0 / 60);
-    LanguageViews::ChangeAllLanguage(0);
+    Modules::indexLanguage = 0;
+    LanguageViews::ChangeAllLanguage();
     EXPECT_EQ(hiddenText.text(), "LAVISH PACKAGE");
     hidden.destroy();
     world.advanceFrame(1.0 / 60);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/core/InsertionSort.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 
@@ -21,6 +23,7 @@ Rect scaled(const Rect& r, float s) { return {r.x * s, r.y * s, r.width * s, r.h
 bool takesPointer(const SceneObject& o) {
     if (const Image* i = o.getComponent<Image>(); i && i->enabled() && i->raycastTarget) return true;
     if (const Text* t = o.getComponent<Text>(); t && t->enabled() && t->raycastTarget) return true;
+    if (const RawImage* r = o.getComponent<RawImage>(); r && r->enabled() && r->raycastTarget) return true;
     return false;
 }
 
@@ -46,8 +49,7 @@ void UiLayout::build(World& world, Vec2 screen) {
     elements_.clear();
     canvases_.clear();
     for (size_t i = 0; i < world.rootCount(); ++i) collectCanvases(*world.root(i), canvases_);
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    insertionSort(canvases_, [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [order, object] : canvases_) {
         const Canvas& canvas = *object->getComponent<Canvas>();
         Rect whole = canvas.canvasRect(screen);

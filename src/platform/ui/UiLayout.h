@@ -22,7 +22,7 @@ struct UiElement {
     Rect screenRect;        // pixels, origin bottom left
     Rect clip;              // pixels; the intersection of the RectMasks above (and on) it
     bool clipped = false;   // false: `clip` is the whole screen
-    bool raycastTarget = false;  // an Image or Text that takes (and blocks) the pointer
+    bool raycastTarget = false;  // an Image, RawImage or Text that takes (and blocks) the pointer
     float scale = 1;        // pixels per canvas unit
     int depth = 0;          // nesting below the canvas
 };

@@ -48,13 +48,18 @@ void UiSystem::frame(World& world, float) {
         if (PointerTarget* t = press_.find(world, PointerTarget::kPress)) t->onPointerHeld(event(lastPosition_, {}));
 }
 
+bool UiSystem::pointerOverUi() const {
+    if (!world_) return false;
+    const Input& in = world_->input();
+    return (in.pointerHeld() || in.pointerReleased()) && layout_.hit(in.pressPosition()) != nullptr;
+}
+
 PointerEvent UiSystem::event(Vec2 p, Vec2 delta) const { return {p, pressPosition_, delta, pressScale_}; }
 
 void UiSystem::pointerDown(World& world, Vec2 p) {
     if (pressed_) pointerUp(world, lastPosition_);  // a lost release: finish the old press first
     const UiElement* hit = layout_.hit(p);
     pressed_ = true;
-    pressBlocked_ = hit != nullptr;
     dragging_ = false;
     pressPosition_ = lastPosition_ = p;
     pressScale_ = hit ? hit->scale : 1.0f;

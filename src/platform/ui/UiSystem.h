@@ -29,9 +29,11 @@ public:
     const UiLayout& layout() const { return layout_; }
     KeyCommands& keyCommands() { return keys_; }
 
-    // True while the current press began over a UI element that takes the
-    // pointer (game gestures should ignore it).
-    bool pointerOverUi() const { return pressed_ && pressBlocked_; }
+    // True while the pointer is down (or was released this frame) after a press
+    // on a UI element that takes the pointer: game gestures should ignore that
+    // press. Valid during update, before this frame's routing: it tests the
+    // press against the layout the player saw, the last one built.
+    bool pointerOverUi() const;
     // The field that gets typed text; `c` must also derive from KeyboardTarget.
     void focus(Component& c);
     void clearFocus();
@@ -60,7 +62,7 @@ private:
     Handle focus_;
     Vec2 pressPosition_, lastPosition_;
     float pressScale_ = 1;
-    bool pressed_ = false, pressBlocked_ = false, dragging_ = false;
+    bool pressed_ = false, dragging_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiFixture.h"
 
@@ -90,7 +91,19 @@ TEST_P(BlockedClicks, CoverDecides) {
     if (GetParam().coverIsButton) cover.addComponent<Button>().interactable = false;
     click(at(0, 0));
     EXPECT_EQ(clicks, GetParam().expectedClicks);
-    EXPECT_EQ(ui.pointerOverUi(), false);  // released
+}
+
+TEST_F(PointerRouting, TheOpponentsLivePictureBlocksToo) {
+    int clicks = 0;
+    button("Play", {0, 0}, clicks);
+    SceneObject& picture = canvas.createChild("LiveView");
+    picture.addComponent<RectTransform>().sizeDelta = {200, 200};
+    picture.addComponent<RawImage>();
+    click(at(0, 0));
+    EXPECT_EQ(clicks, 0);
+    picture.getComponent<RawImage>()->raycastTarget = false;
+    click(at(0, 0));
+    EXPECT_EQ(clicks, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Covers, BlockedClicks,
@@ -113,14 +126,26 @@ TEST_F(PointerRouting, InactiveOrDestroyedTargetsAreSkipped) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(PointerRouting, PointerOverUiOnlyWhilePressingAnElement) {
+// What the game's gesture code sees in its update, before the UI routes the frame.
+class GestureProbe : public ComponentOf<GestureProbe> {
+public:
+    std::string_view typeName() const override { return "GestureProbe"; }
+    void onAttach() override { enableUpdate(); }
+    void update(float) override {
+        if (world().input().pointerPressed() || world().input().pointerReleased())
+            seen.push_back(world().system<UiSystem>()->pointerOverUi());
+    }
+    std::vector<bool> seen;
+};
+
+TEST_F(PointerRouting, GesturesSeeWhetherAPressBeganOnTheUi) {
     element("Button", {0, 0}, {100, 100});
-    press(at(0, 0));
-    EXPECT_TRUE(ui.pointerOverUi());
-    release(at(0, 0));
-    press(at(200, 300));  // empty screen: the game's swipe
+    auto& probe = world.createObject("Gestures").addComponent<GestureProbe>();
+    frame();
+    click(at(0, 0));
+    click(at(200, 300));  // empty screen: the game's swipe
+    EXPECT_EQ(probe.seen, (std::vector<bool>{true, true, false, false}));
     EXPECT_FALSE(ui.pointerOverUi());
-    release(at(200, 300));
 }
 
 TEST_F(PointerRouting, ToggleFlipsAndShowsItsMark) {
@@ -139,4 +164,26 @@ TEST_F(PointerRouting, ToggleFlipsAndShowsItsMark) {
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 }
 
+}  // namespace
+
+namespace {
+TEST(ListenerList, ChangesMadeWhileNotifyingWaitForTheEnd) {
+    ListenerList<int> list;
+    std::vector<std::string> heard;
+    list.add([&](int v) {
+        heard.push_back("a" + std::to_string(v));
+        if (v == 1) list.notify(2);  // a listener that sets the value again
+        list.add([&](int w) { heard.push_back("late" + std::to_string(w)); });
+    });
+    list.add([&](int v) { heard.push_back("b" + std::to_string(v)); });
+    list.notify(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a1", "a2", "b2", "b1"}));
+    heard.clear();
+    list.add([&](int) { list.clear(); });
+    list.notify(3);
+    EXPECT_EQ(heard.front(), "a3");
+    heard.clear();
+    list.notify(4);  // everything was cleared, including what was added meanwhile
+    EXPECT_TRUE(heard.empty());
+}
 }  // namespace
