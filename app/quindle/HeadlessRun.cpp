@@ -12,7 +12,7 @@ namespace {
 // Draws the World as it stands into a hidden window and writes the frame.
 class LazyScreenshots {
 public:
-    explicit LazyScreenshots(engine::World& world) : world_(world) {}
+    explicit LazyScreenshots(GameBootstrap& game) : game_(game), world_(game.world()) {}
 
     bool take(const std::filesystem::path& file, std::string& why) {
         if (!screen_ && !tried_) {
@@ -20,6 +20,7 @@ public:
             engine::Vec2 size = world_.input().screenSize();
             screen_ = engine::Screen::open(world_, {"Quindle - Multiplayer Runner", static_cast<int>(size.x),
                                                     static_cast<int>(size.y), false, false});
+            if (screen_) game_.presentation().AttachScreen(*screen_);
         }
         if (!screen_) {
             why = "no OpenGL context can be made on this machine";
@@ -32,6 +33,7 @@ public:
     }
 
 private:
+    GameBootstrap& game_;
     engine::World& world_;
     std::unique_ptr<engine::Screen> screen_;  // before the World goes: owned by the run, not the game
     bool tried_ = false;
@@ -40,7 +42,7 @@ private:
 
 int RunHeadless(GameBootstrap& game, const std::string& script, std::optional<double> maxTime) {
     engine::Automation automation(game.world(), std::cout, std::cerr);
-    LazyScreenshots screenshots(game.world());
+    LazyScreenshots screenshots(game);
     automation.setScreenshotHandler(
         [&](const std::filesystem::path& file, std::string& why) { return screenshots.take(file, why); });
     automation.setMaxSeconds(maxTime);

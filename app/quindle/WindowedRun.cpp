@@ -15,6 +15,7 @@ int RunWindowed(GameBootstrap& game, std::optional<double> maxTime) {
         std::cerr << "quindle: no window can be opened here (see the log); --headless runs without one\n";
         return 1;
     }
+    game.presentation().AttachScreen(*screen);
     engine::FramePacer pacer(world.time().targetFrameRate());
     while (screen->pumpEvents() && !engine::Device::instance().quitRequested()) {
         if (maxTime && world.time().unscaledTime() >= *maxTime) break;

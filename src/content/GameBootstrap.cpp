@@ -34,6 +34,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     store_ = std::make_unique<engine::PreferenceStore>(dir / kPreferencesFile);
     SaveLoadData::UseStore(store_.get());
     world_.time().setTargetFrameRate(kFramesPerSecond);
+    presentation_ = std::make_unique<PresentationServices>(world_, options.headless);
 }
 
 GameBootstrap::~GameBootstrap() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/PresentationServices.h"
 #include "platform/scene/World.h"
 
 namespace engine {
@@ -38,10 +39,12 @@ public:
     void InstallAutomation(engine::Automation& automation);
 
     engine::World& world() { return world_; }
+    PresentationServices& presentation() { return *presentation_; }
     uint64_t seed() const { return seed_; }
 
 private:
     std::unique_ptr<engine::PreferenceStore> store_;
     engine::World world_;
+    std::unique_ptr<PresentationServices> presentation_;
     uint64_t seed_ = 1;
 };
