@@ -12,13 +12,13 @@
 namespace engine {
 namespace {
 // "file.ttc#2" -> ("file.ttc", 2); anything without a numeric suffix is a plain path.
-std::pair<std::string_view, long> splitFaceIndex(std::string_view spec) {
-    size_t hash = spec.rfind('#');
-    if (hash == std::string_view::npos || hash + 1 == spec.size()) return {spec, 0};
+std::pair<std::string_view, long> splitFaceIndex(std::string_view entry) {
+    size_t hash = entry.rfind('#');
+    if (hash == std::string_view::npos || hash + 1 == entry.size()) return {entry, 0};
     long index = 0;
-    auto [end, ec] = std::from_chars(spec.data() + hash + 1, spec.data() + spec.size(), index);
-    if (ec != std::errc() || end != spec.data() + spec.size() || index < 0) return {spec, 0};
-    return {spec.substr(0, hash), index};
+    auto [end, ec] = std::from_chars(entry.data() + hash + 1, entry.data() + entry.size(), index);
+    if (ec != std::errc() || end != entry.data() + entry.size() || index < 0) return {entry, 0};
+    return {entry.substr(0, hash), index};
 }
 }  // namespace
 
@@ -65,8 +65,8 @@ bool FontLibrary::loadFontLists(const std::filesystem::path& file) {
     return true;
 }
 
-int FontLibrary::faceId(const std::string& spec) {
-    auto [file, index] = splitFaceIndex(spec);
+int FontLibrary::faceId(const std::string& entry) {
+    auto [file, index] = splitFaceIndex(entry);
     std::string path = resolve(file);
     for (size_t i = 0; i < faces_.size(); ++i)
         if (faces_[i].path == path && faces_[i].index == index) return static_cast<int>(i);

@@ -70,7 +70,7 @@ private:
         std::vector<int> faces;
     };
     const List* findList(std::string_view name) const;
-    int faceId(const std::string& spec);
+    int faceId(const std::string& entry);
     std::string resolve(std::string_view file) const;
 
     std::vector<std::filesystem::path> searchDirs_;
