@@ -3,9 +3,6 @@
 #include <SDL_ttf.h>
 
 #include <charconv>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 
@@ -41,28 +38,6 @@ std::string FontLibrary::resolve(std::string_view file) const {
     for (const auto& dir : searchDirs_)
         if (std::filesystem::exists(dir / p, ec)) return (dir / p).string();
     return p.string();
-}
-
-bool FontLibrary::loadFontLists(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (!in.is_open() || doc.is_discarded() || !doc.is_object() || !doc.value("lists", nlohmann::json()).is_object()) {
-        logError("text: font list file '{}' is missing or not a JSON object with \"lists\"; no font lists loaded", file.string());
-        return false;
-    }
-    for (const auto& dir : doc.value("searchPaths", nlohmann::json::array())) {
-        if (!dir.is_string()) continue;
-        std::filesystem::path p = dir.get<std::string>();
-        addSearchDirectory(p.is_absolute() ? p : file.parent_path() / p);
-    }
-    for (const auto& [name, files] : doc["lists"].items()) {
-        std::vector<std::string> names;
-        for (const auto& f : files)
-            if (f.is_string()) names.push_back(f.get<std::string>());
-        if (names.empty()) logWarn("text: font list '{}' in '{}' has no file names", name, file.string());
-        defineFontList(name, names);
-    }
-    return true;
 }
 
 int FontLibrary::faceId(const std::string& entry) {

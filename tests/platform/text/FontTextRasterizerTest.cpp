@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "platform/text/FontLibrary.h"
 #include "platform/text/UnicodeInfo.h"
 #include "platform/text/Utf8.h"
-#include "support/TempDir.h"
 #include "platform/text/NotoFonts.h"
 
 using namespace engine;
@@ -178,19 +175,6 @@ TEST_F(RasterizerTest, CachesStayWithinTheirMemoryBudgets) {
 
 TEST_F(RasterizerTest, UnknownListFallsBackToTheFirstList) {
     EXPECT_GT(text.measure(request("Tap", "no-such-list")).x, 0);
-}
-
-TEST(FontListFile, LoadsListsAndRejectsBrokenFiles) {
-    testing_support::TempDir dir;
-    std::ofstream(dir.path() / "fonts.json") << R"({"searchPaths": ["/usr/share/fonts/truetype/noto"],
-        "lists": {"EN.A": ["NotoSans-Bold.ttf"], "bad": [3]}})";
-    std::ofstream(dir.path() / "broken.json") << "{ not json";
-    FontLibrary fonts;
-    EXPECT_TRUE(fonts.loadFontLists(dir.path() / "fonts.json"));
-    ASSERT_TRUE(fonts.hasFontList("EN.A"));
-    EXPECT_GE(fonts.firstUsableFace(*fonts.fontList("EN.A"), 20), 0);
-    EXPECT_FALSE(fonts.loadFontLists(dir.path() / "broken.json"));
-    EXPECT_FALSE(fonts.loadFontLists(dir.path() / "missing.json"));
 }
 
 }  // namespace
