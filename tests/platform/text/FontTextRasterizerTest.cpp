@@ -173,6 +173,17 @@ TEST_F(RasterizerTest, CachesStayWithinTheirMemoryBudgets) {
     EXPECT_EQ(small.render(first).rgba, firstPixels);  // given back, then drawn again the same
 }
 
+TEST_F(RasterizerTest, HostileTextsAreCutToABoundedBitmap) {
+    std::string huge;
+    for (int i = 0; i < 20000; ++i) huge += "Щ";  // two bytes each: the cut must not split one
+    const TextBitmap& b = text.render(request(huge));
+    EXPECT_LE(b.width, 4096);
+    EXPECT_LE(b.height, 4096);
+    EXPECT_EQ(b.rgba.size(), size_t(b.width) * size_t(b.height) * 4);
+    EXPECT_LE(text.layout(request(huge)).chars.size(), 4096u);
+    EXPECT_EQ(std::count(text.layout(request(huge)).chars.begin(), text.layout(request(huge)).chars.end(), kReplacementChar), 0);
+}
+
 TEST_F(RasterizerTest, UnknownListFallsBackToTheFirstList) {
     EXPECT_GT(text.measure(request("Tap", "no-such-list")).x, 0);
 }
