@@ -8,22 +8,35 @@
 #include "HeadlessRun.h"
 #include "WindowedRun.h"
 #include "content/GameBootstrap.h"
+#include "online/OnlineSettings.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Quindle - Multiplayer Runner"};
     GameOptions options;
     std::string script;
     std::optional<double> maxTime;
+    bool offscreen = false;
     app.add_flag("--headless", options.headless, "Run without a window on a fixed 60 fps clock");
+    app.add_flag("--offscreen", offscreen, "Like --headless, but draw every frame into a hidden window so that screenshots work");
     app.add_option("--seed", options.seed, "Seed of the random generator (default: a fresh one, logged)");
     app.add_option("--data-dir", options.dataDir, "Folder of the saved game and the log (default $XDG_DATA_HOME/quindle)");
     app.add_option("--script", script, "Automation script to run headless, - for standard input");
     app.add_option("--max-time", maxTime, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
     app.add_flag("--verbose", options.verbose, "Log debug lines too");
+    app.add_option("--position", options.location.position,
+                   "Fixed position for the country lists, \"latitude,longitude\" (default: location off)");
+    app.add_option("--geocode-host", options.location.host, "Reverse-geocoding service (default https://maps.googleapis.com/)");
+    app.add_option("--geocode-key", options.location.key, "Access key of the reverse-geocoding service (never logged)");
+    app.add_option("--score-server,--server", options.scoreServer,
+                   "Base address of the score server, http:// or https:// (default: scoreServer in settings.json, "
+                   "else http://127.0.0.1:8780/)")
+        ->check([](const std::string& url) {
+            return NormalizeScoreServer(url) ? std::string() : "must be an http:// or https:// address with a host";
+        });
     CLI11_PARSE(app, argc, argv);
 
-    if (!script.empty()) options.headless = true;  // a script always runs headless
+    if (!script.empty() || offscreen) options.headless = true;  // a script always runs on the fixed clock
     GameBootstrap game(options);
     game.StartUp();
-    return options.headless ? RunHeadless(game, script, maxTime) : RunWindowed(game, maxTime);
+    return options.headless ? RunHeadless(game, script, maxTime, offscreen) : RunWindowed(game, maxTime);
 }

@@ -5,11 +5,15 @@
 #include "content/GameAutomation.h"
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
+#include "online/GetCountryPlayer.h"
+#include "online/OnlineSetup.h"
 #include "platform/automation/EngineCommands.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/ServiceSlot.h"
 #include "platform/device/Device.h"
 #include "platform/storage/PreferenceStore.h"
+#include "ui/LanguageStartup.h"
 
 namespace {
 constexpr int kFramesPerSecond = 60;
@@ -33,12 +37,17 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
 
     store_ = std::make_unique<engine::PreferenceStore>(dir / kPreferencesFile);
     SaveLoadData::UseStore(store_.get());
+    InstallLanguageTables();
+    engine::SettingsFile settings = engine::SettingsFile::load(dir / kSettingsFile);
+    geocode_ = ApplyLocationSettings(ReadLocationSettings(settings, options.location));
     world_.time().setTargetFrameRate(kFramesPerSecond);
+    InstallOnline(world_, LoadOnlineSettings(settings, options.scoreServer));
     presentation_ = std::make_unique<PresentationServices>(world_, options.headless);
 }
 
 GameBootstrap::~GameBootstrap() {
     world_.clear();
+    engine::ServiceSlot<LanguageSetup>::install(nullptr);
     SaveLoadData::UseStore(nullptr);
 }
 
@@ -46,6 +55,10 @@ void GameBootstrap::StartUp() {
     engine::SceneObject& loader = world_.createObject("LoadDataGame");
     loader.setKeepOnSceneLoad(true);
     loader.addComponent<LoadDataGame>();
+    // After the saved values: the country is kept guarded like them.
+    engine::SceneObject& country = world_.createObject("GetCountryPlayer");
+    country.setKeepOnSceneLoad(true);
+    country.addComponent<GetCountryPlayer>().settings = geocode_;
 }
 
 void GameBootstrap::InstallAutomation(engine::Automation& automation) {

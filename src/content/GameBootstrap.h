@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "content/PresentationServices.h"
+#include "online/GeocodeSettings.h"
 #include "platform/scene/World.h"
 
 namespace engine {
@@ -21,12 +23,15 @@ struct GameOptions {
     std::optional<uint64_t> seed;     // none: a fresh seed each launch (logged)
     std::filesystem::path dataDir;    // empty: $XDG_DATA_HOME/quindle
     bool verbose = false;
+    LocationSettingTexts location;    // flags over the settings file; location is off without a position
+    std::string scoreServer;          // empty: the settings file's, else the built-in loopback address
 };
 
 class GameBootstrap {
 public:
     static constexpr const char* kPreferencesFile = "preferences.json";
     static constexpr const char* kLogFile = "quindle.log";
+    static constexpr const char* kSettingsFile = "settings.json";  // in the data folder; optional
 
     explicit GameBootstrap(const GameOptions& options);
     ~GameBootstrap();
@@ -47,4 +52,5 @@ private:
     engine::World world_;
     std::unique_ptr<PresentationServices> presentation_;
     uint64_t seed_ = 1;
+    GeocodeSettings geocode_;
 };

@@ -1,7 +1,8 @@
 #include "content/ObjectBuilder.h"
 
-#include "content/ShapeDescription.h"
+#include "content/ShapeRenderers.h"
 #include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
 #include "track/BarrierController.h"
@@ -19,11 +20,11 @@ std::string_view DefaultLayer(KindRole role) {
     }
 }
 
-void Describe(engine::SceneObject& o, const ShapePart& part) {
-    auto& d = o.addComponent<ShapeDescription>();
-    d.shape = part.shape;
-    d.colour = part.colour;
-    d.collider = part.collider;
+// A pickup's own trigger, sized in its unscaled local units.
+void AddTrigger(engine::SceneObject& o, engine::Vec3 size) {
+    auto& box = o.addComponent<engine::BoxCollider>();
+    box.setTrigger(true);
+    box.setSize(size);
 }
 
 void AddBarrierInformation(engine::SceneObject& o, const BarrierDescription& b, engine::SceneObject& root) {
@@ -50,7 +51,10 @@ engine::SceneObject& BuildPart(engine::SceneObject& parent, const ShapePart& par
     engine::SceneObject& o = parent.createChild(part.name);
     o.transform().setLocal(part.position, engine::Quat::euler(part.euler), part.size);
     o.setLayer(layer);
-    Describe(o, part);
+    // Colliders are unit boxes scaled by the part's own transform.
+    if (part.collider != ColliderKind::none) o.addComponent<engine::BoxCollider>().setTrigger(part.collider == ColliderKind::trigger);
+    AddShapeRenderer(o, part.shape, part.colour, part.lights || part.trafficLight, part.ground);
+    if (part.trafficLight) AddTrafficLight(o);
     return o;
 }
 
@@ -95,10 +99,7 @@ void ObjectBuilder::AddBarrierParts(engine::SceneObject& root, const KindSpec& k
 }
 
 void ObjectBuilder::AddItem(engine::SceneObject& root, const KindSpec& kind, const PlacedObject& placed) const {
-    auto& trigger = root.addComponent<ShapeDescription>();
-    trigger.visible = false;
-    trigger.collider = ColliderKind::trigger;
-    trigger.extent = kind.triggerSize;
+    AddTrigger(root, kind.triggerSize);
     for (const ShapePart& part : kind.parts) BuildPart(root, part, root.layer());
     auto& item = root.addComponent<ItemInformation>();
     item.typeItem = kind.typeItem;
@@ -117,10 +118,7 @@ engine::SceneObject& ObjectBuilder::BuildCoin(engine::SceneObject& parent, const
     engine::SceneObject& coin = parent.createChild("Coin");
     coin.transform().setLocalPosition(at);
     coin.setLayer(parent.layer());
-    auto& trigger = coin.addComponent<ShapeDescription>();
-    trigger.visible = false;
-    trigger.collider = ColliderKind::trigger;
-    trigger.extent = kind.triggerSize;
+    AddTrigger(coin, kind.triggerSize);
     for (const ShapePart& part : kind.parts) BuildPart(coin, part, coin.layer());
     auto& item = coin.addComponent<ItemInformation>();
     item.typeItem = TypeItems::coin;

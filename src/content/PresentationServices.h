@@ -8,16 +8,9 @@
 #include "platform/text/FontLibrary.h"
 #include "platform/text/FontTextRasterizer.h"
 
-namespace engine {
-class Screen;
-}
-
 class PresentationServices {
 public:
     PresentationServices(engine::World& world, bool headless);
-
-    // Lets a window's renderer draw the game's texts.
-    void AttachScreen(engine::Screen& screen);
 
     engine::ClipLibrary& clips() { return clips_; }
     engine::FontLibrary& fonts() { return fonts_; }

@@ -1,5 +1,6 @@
 #include "content/RoadsideBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -45,7 +46,9 @@ struct Roadside {
 
 void Towers(Roadside& r, float side, float z0, float z1) {
     for (float z = z0; z < z1;) {
-        float depth = r.Uniform(8, 14), width = r.Uniform(6, 11), height = r.Uniform(r.look.minHeight, r.look.maxHeight);
+        float depth = std::min(r.Uniform(8, 14), z1 - z), width = r.Uniform(6, 11);
+        float height = r.Uniform(r.look.minHeight, r.look.maxHeight);
+        if (depth < 2) break;
         float x = side * (kRoadsideStart + width * 0.5f + r.Uniform(0, 3));
         const Colour& c = r.AnyColour();
         r.Box("Tower", {x, height * 0.5f, z + depth * 0.5f}, {width, height, depth}, c);
@@ -109,14 +112,14 @@ engine::SceneObject& BuildGround(engine::SceneObject& segmentRoot, const Segment
                 float z0 = -0.5f * length + static_cast<float>(i) * kTileLength;
                 float tile = std::min(kTileLength, 0.5f * length - z0);
                 ShapePart p{"Tile", ShapeKind::box, {lane * 5.0f, -0.5f, z0 + 0.5f * tile}, {4.8f, 1, tile - 0.2f},
-                            {}, (i + lane) % 2 == 0 ? look.ground : look.groundLine, ColliderKind::solid, false};
+                            {}, (i + lane) % 2 == 0 ? look.ground : look.groundLine, ColliderKind::solid, false, true};
                 engine::SceneObject& piece = BuildPart(ground, p, layer);
                 piece.addComponent<BonusRoadDown>().parentTran = &piece;
             }
         return ground;
     }
     ShapePart slab{"Slab", ShapeKind::box, {0, -0.5f, 0}, {trackWidth, 1, length}, {}, look.ground, ColliderKind::solid,
-                   false};
+                   false, true};
     BuildPart(ground, slab, layer);
     for (float x : {-2.5f, 2.5f}) {
         ShapePart line{"LaneLine", ShapeKind::box, {x, 0.01f, 0}, {0.2f, 0.02f, length}, {}, look.groundLine,

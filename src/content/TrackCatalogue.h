@@ -36,6 +36,8 @@ struct ShapePart {
     Colour colour;
     ColliderKind collider = ColliderKind::none;
     bool lights = false;  // belongs to the warning lights switched on with the horn
+    bool ground = false;  // walkable ground: drawn with a finely cut top so it bends smoothly
+    bool trafficLight = false;  // a lamp that cycles red, green and yellow
 };
 
 struct BarrierDescription {

@@ -56,6 +56,9 @@ ShapePart readPart(const ContentNode& n) {
     p.colour = n.colour("colour", {});
     p.collider = choose(n, "collider", kColliders, ColliderKind::none);
     p.lights = n.flag("lights", false);
+    std::string behaviour = n.text("behaviour", "");
+    if (!behaviour.empty() && behaviour != "trafficLight") n.child("behaviour").fail(fmt::format("unknown behaviour '{}'", behaviour));
+    p.trafficLight = behaviour == "trafficLight";
     return p;
 }
 

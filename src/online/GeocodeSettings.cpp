@@ -72,6 +72,12 @@ GeocodeSettings MakeGeocodeSettings(std::optional<std::string_view> host, std::o
     return s;
 }
 
+LocationSettingTexts ReadLocationSettings(const engine::SettingsFile& file, const LocationSettingTexts& flags) {
+    return {flags.position ? flags.position : file.getString(kSettingPosition),
+            flags.host ? flags.host : file.getString(kSettingGeocodeHost),
+            flags.key ? flags.key : file.getString(kSettingGeocodeKey)};
+}
+
 GeocodeSettings ApplyLocationSettings(const LocationSettingTexts& texts) {
     std::optional<engine::GeoPosition> position;
     if (texts.position) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/device/Device.h"
+#include "platform/storage/SettingsFile.h"
 
 inline constexpr const char* kDefaultGeocodeHost = "https://maps.googleapis.com/";
 
@@ -24,6 +25,10 @@ inline constexpr const char* kSettingGeocodeKey = "geocodeKey";
 struct LocationSettingTexts {
     std::optional<std::string> position, host, key;
 };
+
+// The three settings from the settings file, each replaced by its command-line
+// flag when that is given.
+LocationSettingTexts ReadLocationSettings(const engine::SettingsFile& file, const LocationSettingTexts& flags);
 
 // Gives the device the fixed position (without a valid one, location stays off
 // as it is by default) and returns the lookup settings.

@@ -1,5 +1,6 @@
 #pragma once
-// Keeps the player's country code in the preferences for the country lists:
+// Keeps the player's country code ("CodeCountry", saved guarded like every
+// game value) for the country lists:
 // a first guess from the device language, then, when the device has a position
 // (on the desktop a fixed one from the settings), the country of that position
 // from the reverse-geocoding service. Runs once when it starts.
@@ -11,7 +12,6 @@
 #include "platform/scene/Component.h"
 
 namespace engine {
-class PreferenceStore;
 class Routine;
 }
 
@@ -20,9 +20,7 @@ public:
     std::string_view typeName() const override { return "GetCountryPlayer"; }
 
     std::string nameVarCodeCountry = "CodeCountry";
-    // Set by whoever builds the scene; without a store nothing is kept, without
-    // a fetch the position is not looked up.
-    engine::PreferenceStore* store = nullptr;
+    // How the reply is fetched; by default through the World's HTTP service.
     TextFetch fetchText;
     GeocodeSettings settings;
 

@@ -1,6 +1,7 @@
 #include "track/BonusRoadDown.h"
 
 #include "platform/core/Random.h"
+#include "platform/physics/Contact.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
 #include "track/ContentDecision.h"
@@ -9,9 +10,11 @@ void BonusRoadDown::RegisterOperations(engine::Operations<BonusRoadDown>& ops) {
     ops.add("StartTrap", &BonusRoadDown::StartTrap);
 }
 
-void BonusRoadDown::onAttach() {
-    if (parentTran) origin_ = parentTran->transform().localPosition();
-    enableUpdate();
+void BonusRoadDown::onAttach() { enableUpdate(); }
+
+void BonusRoadDown::onStart() {
+    if (parentTran && !hasOrigin_) origin_ = parentTran->transform().localPosition();
+    hasOrigin_ = parentTran != nullptr;
 }
 
 void BonusRoadDown::onEnable() {
@@ -20,8 +23,10 @@ void BonusRoadDown::onEnable() {
     startRunStart = startRunEnd = startRunTrap = false;
     runStart = runEnd = runTrap = 0;
     // A reused segment must not keep a hole where a piece fell last time.
-    if (parentTran) parentTran->transform().setLocalPosition(origin_);
+    if (parentTran && hasOrigin_) parentTran->transform().setLocalPosition(origin_);
 }
+
+void BonusRoadDown::onCollisionEnter(const engine::Collision& contact) { OnTouched(contact.object()); }
 
 void BonusRoadDown::OnTouched(const engine::SceneObject& other) {
     if (statusRun) return;

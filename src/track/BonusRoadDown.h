@@ -11,8 +11,10 @@ public:
     static void RegisterOperations(engine::Operations<BonusRoadDown>& ops);
     void onAttach() override;
     void onEnable() override;
+    void onStart() override;
     void update(float dt) override;
     void onCloned(const engine::CloneMap& map) override { map.remap(parentTran); }
+    void onCollisionEnter(const engine::Collision& contact) override;
 
     // The reaction to a physics contact with `other`.
     void OnTouched(const engine::SceneObject& other);
@@ -35,5 +37,6 @@ public:
 private:
     void MoveDown(float amount);
 
-    engine::Vec3 origin_{};  // where the moved piece belongs in its segment
+    engine::Vec3 origin_{};  // where the moved piece belongs in its segment, taken when first laid
+    bool hasOrigin_ = false;
 };

@@ -5,6 +5,7 @@
 #include "core/Modules.h"
 #include "platform/core/Random.h"
 #include "platform/core/ServiceSlot.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/SceneObject.h"
 #include "track/ContentDecision.h"
 #include "track/ItemInformation.h"
@@ -117,26 +118,35 @@ void HighItemsController::PlacePickups(bool trampoline) {
     }
 }
 
-engine::SceneObject* HighItemsController::FirstIdle(const std::vector<engine::SceneObject*>& effects) {
-    // An effect plays while it is shown; it switches itself off when done.
-    for (engine::SceneObject* e : effects)
-        if (e && !e->activeInHierarchy()) return e;
-    return nullptr;
+namespace {
+
+engine::ParticleEmitter* EmitterOf(engine::SceneObject& effect) {
+    return effect.getComponentInChildren<engine::ParticleEmitter>(true);
 }
 
-namespace {
-// Shown anew so that its particles start from the beginning.
 void Replay(engine::SceneObject& effect) {
-    effect.setActive(false);
     effect.setActive(true);
+    if (engine::ParticleEmitter* p = EmitterOf(effect)) p->play();
 }
+
 }  // namespace
+
+engine::SceneObject* HighItemsController::FirstIdle(const std::vector<engine::SceneObject*>& effects) {
+    for (engine::SceneObject* e : effects) {
+        if (!e) continue;
+        engine::ParticleEmitter* p = EmitterOf(*e);
+        if (!e->activeInHierarchy() || !p || !p->isPlaying()) return e;
+    }
+    return nullptr;
+}
 
 void HighItemsController::PlayEffectCoin(engine::SceneObject& parent) {
     engine::SceneObject* e = FirstIdle(listParCoins);
     if (!e) return;
-    e->setParent(&parent, false);
-    e->transform().setLocalPosition({});
+    // A burst is born at once and its particles live in world space, so the
+    // effect need not ride under the coin: placing it there looks the same and
+    // spares a re-parenting (and its allocation) per revealed coin.
+    e->transform().setPosition(parent.transform().position());
     Replay(*e);
 }
 

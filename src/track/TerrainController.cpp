@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/ServiceSlot.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
@@ -18,6 +19,8 @@
 #include "track/HighItemsController.h"
 #include "track/TerrainInformation.h"
 #include "track/TrackServices.h"
+#include "track/TrackSweep.h"
+#include "ui/AllLanguages.h"
 
 namespace {
 
@@ -58,11 +61,14 @@ void TerrainController::RegisterOperations(engine::Operations<TerrainController>
 void TerrainController::onAttach() {
     listShowTerrain.reserve(16);
     enableLateUpdate();
+    sweep_ = std::make_shared<TrackSweep>(*this);
     engine::ServiceSlot<TrackPositionSource>::install(this);
+    engine::ServiceSlot<ObstacleSweep>::install(sweep_.get());
 }
 
 void TerrainController::onDetach() {
     if (&engine::ServiceSlot<TrackPositionSource>::get() == this) engine::ServiceSlot<TrackPositionSource>::install(nullptr);
+    if (&engine::ServiceSlot<ObstacleSweep>::get() == sweep_.get()) engine::ServiceSlot<ObstacleSweep>::install(nullptr);
 }
 
 void TerrainController::onStart() {
@@ -277,13 +283,18 @@ void TerrainController::RunRecoil() {
         Modules::getPointFirst = true;
         pointFirst = ZOf(listShowTerrain.front());
     }
-    for (TerrainInformation* t : listShowTerrain) t->transform().translate({0, 0, speedEffect});
+    ShiftChain(speedEffect);
     if (ZOf(listShowTerrain.front()) > pointFirst + distanEffect) Modules::runGameOverEffect = true;
 }
 
+void TerrainController::ShiftChain(float dz) {
+    for (TerrainInformation* t : listShowTerrain) t->transform().translate({0, 0, dz});
+    // The whole track moves as one: physics follows in a moving frame instead of moving every collider.
+    if (auto* physics = world().system<engine::PhysicsWorld>()) physics->moveFrame({0, 0, dz});
+}
+
 void TerrainController::MoveChain(float d) {
-    float step = d * static_cast<float>(runFront);
-    for (TerrainInformation* t : listShowTerrain) t->transform().translate({0, 0, -step});
+    ShiftChain(-d * static_cast<float>(runFront));
     if (runFront >= 1) {
         TerrainInformation* rear = listShowTerrain.front();
         if (ZOf(rear) > -0.5f * rear->lengthTerrain - destanShowMore) return;
@@ -332,7 +343,7 @@ void TerrainController::PassRival() {
     std::string sprite = avatar ? avatar->sprite : std::string();
     auto& lists = Modules::fbHighScore;
     if (lists.empty()) {
-        CreateEffectAvatar(sprite, engine::ServiceSlot<TrackFeedback>::get().PlayHighScoreText());
+        CreateEffectAvatar(sprite, AllLanguages::Instance().Text("playHighScore", Modules::indexLanguage));
         panel->setActive(false);
         return;
     }

@@ -4,6 +4,7 @@
 // fell behind, adds the distance score, ramps the game speed, plays the crash
 // recoil, switches between normal and bonus scenes and remembers where the
 // track stood for the next menu. One instance, on the main camera object.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 class CreatePoolTerrains;
 class TerrainInformation;
+class TrackSweep;
 
 class TerrainController : public engine::ComponentOf<TerrainController>, public TrackPositionSource {
 public:
@@ -71,11 +73,13 @@ private:
     void HideChain();
     void RestoreShowCounts();
     void RunRecoil();
+    void ShiftChain(float dz);
     void MoveChain(float d);
     void AddScore(float d);
     void UpdateScoreToBeat();
     void PassRival();
 
+    std::shared_ptr<TrackSweep> sweep_;  // shared so that a copy of this component shares it
     long shownScore_ = -1;
     long shownGap_ = -1;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // What the track needs from subsystems that are installed later (pickups and
-// feedback, hero, languages, online pictures), each through
+// feedback, hero, online pictures), each through
 // engine::ServiceSlot. The defaults provide no model, stay silent, report
 // ground at 0 and load no picture.
 #include <string>
@@ -29,8 +29,6 @@ public:
     virtual void PlayCoin() {}
     virtual void PlayItem() {}
     virtual void ShowMessageBonusRoad(int /*type*/) {}
-    // The label of the score-to-beat pop-up once the last rival is passed.
-    virtual std::string PlayHighScoreText() const { return "HIGH SCORE"; }
     // Starts loading the picture at `url` into the image of `imageObject`.
     virtual void LoadAvatar(const std::string& /*url*/, engine::Handle /*imageObject*/) {}
 };

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "core/Modules.h"
 #include "platform/core/Log.h"
 #include "platform/data/KeyValueFile.h"
 #include "ui/LanguageFonts.h"
@@ -50,7 +51,7 @@ std::optional<Texts> ReadLanguageFile(const std::filesystem::path& file) {
 }  // namespace
 
 AllLanguages& AllLanguages::Instance() {
-    static AllLanguages languages = Load(std::filesystem::path(QUINDLE_CONTENT_DIR) / "lang", 300);
+    static AllLanguages languages = Load(std::filesystem::path(QUINDLE_CONTENT_DIR) / "lang", Modules::coinBonusInvite);
     return languages;
 }
 

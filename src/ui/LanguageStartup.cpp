@@ -1,8 +1,10 @@
 #include "ui/LanguageStartup.h"
 
+#include "core/Modules.h"
+#include "core/SaveLoadData.h"
 #include "online/CountryCodes.h"
 #include "platform/core/Log.h"
-#include "platform/storage/PreferenceStore.h"
+#include "platform/core/ServiceSlot.h"
 #include "ui/AllLanguages.h"
 
 namespace {
@@ -26,21 +28,30 @@ LanguageChoice ChooseStartLanguage(const AllLanguages& languages, int autoCheckL
     return choice;
 }
 
-int StartLanguage(engine::PreferenceStore& store, const AllLanguages& languages, std::string_view deviceLanguage,
-                  int indexLanguage) {
-    LanguageChoice choice = ChooseStartLanguage(languages, store.getInt(kKeyCheckLanguage, 1),
-                                                ToCountryCode(deviceLanguage), store.getString(kKeySetLanguage, "EN"),
-                                                indexLanguage);
-    if (choice.adoptedDevice) {
-        engine::logInfo("starting in the device language {}", AllLanguages::listLangShort[static_cast<size_t>(choice.indexLanguage)]);
-        store.setInt(kKeyCheckLanguage, choice.autoCheckLang);
-        SaveLanguageSetting(store, choice.indexLanguage);
-    }
-    return choice.indexLanguage;
+void LanguageTablesSetup::ChooseStartLanguage() {
+    std::string stored = SaveLoadData::LoadData("SaveSetLanguage", true);
+    LanguageChoice choice =
+        ::ChooseStartLanguage(AllLanguages::Instance(), Modules::autoCheckLang,
+                              ToCountryCode(engine::Device::instance().languageCode()),
+                              stored.empty() ? "EN" : stored, Modules::indexLanguage);
+    Modules::indexLanguage = choice.indexLanguage;
+    if (!choice.adoptedDevice) return;
+    engine::logInfo("starting in the device language {}", ShortCode(choice.indexLanguage));
+    Modules::autoCheckLang = choice.autoCheckLang;
+    Modules::SaveCheckLanguage();
+    Modules::SaveSettingValue();
 }
 
-void SaveLanguageSetting(engine::PreferenceStore& store, int indexLanguage) {
-    if (indexLanguage < 0 || indexLanguage >= kLanguageCount) indexLanguage = 0;
-    store.setString(kKeySetLanguage, AllLanguages::listLangShort[static_cast<size_t>(indexLanguage)]);
-    store.save();
+std::string LanguageTablesSetup::ShortCode(int indexLanguage) const {
+    bool valid = indexLanguage >= 0 && indexLanguage < kLanguageCount;
+    return std::string(AllLanguages::listLangShort[valid ? static_cast<size_t>(indexLanguage) : 0]);
+}
+
+std::string LanguageTablesSetup::NoName(int indexLanguage) const {
+    return AllLanguages::Instance().Text("topNoName", indexLanguage);
+}
+
+void InstallLanguageTables() {
+    static LanguageTablesSetup setup;
+    engine::ServiceSlot<LanguageSetup>::install(&setup);
 }

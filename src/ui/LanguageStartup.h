@@ -1,15 +1,12 @@
 #pragma once
 // The language the game starts in: the device's language on the first start
 // when the game has it, the player's stored choice otherwise.
+#include <string>
 #include <string_view>
 
-namespace engine {
-class PreferenceStore;
-}
-class AllLanguages;
+#include "core/LanguageSetup.h"
 
-inline constexpr const char* kKeyCheckLanguage = "SaveCheckLanguage";
-inline constexpr const char* kKeySetLanguage = "SaveSetLanguage";
+class AllLanguages;
 
 struct LanguageChoice {
     int indexLanguage = 0;
@@ -22,10 +19,16 @@ struct LanguageChoice {
 LanguageChoice ChooseStartLanguage(const AllLanguages& languages, int autoCheckLang, std::string_view deviceCountry,
                                    std::string_view storedShort, int indexLanguage);
 
-// Runs the choice on the saved keys and saves it when the device language is
-// adopted; returns the language index.
-int StartLanguage(engine::PreferenceStore& store, const AllLanguages& languages, std::string_view deviceLanguage,
-                  int indexLanguage);
+// What saving and loading ask of the text tables; installed by InstallLanguageTables.
+class LanguageTablesSetup : public LanguageSetup {
+public:
+    // From Modules::autoCheckLang, the device language and "SaveSetLanguage";
+    // adopting the device language saves the check flag and the settings.
+    void ChooseStartLanguage() override;
+    std::string ShortCode(int indexLanguage) const override;
+    std::string NoName(int indexLanguage) const override;
+};
 
-// Keeps the short code of the language as the player's choice.
-void SaveLanguageSetting(engine::PreferenceStore& store, int indexLanguage);
+// Puts the text tables behind Modules' language needs; call before the saved
+// data is loaded.
+void InstallLanguageTables();

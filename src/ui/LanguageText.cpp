@@ -1,5 +1,6 @@
 #include "ui/LanguageText.h"
 
+#include "core/Modules.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -7,12 +8,12 @@
 
 void LanguageText::onEnable() {
     LanguageViews::Add(*this);
-    ChangeAllLanguage(LanguageViews::Current());
+    ChangeAllLanguage();
 }
 
 void LanguageText::onDisable() { LanguageViews::Remove(*this); }
 
-void LanguageText::ChangeAllLanguage(int indexLanguage) {
+void LanguageText::ChangeAllLanguage() {
     if (table.empty()) return;
     auto* text = object().getComponent<engine::Text>();
     if (!text) {
@@ -20,6 +21,7 @@ void LanguageText::ChangeAllLanguage(int indexLanguage) {
         return;
     }
     const AllLanguages& all = AllLanguages::Instance();
+    const int indexLanguage = Modules::indexLanguage;
     const LangTable& entries = row < 0 ? all.Table(table) : all.Row(table, row);
     text->setText(LangEntry(entries, indexLanguage));
     const auto& fonts = fontList == 'B' ? all.listFontLangB : all.listFontLangA;

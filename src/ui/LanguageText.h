@@ -17,7 +17,7 @@ public:
 
     void onEnable() override;
     // Scene builders set `table` after adding the component: fill again then.
-    void onStart() override { ChangeAllLanguage(LanguageViews::Current()); }
+    void onStart() override { ChangeAllLanguage(); }
     void onDisable() override;
-    void ChangeAllLanguage(int indexLanguage) override;
+    void ChangeAllLanguage() override;
 };

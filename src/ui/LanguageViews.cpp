@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
-#include "ui/AllLanguages.h"
-
 void LanguageViews::Add(LanguageListener& view) {
     if (std::find(views_.begin(), views_.end(), &view) == views_.end()) views_.push_back(&view);
 }
 
 void LanguageViews::Remove(LanguageListener& view) { std::erase(views_, &view); }
 
-void LanguageViews::ChangeAllLanguage(int indexLanguage) {
-    current_ = indexLanguage >= 0 && indexLanguage < kLanguageCount ? indexLanguage : 0;
+void LanguageViews::ChangeAllLanguage() {
     // A view may close (and leave) while it re-labels; only the views still
     // registered are called.
     std::vector<LanguageListener*> shown = views_;
     for (LanguageListener* view : shown)
-        if (std::find(views_.begin(), views_.end(), view) != views_.end()) view->ChangeAllLanguage(current_);
+        if (std::find(views_.begin(), views_.end(), view) != views_.end()) view->ChangeAllLanguage();
 }

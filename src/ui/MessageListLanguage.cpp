@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Modules.h"
 #include "platform/core/Log.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/SceneObject.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Text.h"
 #include "ui/AllLanguages.h"
 #include "ui/ButtonLanguage.h"
-#include "ui/LanguageStartup.h"
 #include "ui/LanguageViews.h"
 
 void MessageListLanguage::RegisterOperations(engine::Operations<MessageListLanguage>& ops) {
@@ -31,7 +31,7 @@ void MessageListLanguage::update(float) {
 
 void MessageListLanguage::StartShowMessage() {
     const AllLanguages& all = AllLanguages::Instance();
-    const int current = LanguageViews::Current();
+    const int current = Modules::indexLanguage;
     if (textTitle) {
         textTitle->setText(all.Text("menuLanguage", current));
         textTitle->font = LangEntry(all.listFontLangA, current);
@@ -82,9 +82,9 @@ void MessageListLanguage::ChangeLanguage(int indexLang) {
         engine::logWarn("language list: language {} is not offered; nothing changed", indexLang);
         return;
     }
-    if (indexLanguage) *indexLanguage = indexLang;
-    if (store) SaveLanguageSetting(*store, indexLang);
-    LanguageViews::ChangeAllLanguage(indexLang);
+    Modules::indexLanguage = indexLang;
+    Modules::SaveSettingValue();
+    LanguageViews::ChangeAllLanguage();
     CloseListLanguage();
 }
 

@@ -9,7 +9,6 @@
 #include "platform/scene/Component.h"
 
 namespace engine {
-class PreferenceStore;
 class SceneObject;
 class Text;
 }
@@ -22,10 +21,6 @@ public:
     engine::SceneObject* contentList = nullptr;
     engine::Text* textTitle = nullptr;
     float rowSpacing = 0;
-    // The game's language index, set on a change (may be null).
-    int* indexLanguage = nullptr;
-    // Where the choice is kept (may be null).
-    engine::PreferenceStore* store = nullptr;
 
     void onAttach() override { enableUpdate(); }
     void update(float) override;

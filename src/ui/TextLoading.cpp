@@ -1,9 +1,9 @@
 #include "ui/TextLoading.h"
 
+#include "core/Modules.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/ui/Text.h"
 #include "ui/AllLanguages.h"
-#include "ui/LanguageViews.h"
 
 void TextLoading::RegisterOperations(engine::Operations<TextLoading>& ops) {
     ops.add("CallStart", &TextLoading::CallStart);
@@ -13,7 +13,7 @@ void TextLoading::RegisterOperations(engine::Operations<TextLoading>& ops) {
 void TextLoading::onCloned(const engine::CloneMap& map) { map.remap(textLoading); }
 
 void TextLoading::CallStart() {
-    originText = AllLanguages::Instance().Text("topLoading", LanguageViews::Current());
+    originText = AllLanguages::Instance().Text("topLoading", Modules::indexLanguage);
     cancelInvoke("UpdateText");
     dots_ = 0;
     if (textLoading) textLoading->setText(originText);

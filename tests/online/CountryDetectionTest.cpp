@@ -5,6 +5,7 @@
 #include <locale>
 #include <sstream>
 
+#include "core/SaveLoadData.h"
 #include "online/CountryCodes.h"
 #include "online/GeocodeReply.h"
 #include "online/GeocodeSettings.h"
@@ -131,12 +132,22 @@ TEST(GeocodeSettings, FixedPositionSettingTurnsLocationOn) {
     EXPECT_FALSE(engine::Device::instance().location().has_value()) << "a bad position leaves location off";
     ApplyLocationSettings({});
     EXPECT_FALSE(engine::Device::instance().location().has_value()) << "off by default";
+
+    engine::SettingsFile file = engine::SettingsFile::fromText(
+        R"({"fixedPosition": "1.5,2.5", "geocodeHost": "https://file.test/", "geocodeKey": "fromfile"})", "test");
+    LocationSettingTexts merged = ReadLocationSettings(file, {std::nullopt, "https://flag.test/", std::nullopt});
+    EXPECT_EQ(merged.position, "1.5,2.5");
+    EXPECT_EQ(merged.host, "https://flag.test/") << "the flag wins";
+    EXPECT_EQ(merged.key, "fromfile");
+    EXPECT_FALSE(ReadLocationSettings({}, {}).position.has_value());
 }
 
 namespace {
 class CountryDetection : public ::testing::Test {
 protected:
+    void SetUp() override { SaveLoadData::UseStore(&store); }
     void TearDown() override {
+        SaveLoadData::UseStore(nullptr);
         engine::Device::instance().setLanguageOverride("");
         engine::Device::instance().setLocation(std::nullopt);
     }
@@ -145,7 +156,6 @@ protected:
         engine::Device::instance().setLanguageOverride(language);
         engine::Device::instance().setLocation(position);
         auto& country = world.createObject("Country").addComponent<GetCountryPlayer>();
-        country.store = &store;
         country.settings = MakeGeocodeSettings("http://geo.test/", std::nullopt);
         country.fetchText = [this](const std::string& url, TextFetchDone done) {
             urls.push_back(url);
@@ -154,6 +164,7 @@ protected:
         world.advance(0.1);
         return country;
     }
+    static std::string Saved() { return SaveLoadData::LoadData("CodeCountry", true); }
     engine::World world;
     engine::PreferenceStore store;
     std::vector<std::string> urls;
@@ -163,42 +174,40 @@ protected:
 
 TEST_F(CountryDetection, LanguageGuessFillsAnEmptyOrNullCode) {
     Start("cs");
-    EXPECT_EQ(store.getString("CodeCountry"), "CZ");
+    EXPECT_EQ(Saved(), "CZ");
     EXPECT_TRUE(urls.empty()) << "location is off without a position";
 }
 
 TEST_F(CountryDetection, NullCountsAsEmptyButAKnownCodeStays) {
     for (const char* notACountry : {"Null", "", "usa", "R"}) {
-        store.setString("CodeCountry", notACountry);
+        SaveLoadData::SaveData("CodeCountry", notACountry, true);
         Start("ru");
-        EXPECT_EQ(store.getString("CodeCountry"), "RU") << notACountry;
+        EXPECT_EQ(Saved(), "RU") << notACountry;
     }
-    engine::PreferenceStore known;
-    known.setString("CodeCountry", "DE");
-    store = known;
+    SaveLoadData::SaveData("CodeCountry", "DE", true);
     Start("ru");
-    EXPECT_EQ(store.getString("CodeCountry"), "DE");
+    EXPECT_EQ(Saved(), "DE");
 }
 
 TEST_F(CountryDetection, PositionReplacesTheGuessWhenTheServiceKnowsTheCountry) {
     Start("en", engine::GeoPosition{48.8566, 2.3522});
     ASSERT_EQ(urls.size(), 1u);
     EXPECT_EQ(urls[0], "http://geo.test/maps/api/geocode/xml?latlng=48.8566,2.3522&sensor=true");
-    EXPECT_EQ(store.getString("CodeCountry"), "US") << "the guess stands while the answer is awaited";
+    EXPECT_EQ(Saved(), "US") << "the guess stands while the answer is awaited";
     pending(Reply("OK", kStreetToCountry));
     world.advance(0.1);
-    EXPECT_EQ(store.getString("CodeCountry"), "FR");
+    EXPECT_EQ(Saved(), "FR");
 }
 
 TEST_F(CountryDetection, FailedOrUnhelpfulAnswersKeepTheCode) {
     for (std::optional<std::string> answer :
          {std::optional<std::string>(), std::optional<std::string>(Reply("ZERO_RESULTS", "")),
           std::optional<std::string>(Reply("OK", Component("fra", "country")))}) {
-        store.setString("CodeCountry", "IT");
+        SaveLoadData::SaveData("CodeCountry", "IT", true);
         Start("vi", engine::GeoPosition{10.8, 106.6});
         pending(answer);
         world.advance(0.1);
-        EXPECT_EQ(store.getString("CodeCountry"), "IT");
+        EXPECT_EQ(Saved(), "IT");
     }
 }
 
@@ -208,5 +217,5 @@ TEST_F(CountryDetection, AnswerAfterTheComponentIsGoneIsIgnored) {
     world.advance(0.1);
     pending(Reply("OK", kStreetToCountry));
     world.advance(0.1);
-    EXPECT_EQ(store.getString("CodeCountry"), "US");
+    EXPECT_EQ(Saved(), "US");
 }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/Modules.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
 #include "support/TempDir.h"
@@ -66,10 +67,10 @@ TEST(AllLanguages, ShortCodesAreTheStoredForm) {
 
 namespace {
 struct Recorder : LanguageListener {
-    std::vector<int> seen;
+    int calls = 0;
     LanguageListener* leaveOther = nullptr;
-    void ChangeAllLanguage(int index) override {
-        seen.push_back(index);
+    void ChangeAllLanguage() override {
+        ++calls;
         if (leaveOther) LanguageViews::Remove(*leaveOther);
     }
 };
@@ -82,20 +83,19 @@ TEST(LanguageViews, ChangeReachesEveryShownViewOnce) {
     LanguageViews::Add(b);
     LanguageViews::Add(c);
     b.leaveOther = &c;  // b closes c while re-labelling
-    LanguageViews::ChangeAllLanguage(4);
+    LanguageViews::ChangeAllLanguage();
     LanguageViews::Remove(a);
     LanguageViews::Remove(b);
-    LanguageViews::ChangeAllLanguage(42);
-    EXPECT_EQ(a.seen, std::vector<int>{4});
-    EXPECT_EQ(b.seen, std::vector<int>{4});
-    EXPECT_TRUE(c.seen.empty()) << "a view that left is not called";
-    EXPECT_EQ(LanguageViews::Current(), 0) << "an impossible index is not kept";
+    LanguageViews::ChangeAllLanguage();
+    EXPECT_EQ(a.calls, 1);
+    EXPECT_EQ(b.calls, 1);
+    EXPECT_EQ(c.calls, 0) << "a view that left is not called";
     EXPECT_EQ(LanguageViews::Count(), 0u);
 }
 
 TEST(LanguageText, OpenTextsFollowTheLanguageAndHiddenOnesCatchUpWhenShown) {
     engine::World world;
-    LanguageViews::ChangeAllLanguage(0);
+    Modules::indexLanguage = 0;
     auto& shown = world.createObject("Play");
     auto& shownText = shown.addComponent<engine::Text>();
     auto& label = shown.addComponent<LanguageText>();
@@ -111,7 +111,8 @@ TEST(LanguageText, OpenTextsFollowTheLanguageAndHiddenOnesCatchUpWhenShown) {
     EXPECT_EQ(shownText.text(), "Tap to play");
     EXPECT_EQ(shownText.font, "EN.A");
 
-    LanguageViews::ChangeAllLanguage(7);
+    Modules::indexLanguage = 7;
+    LanguageViews::ChangeAllLanguage();
     EXPECT_EQ(shownText.text(), "タップして 再生する");
     EXPECT_EQ(shownText.font, "JP.A");
     EXPECT_EQ(hiddenText.text(), "");
@@ -121,7 +122,8 @@ TEST(LanguageText, OpenTextsFollowTheLanguageAndHiddenOnesCatchUpWhenShown) {
     EXPECT_EQ(hiddenText.font, "JP.B");
     shown.destroy();
     world.advanceFrame(1.0 / 60);
-    LanguageViews::ChangeAllLanguage(0);
+    Modules::indexLanguage = 0;
+    LanguageViews::ChangeAllLanguage();
     EXPECT_EQ(hiddenText.text(), "LAVISH PACKAGE");
     hidden.destroy();
     world.advanceFrame(1.0 / 60);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/Modules.h"
+#include "core/SaveLoadData.h"
+#include "platform/core/ServiceSlot.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Image.h"
@@ -8,6 +11,7 @@
 #include "ui/AllLanguages.h"
 #include "ui/AutoScaleUILabel.h"
 #include "ui/ButtonLanguage.h"
+#include "ui/LanguageStartup.h"
 #include "ui/LanguageText.h"
 #include "ui/LanguageViews.h"
 #include "ui/MessageListLanguage.h"
@@ -19,14 +23,14 @@ namespace {
 class LanguageDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        LanguageViews::ChangeAllLanguage(0);
+        Modules::indexLanguage = 0;
+        SaveLoadData::UseStore(&store);
+        InstallLanguageTables();
         dialog = &world.createObject("MessageListLanguage");
         list = &dialog->addComponent<MessageListLanguage>();
         list->textTitle = &world.createObject("Title", dialog).addComponent<engine::Text>();
         list->contentList = &world.createObject("Content", dialog);
         list->rowSpacing = 4;
-        list->indexLanguage = &indexLanguage;
-        list->store = &store;
         SceneObject& item = world.createObject("Item", list->contentList);
         item.addComponent<engine::RectTransform>().sizeDelta = {300, 60};
         world.createObject("Avatar", &item).addComponent<engine::Image>();
@@ -36,7 +40,11 @@ protected:
         label.addComponent<LanguageText>().table = "menuPlay";
         world.advanceFrame(1.0 / 60);
     }
-    void TearDown() override { LanguageViews::ChangeAllLanguage(0); }
+    void TearDown() override {
+        SaveLoadData::UseStore(nullptr);
+        engine::ServiceSlot<LanguageSetup>::install(nullptr);
+        Modules::indexLanguage = 0;
+    }
 
     std::vector<SceneObject*> Entries() const {
         std::vector<SceneObject*> out;
@@ -47,7 +55,6 @@ protected:
 
     engine::World world;
     engine::PreferenceStore store;
-    int indexLanguage = 0;
     SceneObject* dialog = nullptr;
     MessageListLanguage* list = nullptr;
     engine::Text* menuText = nullptr;
@@ -78,8 +85,8 @@ TEST_F(LanguageDialog, ChoosingALanguageKeepsItRelabelsOpenViewsAndCloses) {
     world.advanceFrame(1.0 / 60);
     EXPECT_EQ(menuText->text(), "PLAY");
     Entries()[7]->getComponent<ButtonLanguage>()->ClickButton();
-    EXPECT_EQ(indexLanguage, 7);
-    EXPECT_EQ(store.getString("SaveSetLanguage"), "JP");
+    EXPECT_EQ(Modules::indexLanguage, 7);
+    EXPECT_EQ(SaveLoadData::LoadData("SaveSetLanguage", true), "JP");
     EXPECT_EQ(menuText->text(), "プレイ");
     EXPECT_EQ(menuText->font, "JP.A");
     EXPECT_FALSE(dialog->activeSelf());
@@ -88,7 +95,7 @@ TEST_F(LanguageDialog, ChoosingALanguageKeepsItRelabelsOpenViewsAndCloses) {
     list->StartShowMessage();
     EXPECT_EQ(list->textTitle->text(), "言語") << "the title follows the new language";
     for (int bad : {-1, 11, 99}) list->ChangeLanguage(bad);
-    EXPECT_EQ(indexLanguage, 7);
+    EXPECT_EQ(Modules::indexLanguage, 7);
     EXPECT_TRUE(dialog->activeSelf());
 }
 
@@ -100,7 +107,7 @@ TEST_F(LanguageDialog, BackKeyClosesIt) {
 }
 
 TEST(TextLoading, ShowsOneMoreDotEachSecondAfterAQuarterSecond) {
-    LanguageViews::ChangeAllLanguage(1);
+    Modules::indexLanguage = 1;
     engine::World world;
     SceneObject& o = world.createObject("Loading");
     auto& loading = o.addComponent<TextLoading>();
@@ -116,7 +123,7 @@ TEST(TextLoading, ShowsOneMoreDotEachSecondAfterAQuarterSecond) {
     loading.CallStart();  // a restart begins again without dots
     world.advance(0.5);
     EXPECT_EQ(loading.textLoading->text(), "Загрузка.");
-    LanguageViews::ChangeAllLanguage(0);
+    Modules::indexLanguage = 0;
 }
 
 TEST(AutoScaleUILabel, BackgroundGrowsWithTheCharactersOfTheText) {

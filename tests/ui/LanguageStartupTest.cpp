@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/Modules.h"
+#include "core/SaveLoadData.h"
+#include "platform/core/ServiceSlot.h"
 #include "platform/storage/PreferenceStore.h"
 #include "ui/AllLanguages.h"
 #include "ui/LanguageStartup.h"
@@ -10,41 +13,72 @@ const AllLanguages& Shipped() {
     return languages;
 }
 
+// A fresh saved game on a device with the given language, started the way
+// the saved-data load does it.
+class Launch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SaveLoadData::UseStore(&store);
+        InstallLanguageTables();
+    }
+    void TearDown() override {
+        SaveLoadData::UseStore(nullptr);
+        engine::ServiceSlot<LanguageSetup>::install(nullptr);
+        engine::Device::instance().setLanguageOverride("");
+        Modules::indexLanguage = 0;
+    }
+    int Start(const char* deviceLanguage) {
+        engine::Device::instance().setLanguageOverride(deviceLanguage);
+        Modules::indexLanguage = 0;
+        std::string check = SaveLoadData::LoadData("SaveCheckLanguage", true);
+        Modules::autoCheckLang = check.empty() ? 1 : Modules::IntParseFast(check);
+        engine::ServiceSlot<LanguageSetup>::get().ChooseStartLanguage();
+        return Modules::indexLanguage;
+    }
+    std::string Saved(const char* key) { return SaveLoadData::LoadData(key, true); }
+    engine::PreferenceStore store;
+};
+
 struct FirstStart {
     const char* device;
     int index;
-    int checkAfter;
-    const char* storedAfter;  // nullptr: nothing written
+    const char* checkAfter;   // "" : not written
+    const char* storedAfter;  // "" : not written
 };
-class FirstStartTest : public ::testing::TestWithParam<FirstStart> {};
+class FirstStartTest : public Launch, public ::testing::WithParamInterface<FirstStart> {};
 }  // namespace
 
 TEST_P(FirstStartTest, AdoptsTheDeviceLanguageOnlyWhenTheGameHasIt) {
-    engine::PreferenceStore store;
     const FirstStart& c = GetParam();
-    EXPECT_EQ(StartLanguage(store, Shipped(), c.device, 0), c.index);
-    EXPECT_EQ(store.getInt(kKeyCheckLanguage, 1), c.checkAfter);
-    if (c.storedAfter)
-        EXPECT_EQ(store.getString(kKeySetLanguage), c.storedAfter);
-    else
-        EXPECT_FALSE(store.has(kKeySetLanguage));
+    EXPECT_EQ(Start(c.device), c.index);
+    EXPECT_EQ(Saved("SaveCheckLanguage"), c.checkAfter);
+    EXPECT_EQ(Saved("SaveSetLanguage"), c.storedAfter);
 }
 INSTANTIATE_TEST_SUITE_P(Devices, FirstStartTest, ::testing::Values(
-    FirstStart{"en", 0, 1, nullptr}, FirstStart{"ru", 1, 0, "RU"}, FirstStart{"fr", 2, 0, "FR"},
-    FirstStart{"de", 3, 0, "DE"}, FirstStart{"es", 4, 0, "ES"}, FirstStart{"pt", 5, 0, "PT"},
-    FirstStart{"ar", 6, 0, "SA"}, FirstStart{"ja", 7, 0, "JP"}, FirstStart{"ko", 8, 0, "KR"},
-    FirstStart{"zh", 9, 0, "CN"}, FirstStart{"vi", 10, 0, "VN"}, FirstStart{"it", 0, 1, nullptr},
-    FirstStart{"", 0, 1, nullptr}, FirstStart{"xx-garbage", 0, 1, nullptr}));
+    FirstStart{"en", 0, "", ""}, FirstStart{"ru", 1, "0", "RU"}, FirstStart{"fr", 2, "0", "FR"},
+    FirstStart{"de", 3, "0", "DE"}, FirstStart{"es", 4, "0", "ES"}, FirstStart{"pt", 5, "0", "PT"},
+    FirstStart{"ar", 6, "0", "SA"}, FirstStart{"ja", 7, "0", "JP"}, FirstStart{"ko", 8, "0", "KR"},
+    FirstStart{"zh", 9, "0", "CN"}, FirstStart{"vi", 10, "0", "VN"}, FirstStart{"it", 0, "", ""},
+    FirstStart{"xx-garbage", 0, "", ""}));
 
-TEST(LanguageStartup, AdoptedDeviceLanguageSticksAndOthersKeepChecking) {
-    engine::PreferenceStore store;
-    EXPECT_EQ(StartLanguage(store, Shipped(), "ru", 0), 1);
-    EXPECT_EQ(StartLanguage(store, Shipped(), "de", 0), 1) << "later device changes no longer switch the game";
+TEST_F(Launch, AdoptedDeviceLanguageSticksAndOthersKeepChecking) {
+    EXPECT_EQ(Start("ru"), 1);
+    EXPECT_EQ(Start("de"), 1) << "later device changes no longer switch the game";
+    store.clear();
+    EXPECT_EQ(Start("en"), 0);
+    EXPECT_EQ(Start("fr"), 2) << "still checking: the French device is adopted";
+    EXPECT_EQ(Saved("SaveCheckLanguage"), "0");
+}
 
-    engine::PreferenceStore english;
-    EXPECT_EQ(StartLanguage(english, Shipped(), "en", 0), 0);
-    EXPECT_EQ(StartLanguage(english, Shipped(), "fr", 0), 2) << "still checking: the French device is adopted";
-    EXPECT_EQ(english.getInt(kKeyCheckLanguage), 0);
+TEST_F(Launch, StoredChoiceAndTheLanguageHelpers) {
+    SaveLoadData::SaveData("SaveSetLanguage", "JP", true);
+    EXPECT_EQ(Start("en"), 7);
+    SaveLoadData::SaveData("SaveSetLanguage", "IT", true);
+    EXPECT_EQ(Start("en"), 0) << "a stored code the game does not have gives English";
+    LanguageSetup& setup = engine::ServiceSlot<LanguageSetup>::get();
+    EXPECT_EQ(setup.ShortCode(6), "SA");
+    EXPECT_EQ(setup.ShortCode(-1), "EN");
+    EXPECT_EQ(setup.NoName(1), "Без имени");
 }
 
 TEST(LanguageStartup, StoredChoiceAppliesWhileTheDeviceLanguageIsNotOffered) {

@@ -162,10 +162,11 @@ void World::mergeTickList(int l) {
                                                         : a->sequence_ < b->sequence_;
     };
     if (!adds.empty()) {
+        // Inserted one by one rather than by inplace_merge, which allocates a
+        // buffer: showing pooled objects during play must not allocate.
         std::sort(adds.begin(), adds.end(), bySequence);
-        size_t mid = list.size();
-        list.insert(list.end(), adds.begin(), adds.end());
-        std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(mid), list.end(), bySequence);
+        auto from = list.begin();
+        for (Component* c : adds) from = list.insert(std::upper_bound(from, list.end(), c, bySequence), c) + 1;
         adds.clear();
     }
     for (size_t i = 0; i < list.size(); ++i) list[i]->tickIndex_[l] = static_cast<int>(i);

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "content/TrackCatalogueLoader.h"
+#include "content/TrackSetup.h"
+#include "core/Modules.h"
+#include "core/ModulesFields.h"
+#include "platform/core/AllocationCounter.h"
+#include "platform/core/FieldTable.h"
+#include "platform/core/Random.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "track/CreatePoolTerrains.h"
+#include "track/HighItemsController.h"
+#include "track/ItemInformation.h"
+#include "track/TerrainController.h"
+#include "track/TerrainInformation.h"
+
+namespace {
+
+// The game's own track, set up as at start-up and run headless.
+class GameTrack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static const engine::Json start = [] {
+            engine::Json j = engine::Json::object();
+            ModulesFields().writeAll(j);
+            return j;
+        }();
+        ModulesFields().readAll(start);
+        Modules::gameGuide = "NO";
+        engine::Random::global().seed(5);
+        world.makeCurrent();
+        std::vector<std::string> errors = content::SetUpTrack(world, content::TrackContentFolder());
+        for (const std::string& e : errors) ADD_FAILURE() << e;
+        pool = Modules::Resolve(Modules::poolTerrains)->getComponent<CreatePoolTerrains>();
+        pool->CallStart();
+        while (pool->GetPercent() < 1.0f) world.advanceFrame(0.02);
+        terrain = &world.createObject("MainCamera").addComponent<TerrainController>();
+        content::ConfigureTerrainController(*terrain);
+        world.advanceFrame(0);
+    }
+    void TearDown() override { Modules::poolTerrains = Modules::poolOthers = {}; }
+
+    engine::World world;
+    CreatePoolTerrains* pool = nullptr;
+    TerrainController* terrain = nullptr;
+};
+
+TEST_F(GameTrack, RunsAtThirtyUnitsASecondAtTheStartAndAboutSixtyAtTheTop) {
+    EXPECT_NEAR(terrain->numEditSpeed * 0.78f, 30, 0.5f);
+    EXPECT_NEAR(terrain->numEditSpeed * Modules::maxSpeedGame, 58, 2);
+    EXPECT_EQ(terrain->listIndexScenesNormal, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(terrain->listIndexScenesBonus, (std::vector<int>{3, 4}));
+}
+
+TEST_F(GameTrack, EveryScenePlaysWithoutAllocatingPerFrame) {
+    for (int scene : {0, 1, 2}) {
+        Modules::indexTypeTerrain = scene;
+        Modules::indexRunTerrain = 0;
+        Modules::statusGame = StatusGame::menu;
+        terrain->ResetTerrain();
+        EXPECT_EQ(terrain->listShowTerrain.size(), 4u);
+        Modules::statusGame = StatusGame::play;
+        Modules::speedGame = Modules::maxSpeedGame;
+        world.advance(12.0);  // warm-up: containers reach their sizes, ramps and lights have run once
+        uint64_t before = engine::allocationCount();
+        for (int f = 0; f < 600; ++f) world.advanceFrame(1.0 / 60);
+        EXPECT_EQ(engine::allocationCount() - before, 0u) << "scene " << scene;
+        EXPECT_GT(Modules::scorePlayer, 0);
+    }
+}
+
+TEST_F(GameTrack, CoinsWaitHiddenUntilNearAndReusedSegmentsDecideAfresh) {
+    terrain->ResetTerrain();
+    world.advance(0.2);  // the menu: the spread resets finish while nothing moves
+    int hiddenFar = 0, shownNear = 0;
+    for (TerrainInformation* t : terrain->listShowTerrain)
+        for (engine::SceneObject* o : t->listDisplays) {
+            auto* item = o->getComponent<ItemInformation>();
+            if (!item || item->typeItem != TypeItems::coin || !o->activeSelf()) continue;
+            float z = o->transform().position().z;
+            bool visible = o->child(0)->activeSelf();
+            if (z > Modules::rangeShowCoin) hiddenFar += !visible;
+            if (z > Modules::rangeShowCoin) EXPECT_FALSE(visible) << "coin at " << z;
+        }
+    Modules::statusGame = StatusGame::play;
+    world.advance(0.5);
+    for (TerrainInformation* t : terrain->listShowTerrain)
+        for (engine::SceneObject* o : t->listDisplays) {
+            auto* item = o->getComponent<ItemInformation>();
+            float z = o->transform().position().z;
+            if (item && item->typeItem == TypeItems::coin && o->activeSelf() && z > 1 && z < Modules::rangeShowCoin - 1)
+                shownNear += o->child(0)->activeSelf();
+        }
+    EXPECT_GT(hiddenFar, 5);
+    EXPECT_GT(shownNear, 3);
+}
+
+}  // namespace
