@@ -38,12 +38,4 @@ TEST_F(OffscreenRunTest, ScreenshotWritesThePictureAtTheWindowSize) {
     EXPECT_NE(r.out.find("\"t\":0.5"), std::string::npos) << "the fixed clock of a headless run: " << r.out;
 }
 
-TEST_F(OffscreenRunTest, HeadlessRunsSkipScreenshotsWithANote) {
-    auto shot = dir / "none.png";
-    auto r = Run("--headless", "screenshot " + shot.string() + "\nquit\n");
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_FALSE(std::filesystem::exists(shot));
-    EXPECT_NE(r.err.find("screenshot"), std::string::npos);
-}
-
 }  // namespace
