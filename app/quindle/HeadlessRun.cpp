@@ -40,7 +40,7 @@ int RunHeadless(GameBootstrap& game, const std::string& script, std::optional<do
     LazyPresentation presentation(game.world());
     if (offscreen) {
         if (!presentation.get()) {
-            std::cerr << "quindle: no OpenGL 3.3 context here (see the log); run with --headless\n";
+            std::cerr << "quindle: no window or OpenGL 3.3 context here (see the log); run with --headless\n";
             return 1;
         }
         game.world().addLateHook([&presentation] { presentation.get()->screen().present(); });

@@ -8,6 +8,8 @@
 #include "HeadlessRun.h"
 #include "WindowedRun.h"
 #include "content/GameBootstrap.h"
+#include "online/OnlineSettings.h"
+#include "platform/net/rooms/RoomEndpoint.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Quindle - Multiplayer Runner"};
@@ -26,7 +28,19 @@ int main(int argc, char** argv) {
                    "Fixed position for the country lists, \"latitude,longitude\" (default: location off)");
     app.add_option("--geocode-host", options.location.host, "Reverse-geocoding service (default https://maps.googleapis.com/)");
     app.add_option("--geocode-key", options.location.key, "Access key of the reverse-geocoding service (never logged)");
+    app.add_option("--score-server,--server", options.scoreServer,
+                   "Base address of the score server, http:// or https:// (default: scoreServer in settings.json, "
+                   "else http://127.0.0.1:8780/)")
+        ->check([](const std::string& url) {
+            return NormalizeScoreServer(url) ? std::string() : "must be an http:// or https:// address with a host";
+        });
+    std::string roomServer = options.roomServer.text();
+    app.add_option("--room-server", roomServer, "Room server of the online race, HOST:PORT (default 127.0.0.1:7400)")
+        ->check([](const std::string& text) {
+            return engine::parseRoomEndpoint(text) ? std::string() : "'" + text + "' is not HOST:PORT";
+        });
     CLI11_PARSE(app, argc, argv);
+    options.roomServer = *engine::parseRoomEndpoint(roomServer);
 
     if (!script.empty() || offscreen) options.headless = true;  // a script always runs on the fixed clock
     GameBootstrap game(options);

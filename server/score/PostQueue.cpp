@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_map>
 
 #include "ServerLog.h"
@@ -10,12 +11,12 @@
 namespace scoreserver {
 
 PostQueue::PostQueue(ScoreStore& store, size_t maxBatch) : store_(store), maxBatch_(std::max<size_t>(maxBatch, 1)) {
-    writer_ = std::thread([this] { run(); });
+    for (int i = 0; i < std::max(store.concurrentWriters(), 1); ++i) writers_.emplace_back([this] { run(); });
 }
 
 PostQueue::~PostQueue() {
     close();
-    if (writer_.joinable()) writer_.join();
+    for (std::thread& w : writers_) w.join();
 }
 
 std::future<bool> PostQueue::submit(const ScoreTable& table, PlayerPost post) {
@@ -34,7 +35,7 @@ std::future<bool> PostQueue::submit(const ScoreTable& table, PlayerPost post) {
 void PostQueue::close() {
     std::lock_guard lock(mutex_);
     closed_ = true;
-    wake_.notify_one();
+    wake_.notify_all();
 }
 
 void PostQueue::run() {
@@ -75,10 +76,12 @@ std::vector<PlayerPost> PostQueue::merge(const ScoreTable& table, std::vector<Pe
         m.lose = std::min(m.lose + p.post.lose, ScoreStore::kMaxTotal);
         m.fail = std::min(m.fail + p.post.fail, ScoreStore::kMaxTotal);
     }
+    std::sort(merged.begin(), merged.end(), [](const PlayerPost& a, const PlayerPost& b) { return a.idHash < b.idHash; });
     return merged;
 }
 
 void PostQueue::store(std::vector<Pending>& batch) {
+    const auto begin = std::chrono::steady_clock::now();
     std::vector<const ScoreTable*> failed;
     for (const ScoreTable& table : scoreTables()) {
         std::vector<PlayerPost> posts = merge(table, batch);
@@ -91,7 +94,10 @@ void PostQueue::store(std::vector<Pending>& batch) {
             failed.push_back(&table);
         }
     }
+    generation_.fetch_add(1, std::memory_order_release);
     for (Pending& p : batch) p.done.set_value(std::find(failed.begin(), failed.end(), p.table) == failed.end());
+    spdlog::debug("event=posts_stored posts={} micros={}", batch.size(),
+                  std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin).count());
 }
 
 }  // namespace scoreserver

@@ -1,9 +1,11 @@
 #pragma once
 // Group commit of score posts. Request threads hand their post in and wait;
-// one writer thread takes everything queued, merges posts of the same player
-// and stores the lot in one transaction, then wakes the waiters. A post is
+// a writer thread takes everything queued, merges posts of the same player
+// and stores the lot in one transaction, then wakes the waiters. The store
+// says how many writers it can use at once (SQLite one, PostgreSQL several). A post is
 // answered "Done" only after its transaction committed, so a crash never loses
 // a post the client saw confirmed, and a burst of posts costs one commit.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -26,9 +28,12 @@ public:
     std::future<bool> submit(const ScoreTable& table, PlayerPost post);
     // Stores what is queued and refuses new posts.
     void close();
+    // Changes whenever posts were stored.
+    uint64_t generation() const { return generation_.load(std::memory_order_acquire); }
 
     // One post per player and table: scores kept at the maximum, results summed,
-    // the latest name, avatar and country. Keeps the order of first arrival.
+    // the latest name, avatar and country. Sorted by player, so concurrent
+    // batches lock rows in the same order and never deadlock.
     struct Pending {
         const ScoreTable* table;
         PlayerPost post;
@@ -46,7 +51,8 @@ private:
     std::condition_variable wake_;
     std::deque<Pending> queue_;
     bool closed_ = false;
-    std::thread writer_;
+    std::atomic<uint64_t> generation_ = 0;
+    std::vector<std::thread> writers_;
 };
 
 }  // namespace scoreserver

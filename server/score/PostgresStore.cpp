@@ -25,7 +25,7 @@ auto withConnection(Pool& pool, Work&& work) {
 }
 }  // namespace
 
-PostgresStore::PostgresStore(const std::string& url, int poolSize) : url_(url) {
+PostgresStore::PostgresStore(const std::string& url, int poolSize) : url_(url), poolSize_(poolSize) {
     try {
         auto first = std::make_unique<PgConnection>(url);
         migrate(*first);

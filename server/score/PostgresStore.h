@@ -3,6 +3,7 @@
 // players: a pool of connections, every statement prepared once per
 // connection and run with parameters. A broken connection is re-opened on
 // its next use.
+#include <algorithm>
 #include <string>
 
 #include "ConnectionPool.h"
@@ -23,6 +24,8 @@ public:
     void applyPosts(const ScoreTable& table, std::span<const PlayerPost> posts) override;
     std::vector<ListRow> topList(const ListQuery& query) override;
     bool healthy() override;
+    // Half the pool writes, the other half keeps the lists answering.
+    int concurrentWriters() const override { return std::max(poolSize_ / 2, 1); }
 
     static constexpr int kSchemaVersion = 1;
 
@@ -30,6 +33,7 @@ private:
     void migrate(PgConnection& c);
 
     std::string url_;
+    int poolSize_;
     ConnectionPool<PgConnection> pool_;
 };
 

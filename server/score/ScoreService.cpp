@@ -14,6 +14,12 @@ constexpr int64_t kSecondsPerDay = 86'400;
 Reply refused(std::string problem, int status = 400) { return {status, "Error", "text/plain; charset=utf-8", std::move(problem)}; }
 Reply text(std::string body) { return {200, std::move(body)}; }
 
+// Stored text is cleaned on the way in; this keeps a row whole even for a row
+// someone edited in the database by hand.
+void appendField(std::string& out, std::string_view field) {
+    for (char c : field)
+        if (c != ';' && c != '\n' && c != '\r') out += c;
+}
 }  // namespace
 
 std::string formatList(const std::vector<ListRow>& rows) {
@@ -21,7 +27,10 @@ std::string formatList(const std::vector<ListRow>& rows) {
     std::string out;
     for (const ListRow& r : rows) {
         if (!out.empty()) out += '\n';
-        fmt::format_to(std::back_inserter(out), "{};{};{}", r.name, r.avatar, r.value);
+        appendField(out, r.name);
+        out += ';';
+        appendField(out, r.avatar);
+        fmt::format_to(std::back_inserter(out), ";{}", r.value);
     }
     return out;
 }
@@ -34,7 +43,8 @@ ScoreService::ScoreService(ScoreStore& store, PostQueue& posts, GoalCatalogue go
       remoteSettings_(std::move(remoteSettings)),
       config_(config),
       hasher_(config.idHashKey),
-      clock_(std::move(clock)) {}
+      clock_(std::move(clock)),
+      lists_(config.listCacheAge) {}
 
 Reply ScoreService::post(std::string_view body) {
     auto form = FormBody::parse(body, config_.maxFieldBytes);
@@ -63,8 +73,9 @@ Reply ScoreService::list(ListKind kind, std::string_view body) {
         if (!acceptableCountry(country)) return refused("country is neither Null nor two upper-case letters");
         if (country != "Null") q.country = std::string(country);  // "Null": a player without a country sees the world
     }
+    std::string key = fmt::format("{}|{}|{}|{}", q.table->key, static_cast<int>(kind), q.country.value_or(""), q.limit);
     try {
-        return text(formatList(store_.topList(q)));
+        return text(lists_.get(key, posts_.generation(), [&] { return formatList(store_.topList(q)); }));
     } catch (const std::exception& e) {
         return refused(fmt::format("the database did not answer: {}", e.what()), 503);
     }

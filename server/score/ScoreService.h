@@ -4,12 +4,14 @@
 // stored post, list rows "name;avatar;value" joined by LF (no CR, no empty
 // line, no final LF), best first, "null" for an empty list, and "Error" for
 // any request that breaks a rule.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "GoalCatalogue.h"
 #include "IdHasher.h"
+#include "ListCache.h"
 #include "PostQueue.h"
 #include "PostRules.h"
 #include "ScoreStore.h"
@@ -28,6 +30,7 @@ enum class ListKind { World, Country, Multiplayer };
 struct ServiceConfig {
     PostLimits post;
     size_t maxFieldBytes = 256;
+    std::chrono::milliseconds listCacheAge{1000};
     std::string idHashKey;
 };
 
@@ -57,6 +60,7 @@ private:
     ServiceConfig config_;
     IdHasher hasher_;
     Clock clock_;
+    ListCache lists_;
 };
 
 // The list text exactly as sent.

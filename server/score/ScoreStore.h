@@ -59,6 +59,8 @@ public:
     // Best first. Throws on failure.
     virtual std::vector<ListRow> topList(const ListQuery& query) = 0;
     virtual bool healthy() = 0;
+    // How many applyPosts calls may run at once.
+    virtual int concurrentWriters() const { return 1; }
 };
 
 // Opens (and creates or migrates) the database the settings name. Throws

@@ -80,6 +80,7 @@ const std::vector<Entry>& entries() {
         entry("logLevel", &ServerSettings::logLevel),
         entry("sqliteSynchronous", &ServerSettings::sqliteSynchronous),
         entry("databasePoolSize", &ServerSettings::databasePoolSize),
+        entry("listCacheMillis", &ServerSettings::listCacheMillis),
         entry("keepAliveSeconds", &ServerSettings::keepAliveSeconds),
         entry("keepAliveMaxRequests", &ServerSettings::keepAliveMaxRequests),
         entry("readTimeoutSeconds", &ServerSettings::readTimeoutSeconds),
@@ -160,6 +161,7 @@ std::optional<std::string> checkSettings(const ServerSettings& s) {
     if (s.sqliteSynchronous != "normal" && s.sqliteSynchronous != "full")
         return "sqliteSynchronous must be normal or full";
     if (s.databasePoolSize < 1 || s.databasePoolSize > 256) return "databasePoolSize must be 1 to 256";
+    if (s.listCacheMillis < 0 || s.listCacheMillis > 60'000) return "listCacheMillis must be 0 to 60000";
     if (s.keepAliveSeconds < 1 || s.keepAliveMaxRequests < 1 || s.readTimeoutSeconds < 1)
         return "keepAliveSeconds, keepAliveMaxRequests and readTimeoutSeconds must be positive";
     return std::nullopt;

@@ -31,6 +31,7 @@ struct ServerSettings {
     std::string logLevel = "info";      // debug adds one line per request
     std::string sqliteSynchronous = "normal";  // "normal" survives a crash of the server, "full" also a power cut
     int databasePoolSize = 8;           // reading connections
+    int listCacheMillis = 1000;         // longest a list reply is reused; 0 turns the cache off
     int keepAliveSeconds = 5;
     int keepAliveMaxRequests = 1000;
     int readTimeoutSeconds = 5;

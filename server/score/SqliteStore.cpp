@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 #include <spdlog/spdlog.h>
 
 #include <stdexcept>
@@ -12,16 +13,51 @@ namespace scoreserver {
 
 namespace {
 constexpr int kBusyTimeoutMs = 5000;
+constexpr auto kCheckpointPeriod = std::chrono::milliseconds(500);
 }  // namespace
 
 SqliteStore::SqliteStore(const std::filesystem::path& file, bool fullSync, int readers)
     : file_(file), fullSync_(fullSync) {
     try {
         writer_ = open(true);
+        sqlite3_wal_hook(writer_->getHandle(), [](void* self, sqlite3*, const char*, int pages) {
+            static_cast<SqliteStore*>(self)->walPages_ = pages;
+            return SQLITE_OK;
+        }, this);
         migrate();
         for (int i = 0; i < readers; ++i) readers_.add(open(false));
+        checkpointer_ = std::thread([this] { checkpointEvery(kCheckpointPeriod); });
     } catch (const SQLite::Exception& e) {
         throw std::runtime_error("cannot open the SQLite database " + file.string() + ": " + e.what());
+    }
+}
+
+SqliteStore::~SqliteStore() {
+    {
+        std::lock_guard lock(checkpointMutex_);
+        stopping_ = true;
+    }
+    checkpointWake_.notify_one();
+    if (checkpointer_.joinable()) checkpointer_.join();
+    try {
+        std::lock_guard lock(writeMutex_);
+        writer_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const SQLite::Exception& e) {
+        spdlog::warn("event=checkpoint_failed engine=sqlite error=\"{}\"", e.what());
+    }
+}
+
+void SqliteStore::checkpointEvery(std::chrono::milliseconds period) {
+    try {
+        auto db = open(true);
+        std::unique_lock lock(checkpointMutex_);
+        while (!checkpointWake_.wait_for(lock, period, [&] { return stopping_; })) {
+            lock.unlock();
+            db->exec("PRAGMA wal_checkpoint(PASSIVE)");
+            lock.lock();
+        }
+    } catch (const SQLite::Exception& e) {
+        spdlog::error("event=checkpoint_failed engine=sqlite error=\"{}\"", e.what());
     }
 }
 
@@ -32,6 +68,8 @@ std::unique_ptr<SQLite::Database> SqliteStore::open(bool write) const {
         db->exec("PRAGMA journal_mode = WAL");
         // In WAL mode "normal" loses nothing on a crash of the process, only on a power cut.
         db->exec(fullSync_ ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+        db->exec("PRAGMA wal_autocheckpoint = 0");       // the checkpointing thread does it
+        db->exec("PRAGMA journal_size_limit = 67108864");  // the log file shrinks back to 64 MiB
     }
     return db;
 }
@@ -69,6 +107,7 @@ void SqliteStore::applyPosts(const ScoreTable& table, std::span<const PlayerPost
             upsert.reset();
         }
         t.commit();
+        if (walPages_ >= kWalResetPages) writer_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
     } catch (const SQLite::Exception& e) {
         throw std::runtime_error(std::string("SQLite write failed: ") + e.what());
     }

@@ -1,9 +1,12 @@
 #pragma once
 // Players in one SQLite file in WAL mode: one writing connection, used by the
-// post queue's single writer, and a pool of reading connections for the lists,
-// which never wait for a write.
+// post queue's single writer, a pool of reading connections for the lists,
+// which never wait for a write, and a checkpointing thread, so that the
+// writer never waits for the disk to sync while it copies the log back.
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #include <SQLiteCpp/Database.h>
 
@@ -16,6 +19,7 @@ class SqliteStore : public ScoreStore {
 public:
     // Creates the file and its schema when missing, migrates an older schema.
     SqliteStore(const std::filesystem::path& file, bool fullSync, int readers);
+    ~SqliteStore() override;  // a last checkpoint leaves one tidy file
 
     std::string_view engineName() const override { return "sqlite"; }
     void applyPosts(const ScoreTable& table, std::span<const PlayerPost> posts) override;
@@ -23,16 +27,26 @@ public:
     bool healthy() override;
 
     static constexpr int kSchemaVersion = 1;
+    // The log is emptied by the writer once it holds this many pages (32 MiB):
+    // the background checkpoints copy pages back, but only a pause of the
+    // writer lets the log start over.
+    static constexpr int kWalResetPages = 8192;
 
 private:
     std::unique_ptr<SQLite::Database> open(bool write) const;
     void migrate();
+    void checkpointEvery(std::chrono::milliseconds period);
 
     std::filesystem::path file_;
     bool fullSync_;
     std::mutex writeMutex_;
     std::unique_ptr<SQLite::Database> writer_;
     ConnectionPool<SQLite::Database> readers_;
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWake_;
+    bool stopping_ = false;
+    std::thread checkpointer_;
+    int walPages_ = 0;  // pages in the log after the last commit
 };
 
 }  // namespace scoreserver

@@ -12,14 +12,15 @@ const char* least(SqlDialect d) { return d == SqlDialect::Sqlite ? "MIN" : "LEAS
 
 std::string createPlayersSql(const ScoreTable& table, SqlDialect d) {
     const char* integer = d == SqlDialect::Sqlite ? "INTEGER" : "BIGINT";
+    // SQLite: the player key is the table's own key, one tree fewer to write per post.
     return fmt::format(
         "CREATE TABLE IF NOT EXISTS {0} ("
         "id_hash TEXT PRIMARY KEY, name TEXT NOT NULL, avatar TEXT NOT NULL, country TEXT NOT NULL, "
-        "score {1} NOT NULL, win {1} NOT NULL, lose {1} NOT NULL, fail {1} NOT NULL, updated {1} NOT NULL);"
+        "score {1} NOT NULL, win {1} NOT NULL, lose {1} NOT NULL, fail {1} NOT NULL, updated {1} NOT NULL){2};"
         "CREATE INDEX IF NOT EXISTS {0}_by_score ON {0} (score DESC, id_hash);"
         "CREATE INDEX IF NOT EXISTS {0}_by_country ON {0} (country, score DESC, id_hash);"
         "CREATE INDEX IF NOT EXISTS {0}_by_wins ON {0} (win DESC, (lose + fail), id_hash);",
-        table.name, integer);
+        table.name, integer, d == SqlDialect::Sqlite ? " WITHOUT ROWID" : "");
 }
 
 std::string upsertPlayerSql(const ScoreTable& table, SqlDialect d) {

@@ -56,6 +56,7 @@ ServiceConfig serviceConfig(const ServerSettings& s) {
     c.post.maxAvatarBytes = static_cast<size_t>(s.maxFieldBytes);
     c.maxFieldBytes = static_cast<size_t>(s.maxFieldBytes);
     c.idHashKey = s.idHashKey;
+    c.listCacheAge = std::chrono::milliseconds(s.listCacheMillis);
     return c;
 }
 

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "online/GeocodeSettings.h"
+#include "platform/net/rooms/RoomEndpoint.h"
 #include "platform/scene/World.h"
 
 namespace engine {
@@ -22,6 +24,8 @@ struct GameOptions {
     std::filesystem::path dataDir;    // empty: $XDG_DATA_HOME/quindle
     bool verbose = false;
     LocationSettingTexts location;    // flags over the settings file; location is off without a position
+    std::string scoreServer;          // empty: the settings file's, else the built-in loopback address
+    engine::RoomEndpoint roomServer{"127.0.0.1", 7400};  // --room-server
 };
 
 class GameBootstrap {

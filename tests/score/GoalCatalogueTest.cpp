@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "BuiltInFiles.h"
 #include "GoalCatalogue.h"
 
@@ -76,38 +78,33 @@ TEST(GoalCatalogue, DayStampsAreCalendarDates) {
     EXPECT_EQ(dayStamp(19860), "20240517");
 }
 
-class BadCatalogue : public ::testing::TestWithParam<const char*> {};
+// A small good catalogue with one value replaced (a JSON pointer and the new value).
+struct Break {
+    const char* pointer;
+    const char* value;
+};
+class BadCatalogue : public ::testing::TestWithParam<Break> {};
 
 TEST_P(BadCatalogue, IsRefusedWithAReason) {
+    auto good = nlohmann::json::parse(R"({"missionItemKinds": 2,
+        "missions": [{"id": "a", "item": 0, "required": [1, 5]}],
+        "missionRewards": [{"kind": 0, "amount": [100, 500]}], "challengeLetters": "ABC",
+        "challenges": [{"id": "cab", "word": "CAB"}], "challengeRewards": [{"kind": 1, "amount": [1, 3]}]})");
     std::string why;
-    EXPECT_FALSE(GoalCatalogue::load(GetParam(), &why));
+    ASSERT_TRUE(GoalCatalogue::load(good.dump(), &why)) << why;
+    good[nlohmann::json::json_pointer(GetParam().pointer)] = nlohmann::json::parse(GetParam().value);
+    EXPECT_FALSE(GoalCatalogue::load(good.dump(), &why)) << GetParam().pointer;
     EXPECT_FALSE(why.empty());
 }
 
-#define GOOD_REST                                                                                       \
-    R"("missionRewards": [{"kind": 0, "amount": [100, 500]}], "challengeLetters": "ABC",)"            \
-    R"("challenges": [{"id": "cab", "word": "CAB"}], "challengeRewards": [{"kind": 1, "amount": [1, 3]}]})"
 INSTANTIATE_TEST_SUITE_P(Catalogues, BadCatalogue, ::testing::Values(
-    "", "[]", "{}",
-    R"({"missionItemKinds": 2, "missions": [{"id": "a", "item": 2, "required": [1, 5]}], )" GOOD_REST,
-    R"({"missionItemKinds": 2, "missions": [{"id": "a;b", "item": 0, "required": [1, 5]}], )" GOOD_REST,
-    R"({"missionItemKinds": 2, "missions": [{"id": "a b", "item": 0, "required": [1, 5]}], )" GOOD_REST,
-    R"({"missionItemKinds": 2, "missions": [{"id": "a", "item": 0, "required": [5, 1]}], )" GOOD_REST,
-    R"({"missionItemKinds": 2, "missions": [{"id": "a", "item": 0, "required": [0, 1]}], )" GOOD_REST,
-    R"({"missionItemKinds": 2, "missions": [], )" GOOD_REST,
-    R"({"missionItemKinds": 2, "missions": [{"id": "a", "item": 0, "required": [1, 5]}],
-        "missionRewards": [{"kind": 5, "amount": [1, 2]}], "challengeLetters": "ABC",
-        "challenges": [{"id": "cab", "word": "CAB"}], "challengeRewards": [{"kind": 1, "amount": [1, 3]}]})",
-    R"({"missionItemKinds": 2, "missions": [{"id": "a", "item": 0, "required": [1, 5]}],
-        "missionRewards": [{"kind": 4, "amount": [1, 8]}], "challengeLetters": "ABC",
-        "challenges": [{"id": "cab", "word": "CAB"}], "challengeRewards": [{"kind": 1, "amount": [1, 3]}]})",
-    R"({"missionItemKinds": 2, "missions": [{"id": "a", "item": 0, "required": [1, 5]}],
-        "missionRewards": [{"kind": 0, "amount": [100, 500]}], "challengeLetters": "ABC",
-        "challenges": [{"id": "cab", "word": "CAT"}], "challengeRewards": [{"kind": 1, "amount": [1, 3]}]})",
-    R"({"missionItemKinds": 2, "missions": [{"id": "a", "item": 0, "required": [1, 5]}],
-        "missionRewards": [{"kind": 0, "amount": [100, 500]}], "challengeLetters": "AB\u00c9",
-        "challenges": [{"id": "ab", "word": "AB"}], "challengeRewards": [{"kind": 1, "amount": [1, 3]}]})",
-    R"({"missionItemKinds": 2, "missions": [{"id": "a", "item": 0, "required": [1, 5]}],
-        "missionRewards": [{"kind": 0, "amount": [100, 500]}], "challengeLetters": "ABC",
-        "challenges": [{"id": "cab", "word": "CAB"}], "challengeRewards": [{"kind": 1, "amount": [3, 3]}]})"));
-#undef GOOD_REST
+    Break{"/missions/0/item", "2"}, Break{"/missions/0/id", R"("a;b")"}, Break{"/missions/0/id", R"("a b")"},
+    Break{"/missions/0/required", "[5, 1]"}, Break{"/missions/0/required", "[0, 1]"}, Break{"/missions", "[]"},
+    Break{"/missionRewards/0/kind", "5"}, Break{"/missionRewards/0", R"({"kind": 4, "amount": [1, 8]})"},
+    Break{"/challenges/0/word", R"("CAT")"}, Break{"/challengeLetters", R"("CAB\u00c9")"},
+    Break{"/challengeRewards/0/amount", "[3, 3]"}, Break{"/missionItemKinds", R"("2")"}));
+
+TEST(GoalCatalogue, NonObjectsAreRefused) {
+    std::string why;
+    for (const char* text : {"", "[]", "{}", "{"}) EXPECT_FALSE(GoalCatalogue::load(text, &why)) << text;
+}

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "PostQueue.h"
+#include "ScoreService.h"
 #include "StoreFixture.h"
 
 using namespace scoreserver;
@@ -105,14 +106,20 @@ INSTANTIATE_TEST_SUITE_P(Engines, ScoreStoreTest, ::testing::Values(Engine::Sqli
 TEST(PostQueueMerge, OnePostPerPlayerWithMaxScoreAndSummedResults) {
     std::vector<PostQueue::Pending> batch;
     const ScoreTable* t = &players();
-    batch.push_back({t, post("a", 50, "DE", 1, 0, 0), {}});
     batch.push_back({t, post("b", 10, "DE"), {}});
+    batch.push_back({t, post("a", 50, "DE", 1, 0, 0), {}});
     batch.push_back({t, post("a", 20, "FR", 2, 1, 1), {}});
     auto merged = PostQueue::merge(*t, batch);
     ASSERT_EQ(merged.size(), 2u);
     EXPECT_EQ(merged[0].idHash, "a");
+    EXPECT_EQ(merged[1].idHash, "b");
     EXPECT_EQ(merged[0].score, 50);
     EXPECT_EQ(merged[0].country, "FR");
     EXPECT_EQ(merged[0].win, 3);
     EXPECT_EQ(merged[0].lose + merged[0].fail, 2);
+}
+
+TEST(ListFormat, RowsStayWholeWhateverTheDatabaseHolds) {
+    EXPECT_EQ(formatList({}), "null");
+    EXPECT_EQ(formatList({{"Ann", "Null", 300}, {"B;o\r\nb", "http://a/x;y", 7}}), "Ann;Null;300\nBob;http://a/xy;7");
 }

@@ -186,11 +186,13 @@ TEST(ServerCommandLine, HelpBadSettingsAndRateLimit) {
         std::ofstream config(dir / "server.json");
         config << R"({"rateLimitPerSecond": 1, "rateLimitBurst": 3, "idHashKey": "an-operator-key-123"})";
     }
-    ScoreServerProcess limited(dir / "data", {"--config", (dir / "server.json").string()});
+    // The environment wins over the file.
+    ScoreServerProcess limited(dir / "data", {"--config", (dir / "server.json").string()},
+                               {{"QUINDLE_SCORE_RATE_LIMIT_BURST", "2"}});
     ASSERT_TRUE(limited.started()) << limited.log();
     std::vector<int> statuses;
     for (int i = 0; i < 5; ++i) statuses.push_back(send(limited.port(), "/GetScoreQuindle.php", "table=useQuindle").status);
-    EXPECT_EQ(statuses, (std::vector<int>{200, 200, 200, 429, 429}));
+    EXPECT_EQ(statuses, (std::vector<int>{200, 200, 429, 429, 429}));
     EXPECT_EQ(limited.log().find("an-operator-key-123"), std::string::npos) << "the key is never logged";
 }
 

@@ -9,7 +9,7 @@ testing_support::PostgresCluster& sharedCluster() {
 
 void StoreFixture::SetUp() {
     settings.dataDir = (dir / "data").string();
-    settings.databasePoolSize = 2;
+    settings.databasePoolSize = 4;  // two writers on PostgreSQL
     if (GetParam() == Engine::Postgres) {
         auto& cluster = sharedCluster();
         if (!cluster.started()) GTEST_SKIP() << "no throwaway PostgreSQL server: " << cluster.problem();

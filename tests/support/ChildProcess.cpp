@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string_view>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -18,6 +19,19 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::file
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
+    // Everything the child needs is built before fork: other threads of the
+    // test may hold the allocator's lock at that moment.
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) {
+        std::string_view entry(*e);
+        bool replaced = false;
+        for (const auto& [name, value] : env) replaced |= entry.substr(0, name.size() + 1) == name + "=";
+        if (!replaced) environment.emplace_back(entry);
+    }
+    for (const auto& [name, value] : env) environment.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
         int fd = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -26,8 +40,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::file
             dup2(fd, 2);
             close(fd);
         }
-        for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-        execvp(args[0], args.data());
+        execvpe(args[0], args.data(), envp.data());
         _exit(127);
     }
 }

@@ -1,0 +1,24 @@
+#pragma once
+// Brings the score server's client up at start-up: the HTTP service of the
+// World with the configured transfer limits, the request addresses in
+// Modules, and the one set of multiplayer result counters every post shares.
+#include "online/OnlineSettings.h"
+#include "online/PostScore.h"
+#include "online/ResultCounters.h"
+
+namespace engine {
+class HttpClient;
+class World;
+}  // namespace engine
+
+void InstallOnline(engine::World& world, const OnlineSettings& settings);
+
+// Modules.winNow, loseNow and failNow, with the results posts have in flight.
+ResultCounters& SharedResultCounters();
+
+// The World's HTTP client (InstallOnline adds it when missing).
+engine::HttpClient& OnlineClient(engine::World& world);
+
+// What a score post sends now: the device id, fbName, fbLinkAvatar, totalScore
+// and the saved country code ("CodeCountry").
+ScorePostInput CurrentScorePost();
