@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/core/Log.h"
@@ -77,6 +78,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // Resizing stops where the 480x800 layout would no longer be legible (or at the size asked for, if smaller).
+    SDL_SetWindowMinimumSize(window, std::min(w, 240), std::min(h, 400));
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         logError("window: no OpenGL 3.3 core context ({}); is Mesa (libgl1-mesa-dri) installed?", SDL_GetError());
