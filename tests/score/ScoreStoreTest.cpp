@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SQLiteCpp/Database.h>
+
 #include <thread>
 
 #include "PostQueue.h"
@@ -122,4 +124,21 @@ TEST(PostQueueMerge, OnePostPerPlayerWithMaxScoreAndSummedResults) {
 TEST(ListFormat, RowsStayWholeWhateverTheDatabaseHolds) {
     EXPECT_EQ(formatList({}), "null");
     EXPECT_EQ(formatList({{"Ann", "Null", 300}, {"B;o\r\nb", "http://a/x;y", 7}}), "Ann;Null;300\nBob;http://a/xy;7");
+}
+
+TEST(SqliteSchema, ADatabaseOfANewerServerIsLeftAlone) {
+    testing_support::TempDir dir;
+    ServerSettings settings;
+    settings.dataDir = dir.path().string();
+    openStore(settings).reset();
+    {
+        SQLite::Database db((dir / "scores.sqlite3").string(), SQLite::OPEN_READWRITE);
+        db.exec("PRAGMA user_version = 99");
+    }
+    try {
+        openStore(settings);
+        FAIL() << "opened a schema it does not know";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("newer server"), std::string::npos) << e.what();
+    }
 }
