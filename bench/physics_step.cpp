@@ -15,7 +15,7 @@
 namespace {
 using namespace engine;
 
-enum class Motion { Still, MovedColliders, MovingFrame };
+enum class Motion { Still, MovedColliders, MovingFrame, KinematicSegments };
 
 void trackStep(benchmark::State& state, Motion motion) {
     spdlog::set_level(spdlog::level::warn);
@@ -26,6 +26,7 @@ void trackStep(benchmark::State& state, Motion motion) {
     for (int s = 0; s < 20; ++s) {
         SceneObject& seg = world.createObject("segment");
         seg.transform().setPosition({0, 0, -20.0f + 10.0f * s});
+        if (motion == Motion::KinematicSegments) seg.addComponent<RigidBody>().setKinematic(true);
         segments.push_back(&seg);
         for (int i = 0; i < 50; ++i) {
             SceneObject& o = world.createObject("piece", &seg);
@@ -52,7 +53,11 @@ void trackStep(benchmark::State& state, Motion motion) {
         if (motion != Motion::Still) {
             for (SceneObject* seg : segments) {
                 seg->transform().translate({0, 0, -perStep});
-                if (seg->transform().position().z < -25.0f) seg->transform().translate({0, 0, 200.0f});
+                if (seg->transform().position().z < -25.0f) {  // recycled as the track does: hidden, moved, shown
+                    seg->setActive(false);
+                    seg->transform().translate({0, 0, 200.0f});
+                    seg->setActive(true);
+                }
             }
             if (motion == Motion::MovingFrame) physics.moveFrame({0, 0, -perStep});
         }
@@ -65,9 +70,12 @@ void trackStep(benchmark::State& state, Motion motion) {
 void BM_TrackStill(benchmark::State& s) { trackStep(s, Motion::Still); }
 void BM_TrackMovedColliders(benchmark::State& s) { trackStep(s, Motion::MovedColliders); }
 void BM_TrackMovingFrame(benchmark::State& s) { trackStep(s, Motion::MovingFrame); }
+// Each segment a kinematic body carrying its 50 colliders (triggers ride along as own objects).
+void BM_TrackKinematicSegments(benchmark::State& s) { trackStep(s, Motion::KinematicSegments); }
 BENCHMARK(BM_TrackStill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrackMovedColliders)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrackMovingFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrackKinematicSegments)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

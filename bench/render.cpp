@@ -50,7 +50,7 @@ void buildTrack(World& world) {
     cam.addComponent<Camera>().farClip = 200;
     world.createObject("Sun").addComponent<DirectionalLight>().transform().setEuler({50, -30, 0});
 
-    std::shared_ptr<Mesh> meshes[] = {primitives::box({2.5f, 0.2f, 10}), primitives::box({0.2f, 0.3f, 10}),
+    std::shared_ptr<Mesh> meshes[] = {primitives::box({2.5f, 0.2f, 1.2f}), primitives::box({0.2f, 0.3f, 1.2f}),
                                       primitives::box({2, 1.5f, 0.5f}), primitives::wedge({2, 1.5f, 4}),
                                       primitives::cylinder(0.4f, 0.1f, 16), primitives::sphere(0.5f),
                                       primitives::capsule(0.4f, 1.8f), primitives::box({1, 3, 1})};

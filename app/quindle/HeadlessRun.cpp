@@ -4,45 +4,49 @@
 #include <iostream>
 #include <memory>
 
+#include "Presentation.h"
 #include "content/GameBootstrap.h"
 #include "platform/automation/Automation.h"
-#include "platform/window/Screen.h"
 
 namespace {
-// Draws the World as it stands into a hidden window and writes the frame.
-class LazyScreenshots {
+// The hidden window of a headless run, opened on first use.
+class LazyPresentation {
 public:
-    explicit LazyScreenshots(engine::World& world) : world_(world) {}
+    explicit LazyPresentation(engine::World& world) : world_(world) {}
 
-    bool take(const std::filesystem::path& file, std::string& why) {
-        if (!screen_ && !tried_) {
+    Presentation* get() {
+        if (!presentation_ && !tried_) {
             tried_ = true;
-            engine::Vec2 size = world_.input().screenSize();
-            screen_ = engine::Screen::open(world_, {"Quindle - Multiplayer Runner", static_cast<int>(size.x),
-                                                    static_cast<int>(size.y), false, false});
+            presentation_ = Presentation::open(world_, false);
         }
-        if (!screen_) {
-            why = "no OpenGL context can be made on this machine";
-            return false;
-        }
-        screen_->present();
-        if (screen_->screenshot(file)) return true;
-        why = "the picture could not be written";
+        return presentation_.get();
+    }
+
+    bool screenshot(const std::filesystem::path& file, std::string& why) {
+        if (Presentation* p = get()) return p->screenshot(file, why);
+        why = "no OpenGL context can be made on this machine";
         return false;
     }
 
 private:
     engine::World& world_;
-    std::unique_ptr<engine::Screen> screen_;  // before the World goes: owned by the run, not the game
+    std::unique_ptr<Presentation> presentation_;  // before the World goes: owned by the run, not the game
     bool tried_ = false;
 };
 }  // namespace
 
-int RunHeadless(GameBootstrap& game, const std::string& script, std::optional<double> maxTime) {
+int RunHeadless(GameBootstrap& game, const std::string& script, std::optional<double> maxTime, bool offscreen) {
     engine::Automation automation(game.world(), std::cout, std::cerr);
-    LazyScreenshots screenshots(game.world());
+    LazyPresentation presentation(game.world());
+    if (offscreen) {
+        if (!presentation.get()) {
+            std::cerr << "quindle: no window or OpenGL 3.3 context here (see the log); run with --headless\n";
+            return 1;
+        }
+        game.world().addLateHook([&presentation] { presentation.get()->screen().present(); });
+    }
     automation.setScreenshotHandler(
-        [&](const std::filesystem::path& file, std::string& why) { return screenshots.take(file, why); });
+        [&](const std::filesystem::path& file, std::string& why) { return presentation.screenshot(file, why); });
     automation.setMaxSeconds(maxTime);
     game.InstallAutomation(automation);
     if (script.empty()) {

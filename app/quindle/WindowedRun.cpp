@@ -2,25 +2,32 @@
 
 #include <iostream>
 
+#include "Presentation.h"
 #include "content/GameBootstrap.h"
+#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/time/FramePacer.h"
-#include "platform/window/Screen.h"
 
 int RunWindowed(GameBootstrap& game, std::optional<double> maxTime) {
     engine::World& world = game.world();
-    std::unique_ptr<engine::Screen> screen =
-        engine::Screen::open(world, {"Quindle - Multiplayer Runner", 480, 800, true, true});
-    if (!screen) {
-        std::cerr << "quindle: no window can be opened here (see the log); --headless runs without one\n";
+    std::unique_ptr<Presentation> presentation = Presentation::open(world, true);
+    if (!presentation) {
+        std::cerr << "quindle: no window or OpenGL 3.3 context here (see the log); --headless runs without one\n";
         return 1;
     }
-    engine::FramePacer pacer(world.time().targetFrameRate());
-    while (screen->pumpEvents() && !engine::Device::instance().quitRequested()) {
+    engine::Screen& screen = presentation->screen();
+    int fps = world.time().targetFrameRate();
+    engine::FramePacer pacer(fps);
+    while (screen.pumpEvents() && !engine::Device::instance().quitRequested()) {
         if (maxTime && world.time().unscaledTime() >= *maxTime) break;
-        world.input().setScreenSize(screen->window().drawableSize());
+        world.input().setScreenSize(screen.window().drawableSize());
         world.advanceFrame(pacer.waitForNextFrame());
-        screen->present();
+        screen.present();
+        if (world.time().targetFrameRate() != fps) {
+            fps = world.time().targetFrameRate();
+            pacer.setTargetFrameRate(fps);
+        }
     }
+    engine::logInfo("window closed; quitting");
     return 0;
 }

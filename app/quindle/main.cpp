@@ -9,13 +9,16 @@
 #include "WindowedRun.h"
 #include "content/GameBootstrap.h"
 #include "online/OnlineSettings.h"
+#include "platform/net/rooms/RoomEndpoint.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Quindle - Multiplayer Runner"};
     GameOptions options;
     std::string script;
     std::optional<double> maxTime;
+    bool offscreen = false;
     app.add_flag("--headless", options.headless, "Run without a window on a fixed 60 fps clock");
+    app.add_flag("--offscreen", offscreen, "Like --headless, but draw every frame into a hidden window so that screenshots work");
     app.add_option("--seed", options.seed, "Seed of the random generator (default: a fresh one, logged)");
     app.add_option("--data-dir", options.dataDir, "Folder of the saved game and the log (default $XDG_DATA_HOME/quindle)");
     app.add_option("--script", script, "Automation script to run headless, - for standard input");
@@ -31,10 +34,16 @@ int main(int argc, char** argv) {
         ->check([](const std::string& url) {
             return NormalizeScoreServer(url) ? std::string() : "must be an http:// or https:// address with a host";
         });
+    std::string roomServer = options.roomServer.text();
+    app.add_option("--room-server", roomServer, "Room server of the online race, HOST:PORT (default 127.0.0.1:7400)")
+        ->check([](const std::string& text) {
+            return engine::parseRoomEndpoint(text) ? std::string() : "'" + text + "' is not HOST:PORT";
+        });
     CLI11_PARSE(app, argc, argv);
+    options.roomServer = *engine::parseRoomEndpoint(roomServer);
 
-    if (!script.empty()) options.headless = true;  // a script always runs headless
+    if (!script.empty() || offscreen) options.headless = true;  // a script always runs on the fixed clock
     GameBootstrap game(options);
     game.StartUp();
-    return options.headless ? RunHeadless(game, script, maxTime) : RunWindowed(game, maxTime);
+    return options.headless ? RunHeadless(game, script, maxTime, offscreen) : RunWindowed(game, maxTime);
 }

@@ -33,6 +33,8 @@ ENetPacket* makePacket(const std::vector<uint8_t>& bytes, bool reliable) {
 }
 
 constexpr int64_t kHousekeepingMs = 100;
+constexpr size_t kRefusalSlots = 16;
+constexpr int kSocketBufferBytes = 4 << 20;  // the kernel clamps it to net.core.rmem_max
 constexpr int kShutdownFlushMs = 1000;
 
 }  // namespace
@@ -57,7 +59,9 @@ bool RoomServer::listen(const engine::RoomEndpoint& at) {
         engine::logError("event=listen_failed address={} reason=\"unknown host\"", at.text());
         return false;
     }
-    host_ = enet_host_create(&address, settings_.maxPeers, engine::kRoomChannelCount, 0, 0);
+    // A few slots past the limit let a late peer hear "server full" rather than nothing.
+    size_t slots = std::min<size_t>(settings_.maxPeers + kRefusalSlots, ENET_PROTOCOL_MAXIMUM_PEER_ID);
+    host_ = enet_host_create(&address, slots, engine::kRoomChannelCount, 0, 0);
     if (!host_) {
         engine::logError("event=listen_failed address={} reason=\"cannot bind; is the port in use?\"", at.text());
         return false;
@@ -66,6 +70,10 @@ bool RoomServer::listen(const engine::RoomEndpoint& at) {
     // between reaches us so that it is counted and logged.
     host_->maximumPacketSize = 2u * settings_.maxMessageBytes;
     host_->maximumWaitingData = std::max<size_t>(4u * settings_.maxMessageBytes, 1u << 20);
+    // ENet's 256 KB socket buffers hold a few milliseconds of a busy server's
+    // traffic; a stall longer than that loses datagrams and costs retransmits.
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
     ENetAddress bound{};
     enet_socket_get_address(host_->socket, &bound);
     port_ = bound.port;
@@ -115,9 +123,19 @@ void RoomServer::onConnect(ENetPeer* peer, uint32_t data) {
         enet_peer_disconnect(peer, static_cast<uint32_t>(engine::RoomDisconnect::ProtocolMismatch));
         return;
     }
+    if (peers_.size() >= settings_.maxPeers) {
+        engine::logWarn("event=refused address={} reason=\"server full ({} peers); raise maxPeers in the settings file\"",
+                        address, peers_.size());
+        enet_peer_disconnect(peer, static_cast<uint32_t>(engine::RoomDisconnect::ServerFull));
+        return;
+    }
     auto p = std::make_unique<Peer>(Peer{peer, nextId_++, address, false, {}, nullptr, nowMs(),
                                          TokenBucket(settings_.messagesPerSecond, settings_.messageBurst, nowMs())});
     enet_peer_timeout(peer, 0, settings_.peerTimeoutMs, settings_.peerTimeoutMs);
+    // ENet shrinks a peer's send window when its round trip wobbles, which
+    // holds back reliable calls behind pictures for whole round trips. Our
+    // traffic is small and steady: keep the window open (both directions).
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
     peer->data = p.get();
     engine::logInfo("event=connected player={} address={}", p->id, address);
     peers_.emplace(p->id, std::move(p));

@@ -26,7 +26,11 @@ int main(int argc, char** argv) {
         ->required();
     app.add_option("--config", config, "JSON settings file (limits, allowed templates); defaults when absent");
     app.add_flag("--verbose", verbose, "log debug lines too");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;  // help and version succeed; any other mistake is 2
+    }
 
     engine::initLogging({}, verbose);
     std::optional<engine::RoomEndpoint> at = engine::parseRoomEndpoint(listen);

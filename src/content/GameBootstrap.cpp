@@ -6,12 +6,15 @@
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
+#include "online/OnlineSettings.h"
 #include "online/OnlineSetup.h"
 #include "platform/automation/EngineCommands.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/device/Device.h"
+#include "platform/net/HttpSystem.h"
+#include "platform/net/rooms/RoomSystem.h"
 #include "platform/storage/PreferenceStore.h"
 #include "ui/LanguageStartup.h"
 
@@ -40,8 +43,15 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     InstallLanguageTables();
     engine::SettingsFile settings = engine::SettingsFile::load(dir / kSettingsFile);
     geocode_ = ApplyLocationSettings(ReadLocationSettings(settings, options.location));
+    OnlineSettings online = LoadOnlineSettings(settings, options.scoreServer);
+    world_.addSystem<engine::HttpSystem>(online.http);
     world_.time().setTargetFrameRate(kFramesPerSecond);
-    InstallOnline(world_, LoadOnlineSettings(settings, options.scoreServer));
+    InstallOnline(world_, online);
+
+    engine::RoomSettings rooms;
+    rooms.host = options.roomServer.host;
+    rooms.port = options.roomServer.port;
+    world_.addSystem<engine::RoomSystem>(world_).setServiceSettings(rooms);
 }
 
 GameBootstrap::~GameBootstrap() {

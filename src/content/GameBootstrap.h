@@ -10,6 +10,7 @@
 #include <string>
 
 #include "online/GeocodeSettings.h"
+#include "platform/net/rooms/RoomEndpoint.h"
 #include "platform/scene/World.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ struct GameOptions {
     bool verbose = false;
     LocationSettingTexts location;    // flags over the settings file; location is off without a position
     std::string scoreServer;          // empty: the settings file's, else the built-in loopback address
+    engine::RoomEndpoint roomServer{"127.0.0.1", 7400};  // --room-server
 };
 
 class GameBootstrap {

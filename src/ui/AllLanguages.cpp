@@ -14,7 +14,8 @@ constexpr std::string_view kNameKey = "languageName";
 constexpr std::string_view kOfferedKey = "offered";
 constexpr int kMaxNestedRows = 64;
 
-using Texts = std::map<std::string, std::string, std::less<>>;
+using Texts = AllLanguages::Texts;
+
 
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -36,10 +37,11 @@ std::optional<std::pair<std::string, int>> NestedKey(std::string_view key) {
 // The texts of one language file; nothing when it cannot be read (logged).
 std::optional<Texts> ReadLanguageFile(const std::filesystem::path& file) {
     engine::KeyValueFile parsed = engine::KeyValueFile::load(file);
-    if (!parsed.ok()) {
-        engine::logError("{}; that language is left out of the language list", parsed.error);
+    if (!parsed.readable) {
+        engine::logError("{}; that language is left out of the language list", parsed.errors.front());
         return std::nullopt;
     }
+    for (const std::string& error : parsed.errors) engine::logError("{}; that text shows in English", error);
     Texts texts;
     for (engine::KeyValueLine& line : parsed.lines) {
         if (!texts.emplace(line.key, std::move(line.value)).second)
@@ -62,8 +64,8 @@ int AllLanguages::IndexOfShort(std::string_view code) {
 }
 
 AllLanguages AllLanguages::Load(const std::filesystem::path& folder, int coinBonusInvite) {
-    std::array<Texts, kLanguageCount> files;
     AllLanguages all;
+    std::array<Texts, kLanguageCount> files;
     for (size_t i = 0; i < files.size(); ++i) {
         std::string code(listLangShort[i]);
         std::optional<Texts> texts = ReadLanguageFile(folder / (code + ".txt"));
@@ -76,34 +78,42 @@ AllLanguages AllLanguages::Load(const std::filesystem::path& folder, int coinBon
         all.listFontLangA.push_back(FontListName(static_cast<int>(i), 'A'));
         all.listFontLangB.push_back(FontListName(static_cast<int>(i), 'B'));
     }
+    all.BuildTables(files, std::to_string(coinBonusInvite), folder.string());
+    if (all.tables_.empty()) engine::logError("{}/EN.txt has no texts; every label shows its table name", folder.string());
+    return all;
+}
 
+void AllLanguages::BuildTables(const std::array<Texts, kLanguageCount>& files, const std::string& coins,
+                               const std::string& folder) {
     std::array<int, kLanguageCount> untranslated{};
-    const std::string coins = std::to_string(coinBonusInvite);
     for (const auto& [key, english] : files[0]) {
         if (key == kNameKey || key == kOfferedKey) continue;
         LangTable table;
         for (size_t i = 0; i < files.size(); ++i) {
             auto it = files[i].find(key);
             bool translated = it != files[i].end() && !it->second.empty();
-            if (!translated && all.listSupport[i]) ++untranslated[i];
+            if (!translated && listSupport[i]) ++untranslated[i];
             table[i] = translated ? it->second : english;
             ReplaceAll(table[i], "{gameName}", gameName);
             ReplaceAll(table[i], "{coinBonusInvite}", coins);
         }
         if (auto nested = NestedKey(key)) {
-            auto& rows = all.nested_[nested->first];
+            auto& rows = nested_[nested->first];
             if (rows.size() <= static_cast<size_t>(nested->second)) rows.resize(static_cast<size_t>(nested->second) + 1);
             rows[static_cast<size_t>(nested->second)] = std::move(table);
         } else {
-            all.tables_[key] = std::move(table);
+            tables_[key] = std::move(table);
         }
     }
-    for (size_t i = 1; i < files.size(); ++i)
+    for (size_t i = 1; i < files.size(); ++i) {
+        int unknown = 0;
+        for (const auto& entry : files[i]) unknown += files[0].count(entry.first) == 0;
         if (untranslated[i] > 0)
-            engine::logWarn("{}/{}.txt: {} texts are missing or empty and show English", folder.string(),
-                            listLangShort[i], untranslated[i]);
-    if (all.tables_.empty()) engine::logError("{}/EN.txt has no texts; every label shows its table name", folder.string());
-    return all;
+            engine::logWarn("{}/{}.txt: {} texts are missing or empty and show English", folder, listLangShort[i],
+                            untranslated[i]);
+        if (unknown > 0)
+            engine::logWarn("{}/{}.txt: {} texts are not in EN.txt and are not used", folder, listLangShort[i], unknown);
+    }
 }
 
 const LangTable& AllLanguages::Missing(std::string name) const {

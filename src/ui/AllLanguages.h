@@ -46,7 +46,11 @@ public:
     std::vector<std::string> TableNames() const;
     std::vector<std::string> NestedNames() const;
 
+    using Texts = std::map<std::string, std::string, std::less<>>;  // one language file
+
 private:
+    void BuildTables(const std::array<Texts, kLanguageCount>& files, const std::string& coins,
+                     const std::string& folder);
     const LangTable& Missing(std::string name) const;
 
     std::map<std::string, LangTable, std::less<>> tables_;

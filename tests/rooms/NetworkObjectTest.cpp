@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "RoomHarness.h"
+#include "platform/core/AllocationCounter.h"
 #include "platform/net/rooms/NetworkView.h"
 #include "platform/net/rooms/RoomSystem.h"
 #include "platform/net/rooms/SerializationStream.h"
@@ -34,12 +37,25 @@ public:
     std::vector<std::vector<uint8_t>> received;
 };
 
+// The live picture as the game sends it: one reused buffer, nothing kept.
+class SteadyPicture : public engine::ComponentOf<SteadyPicture>, public engine::StreamObserver {
+public:
+    std::string_view typeName() const override { return "SteadyPicture"; }
+    void onSerializeNetworkView(engine::SerializationStream& s) override {
+        if (s.isWriting()) return s.write(picture);
+        while (auto value = s.read()) receivedBytes += value->size();
+    }
+    std::array<uint8_t, 2048> picture{};
+    size_t receivedBytes = 0;
+};
+
 // A player with a whole World: the room service runs inside its frame loop,
 // fed real elapsed time.
 class WorldPlayer : public Pumpable {
 public:
     explicit WorldPlayer(uint16_t port) : rooms(world.addSystem<engine::RoomSystem>(world)) {
         for (const char* name : {"PreSyncServer", "PreSyncClient", "Evil"}) world.createTemplate(name).addComponent<TestPicture>();
+        world.createTemplate("Steady").addComponent<SteadyPicture>();
         engine::RoomSettings settings;
         settings.port = port;
         rooms.client().addListener(log);
@@ -169,4 +185,44 @@ TEST_F(NetworkObjects, NamedCallsRunTheirBoundHandlersInsideTheFrameLoop) {
     ASSERT_TRUE(a.rooms.client().call(engine::RpcTarget::All, "SendStartGame"));
     ASSERT_TRUE(eventually([&] { return b.log.calls.size() == 2; }, both));
     EXPECT_EQ(ran.size(), 3u);
+}
+
+TEST_F(NetworkObjects, AnInstantiationArrivesBeforeTheCallsMadeAfterIt) {
+    joinB();
+    bool found = false, called = false;
+    b.rooms.bindCall("SendSyncServer", [&](const engine::RemoteCall&) {
+        called = true;
+        found = b.world.find("PreSyncServer(Clone)") != nullptr;
+    });
+    ASSERT_NE(a.rooms.instantiate("PreSyncServer"), nullptr);
+    ASSERT_TRUE(a.rooms.client().call(engine::RpcTarget::Others, "SendSyncServer"));
+    ASSERT_TRUE(eventually([&] { return called; }, both));
+    EXPECT_TRUE(found) << "the handshake finds the copy by name when the call arrives";
+}
+
+TEST(SteadyStreaming, FramesAllocateNothingWhilePicturesFlow) {
+    rooms::RoomServerSettings settings = testSettings();
+    settings.allowedTemplates = {"Steady"};
+    ServerOnThread server(settings);
+    WorldPlayer a(server.port()), b(server.port());
+    std::vector<Pumpable*> both{&a, &b};
+    ASSERT_TRUE(eventually([&] { return a.rooms.client().inLobby() && b.rooms.client().inLobby(); }, both));
+    ASSERT_TRUE(a.rooms.client().createRoom("Room1"));
+    ASSERT_TRUE(eventually([&] { return a.rooms.client().inRoom(); }, both));
+    ASSERT_TRUE(b.rooms.client().joinRoom("Room1"));
+    ASSERT_TRUE(eventually([&] { return b.rooms.client().inRoom(); }, both));
+    ASSERT_NE(a.rooms.instantiate("Steady"), nullptr);
+    ASSERT_TRUE(eventually([&] { return b.world.find("Steady(Clone)") != nullptr; }, both));
+    SteadyPicture& got = *b.world.find("Steady(Clone)")->getComponent<SteadyPicture>();
+    ASSERT_TRUE(eventually([&] { return got.receivedBytes >= 3 * 2048; }, both));  // warmed up
+
+    size_t before = got.receivedBytes;
+    uint64_t allocations = engine::allocationCount();
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+    while (std::chrono::steady_clock::now() < until) {
+        a.pump();
+        b.pump();
+    }
+    EXPECT_EQ(engine::allocationCount() - allocations, 0u);
+    EXPECT_GT(got.receivedBytes, before) << "pictures kept arriving during the count";
 }

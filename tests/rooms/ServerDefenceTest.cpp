@@ -184,3 +184,39 @@ TEST(RateLimit, AFloodIsCutToTheAllowanceWithoutDisconnecting) {
     EXPECT_LE(flooder.received.size(), 50u) << "welcome and the allowed room lists only";
     EXPECT_FALSE(flooder.disconnected);
 }
+
+TEST_F(HostilePeer, ObjectIdsAreOneEachAndObjectsLimitedPerPlayer) {
+    uint64_t refused = server.counts().refused;
+    attacker.send(engine::InstantiatePacket{100, "PreSyncClient", {}});
+    attacker.send(engine::InstantiatePacket{100, "PreSyncClient", {}});
+    ASSERT_TRUE(eventually([&] { return server.counts().refused == refused + 1; }, all)) << "second use of an id";
+    for (uint32_t id = 101; id < 101 + testSettings().maxObjectsPerPlayer; ++id)
+        attacker.send(engine::InstantiatePacket{id, "PreSyncClient", {}});
+    ASSERT_TRUE(eventually([&] { return server.counts().refused == refused + 2; }, all)) << "one past the limit";
+}
+
+TEST(RoomLimit, CreatingPastTheServersRoomLimitFailsCleanly) {
+    rooms::RoomServerSettings settings = testSettings();
+    settings.maxRooms = 1;
+    ServerOnThread server(settings);
+    TestPlayer a(server.port()), b(server.port());
+    std::vector<Pumpable*> all{&a, &b};
+    ASSERT_TRUE(eventually([&] { return a.client.inLobby() && b.client.inLobby(); }, all));
+    ASSERT_TRUE(a.client.createRoom(""));
+    ASSERT_TRUE(eventually([&] { return a.client.inRoom(); }, all));
+    ASSERT_TRUE(b.client.createRoom(""));
+    ASSERT_TRUE(eventually([&] { return b.log.has("create-failed server full"); }, all));
+    ASSERT_TRUE(b.client.joinOrCreateRandomRoom()) << "the one room still has a seat";
+    ASSERT_TRUE(eventually([&] { return b.client.inRoom(); }, all));
+}
+
+TEST(PeerLimit, APeerPastTheLimitIsToldTheServerIsFull) {
+    rooms::RoomServerSettings settings = testSettings();
+    settings.maxPeers = 1;
+    ServerOnThread server(settings);
+    TestPlayer first(server.port());
+    ASSERT_TRUE(eventually([&] { return first.client.inLobby(); }, {&first}));
+    TestPlayer second(server.port());
+    ASSERT_TRUE(eventually([&] { return second.log.has("lost server full"); }, {&first, &second}));
+    EXPECT_TRUE(first.client.inLobby());
+}

@@ -23,17 +23,20 @@ TEST(AllLanguages, DamagedOrIncompleteTranslationsFallBackToEnglish) {
     Write(dir, "EN.txt", "languageName = English\nmenuOn = On\nmenuNote = Get {coinBonusInvite} coins in {gameName}\n"
                          "shopPackage.0 = SMALL\nshopPackage.1 = BIG\n");
     Write(dir, "RU.txt", "languageName = Русский\nmenuOn = Вкл\nunknownTable = x\nmenuNote =\n");
-    Write(dir, "FR.txt", "languageName = Français\nmenuOn = Oui\nbroken line without equals\n");
+    Write(dir, "FR.txt", "languageName = Français\nmenuOn = Oui\nbroken line without equals\nmenuNote = {coinBonusInvite}!\n");
     Write(dir, "DE.txt", "languageName = Deutsch\noffered = 0\nmenuOn = An\n");
-    Write(dir, "ES.txt", "menuOn = S\xC3\n");
+    Write(dir, "ES.txt", "menuOn = S\xC3\nmenuNote = Hola\n");
     AllLanguages all = AllLanguages::Load(dir.path(), 450);
 
     EXPECT_EQ(all.Text("menuOn", 1), "Вкл");
     EXPECT_EQ(all.Text("menuNote", 1), "Get 450 coins in " + AllLanguages::gameName) << "empty text shows English";
-    EXPECT_EQ(all.Text("menuOn", 2), "On") << "a damaged file is not used";
-    EXPECT_FALSE(all.listSupport[2]);
+    EXPECT_EQ(all.Text("menuOn", 2), "Oui") << "a damaged line costs only that line";
+    EXPECT_EQ(all.Text("menuNote", 2), "450!");
+    EXPECT_TRUE(all.listSupport[2]);
     EXPECT_FALSE(all.listSupport[3]) << "offered = 0";
-    EXPECT_FALSE(all.listSupport[4]) << "not UTF-8";
+    EXPECT_EQ(all.Text("menuOn", 4), "On") << "a line that is not UTF-8 shows English";
+    EXPECT_EQ(all.Text("menuNote", 4), "Hola");
+    EXPECT_TRUE(all.listSupport[4]);
     EXPECT_FALSE(all.listSupport[5]) << "no file";
     EXPECT_TRUE(all.listSupport[0]);
     EXPECT_TRUE(all.listSupport[1]);

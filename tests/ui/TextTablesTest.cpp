@@ -65,7 +65,7 @@ TEST(TextTables, EveryTableHasElevenTextsInEveryFile) {
     for (const auto& line : engine::KeyValueFile::load(kContent / "lang/EN.txt").lines) english.insert(line.key);
     for (std::string_view code : AllLanguages::listLangShort) {
         engine::KeyValueFile file = engine::KeyValueFile::load(kContent / "lang" / (std::string(code) + ".txt"));
-        ASSERT_TRUE(file.ok()) << file.error;
+        ASSERT_TRUE(file.ok()) << (file.errors.empty() ? "" : file.errors.front());
         std::set<std::string> keys;
         for (const auto& line : file.lines) {
             EXPECT_TRUE(keys.insert(line.key).second) << code << ": " << line.key << " twice";

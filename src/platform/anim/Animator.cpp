@@ -14,10 +14,13 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
     if (controller_ && attached()) enter(controller_->findState(controller_->defaultState), 0);
 }
 
+// Each enable starts over in the default state (a dialog shown again opens
+// from its closed pose); triggers set before survive, so "show, then fire" and
+// "fire, then show" both work.
 void Animator::onEnable() {
     Animated::onEnable();
     fired_.reserve(8);
-    if (controller_ && current_ < 0) enter(controller_->findState(controller_->defaultState), 0);
+    if (controller_) enter(controller_->findState(controller_->defaultState), 0);
 }
 
 void Animator::setTrigger(std::string_view name) {

@@ -21,40 +21,31 @@ TweenSystem::TweenId TweenSystem::add(Tween t, const TweenOptions& options) {
     return nextId_ - 1;
 }
 
-TweenSystem::TweenId TweenSystem::moveTo(SceneObject& o, Vec3 target, float seconds, TweenOptions options) {
+TweenSystem::TweenId TweenSystem::onObject(Kind kind, SceneObject& o, Vec3 v, const Quat& q, float seconds,
+                                           const TweenOptions& options) {
     Tween t;
-    t.kind = Kind::Move;
+    t.kind = kind;
     t.target = o.handle();
-    t.toV = target;
+    t.toV = v;
+    t.toQ = q;
     t.duration = seconds;
     return add(std::move(t), options);
+}
+
+TweenSystem::TweenId TweenSystem::moveTo(SceneObject& o, Vec3 target, float seconds, TweenOptions options) {
+    return onObject(Kind::Move, o, target, {}, seconds, options);
 }
 
 TweenSystem::TweenId TweenSystem::rotateTo(SceneObject& o, const Quat& target, float seconds, TweenOptions options) {
-    Tween t;
-    t.kind = Kind::Rotate;
-    t.target = o.handle();
-    t.toQ = target;
-    t.duration = seconds;
-    return add(std::move(t), options);
+    return onObject(Kind::Rotate, o, {}, target, seconds, options);
 }
 
 TweenSystem::TweenId TweenSystem::scaleTo(SceneObject& o, Vec3 target, float seconds, TweenOptions options) {
-    Tween t;
-    t.kind = Kind::Scale;
-    t.target = o.handle();
-    t.toV = target;
-    t.duration = seconds;
-    return add(std::move(t), options);
+    return onObject(Kind::Scale, o, target, {}, seconds, options);
 }
 
 TweenSystem::TweenId TweenSystem::punchScale(SceneObject& o, Vec3 amount, float seconds, TweenOptions options) {
-    Tween t;
-    t.kind = Kind::Punch;
-    t.target = o.handle();
-    t.toV = amount;
-    t.duration = seconds;
-    return add(std::move(t), options);
+    return onObject(Kind::Punch, o, amount, {}, seconds, options);
 }
 
 TweenSystem::TweenId TweenSystem::value(float from, float to, float seconds, std::function<void(float)> onUpdate,

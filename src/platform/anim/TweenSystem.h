@@ -61,6 +61,7 @@ private:
         std::function<void()> onComplete;
     };
     TweenId add(Tween t, const TweenOptions& options);
+    TweenId onObject(Kind kind, SceneObject& o, Vec3 v, const Quat& q, float seconds, const TweenOptions& options);
     void begin(Tween& t, SceneObject* o);
     void apply(Tween& t, SceneObject* o, float progress);
 

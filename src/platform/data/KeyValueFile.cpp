@@ -61,28 +61,35 @@ KeyValueFile KeyValueFile::parse(std::string_view text, const std::string& sourc
     KeyValueFile file;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     int lineNo = 0;
-    auto fail = [&](const std::string& what) {
-        file.error = source + ":" + std::to_string(lineNo) + ": " + what;
-        file.lines.clear();
-        return file;
-    };
+    auto skip = [&](const std::string& what) { file.errors.push_back(source + ":" + std::to_string(lineNo) + ": " + what); };
     while (!text.empty()) {
         ++lineNo;
         size_t end = text.find('\n');
         std::string_view raw = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!isValidUtf8(raw)) return fail("not UTF-8; save the file as UTF-8");
+        if (!isValidUtf8(raw)) {
+            skip("not UTF-8; save the file as UTF-8");
+            continue;
+        }
         std::string_view line = trim(raw);
         if (line.empty() || line.front() == '#') continue;
         size_t eq = line.find('=');
-        if (eq == std::string_view::npos) return fail("expected 'name = text'");
+        if (eq == std::string_view::npos) {
+            skip("expected 'name = text'");
+            continue;
+        }
         std::string_view key = trim(line.substr(0, eq));
-        if (key.empty()) return fail("a name is missing before '='");
+        if (key.empty()) {
+            skip("a name is missing before '='");
+            continue;
+        }
         char bad = 0;
         std::optional<std::string> value = unescape(trim(line.substr(eq + 1)), bad);
-        if (!value)
-            return fail(bad ? std::string("unknown escape '\\") + bad + "'; write \\\\ for a backslash"
-                            : std::string("a lone '\\' ends the line; write \\\\ for a backslash"));
+        if (!value) {
+            skip(bad ? std::string("unknown escape '\\") + bad + "'; write \\\\ for a backslash"
+                     : std::string("a lone '\\' ends the line; write \\\\ for a backslash"));
+            continue;
+        }
         file.lines.push_back({std::string(key), std::move(*value), lineNo});
     }
     return file;
@@ -92,7 +99,8 @@ KeyValueFile KeyValueFile::load(const std::filesystem::path& file) {
     std::optional<std::string> text = readWholeFile(file);
     if (!text) {
         KeyValueFile f;
-        f.error = file.string() + ": cannot be read";
+        f.readable = false;
+        f.errors.push_back(file.string() + ": cannot be read");
         return f;
     }
     return parse(*text, file.string());

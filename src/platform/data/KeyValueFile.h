@@ -1,8 +1,9 @@
 #pragma once
-// A UTF-8 text of "name = value" lines, the form of the translation files and of
-// the settings file. Blank lines and lines starting with '#' are skipped; a value
-// may hold "\n" (a line break) and "\\" (a backslash). Every entry keeps its
-// line number so that a message can point at it.
+// A UTF-8 text of "name = value" lines, the form of the translation files.
+// Blank lines and lines starting with '#' are skipped; a value may hold "\n" (a
+// line break) and "\\" (a backslash). A damaged line is left out and reported,
+// so one typo costs one entry, not the whole file. Every entry keeps its line
+// number so that a message can point at it.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,10 +18,11 @@ struct KeyValueLine {
 };
 
 struct KeyValueFile {
-    std::vector<KeyValueLine> lines;
-    std::string error;  // empty when the whole text was read; else "source:line: what is wrong"
+    std::vector<KeyValueLine> lines;       // the good lines
+    std::vector<std::string> errors;       // "source:line: what is wrong", one per line left out
+    bool readable = true;                  // false when the file itself could not be read
 
-    bool ok() const { return error.empty(); }
+    bool ok() const { return readable && errors.empty(); }
 
     // `source` names the text in messages (usually its path).
     static KeyValueFile parse(std::string_view text, const std::string& source);

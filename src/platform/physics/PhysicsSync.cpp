@@ -68,6 +68,17 @@ uint64_t settledStamp(const Transform& t) {
     return t.changeStamp();
 }
 
+template <class Entry>
+int takeSlot(std::vector<Entry>& table, std::vector<int>& freeList) {
+    if (freeList.empty()) {
+        table.emplace_back();
+        return static_cast<int>(table.size()) - 1;
+    }
+    int slot = freeList.back();
+    freeList.pop_back();
+    return slot;
+}
+
 btVector3 linearFactor(uint32_t c) {
     return {c & RigidBody::FreezePositionX ? 0.0f : 1.0f, c & RigidBody::FreezePositionY ? 0.0f : 1.0f,
             c & RigidBody::FreezePositionZ ? 0.0f : 1.0f};
@@ -135,13 +146,7 @@ void PhysicsWorld::Impl::setPose(ColliderEntry& e, const btTransform& t) {
 int PhysicsWorld::Impl::addCollider(Collider& c) {
     int slot = c.slot_;
     if (slot < 0) {
-        if (!freeColliders.empty()) {
-            slot = freeColliders.back();
-            freeColliders.pop_back();
-        } else {
-            slot = static_cast<int>(colliders.size());
-            colliders.emplace_back();
-        }
+        slot = takeSlot(colliders, freeColliders);
         ColliderEntry& fresh = colliders[static_cast<size_t>(slot)];
         fresh.collider = &c;
         fresh.sequence = nextSequence++;
@@ -252,14 +257,7 @@ void PhysicsWorld::Impl::releaseCollider(int slot) {
 }
 
 int PhysicsWorld::Impl::addBody(RigidBody& body) {
-    int slot;
-    if (!freeBodies.empty()) {
-        slot = freeBodies.back();
-        freeBodies.pop_back();
-    } else {
-        slot = static_cast<int>(bodies.size());
-        bodies.emplace_back();
-    }
+    int slot = takeSlot(bodies, freeBodies);
     BodyEntry& b = bodies[static_cast<size_t>(slot)];
     b.body = &body;
     Transform& t = body.transform();
@@ -454,35 +452,40 @@ void PhysicsWorld::Impl::syncBodies() {
             b.prevRawRotation = b.writtenRotation = rot;
             b.writtenStamp = settledStamp(t);
         }
-        // Solid colliders: follow size and placement changes relative to the body.
-        bool resized = false, replaced = false;
-        for (int slot : b.children) {
-            ColliderEntry& e = colliders[static_cast<size_t>(slot)];
-            uint64_t stamp = e.collider->transform().changeStamp();
-            if (stamp == e.stamp && !originMoved && samePose(pose, old)) continue;
-            e.stamp = stamp;
-            ShapeGeometry g = e.collider->geometry();
-            if (!sameSize(g, e.geometry)) {
-                e.shape = makeShape(g);
-                resized = true;
-            }
-            // Placement relative to the body, as the game's transforms say it now.
-            btTransform worldChild(toBt(g.rotation), toFrame(g.position + (world - t.position())));
-            btTransform local = pose.inverse() * worldChild;
-            if (!resized && !b.shapeDirty && e.child >= 0) {
-                const btTransform& was = b.compound->getChildTransform(e.child);
-                if (!samePose(was, local)) {
-                    b.compound->updateChildTransform(e.child, local, false);
-                    replaced = true;
-                }
-            }
-            e.geometry = g;
-            e.geometry.position = toWorld(worldChild.getOrigin());
-            setPose(e, worldChild);
-        }
-        if (resized || b.shapeDirty) rebuildBody(static_cast<int>(bi));
-        else if (replaced) b.compound->recalculateLocalAabb();
+        syncChildren(static_cast<int>(bi), pose, !samePose(pose, old), world - t.position());
     }
+}
+
+// A body's solid colliders follow size and placement changes relative to it.
+// `offset` carries the game's transforms to where the body stands in the simulation.
+void PhysicsWorld::Impl::syncChildren(int bodySlot, const btTransform& pose, bool bodyMoved, Vec3 offset) {
+    BodyEntry& b = bodies[static_cast<size_t>(bodySlot)];
+    bool resized = false, replaced = false;
+    for (int slot : b.children) {
+        ColliderEntry& e = colliders[static_cast<size_t>(slot)];
+        uint64_t stamp = e.collider->transform().changeStamp();
+        if (stamp == e.stamp && !originMoved && !bodyMoved) continue;
+        e.stamp = stamp;
+        ShapeGeometry g = e.collider->geometry();
+        if (!sameSize(g, e.geometry)) {
+            e.shape = makeShape(g);  // the compound is rebuilt below, before anything reads it
+            resized = true;
+        }
+        btTransform worldChild(toBt(g.rotation), toFrame(g.position + offset));
+        btTransform local = pose.inverse() * worldChild;
+        if (!resized && !b.shapeDirty && e.child >= 0) {
+            const btTransform& was = b.compound->getChildTransform(e.child);
+            if (!samePose(was, local)) {
+                b.compound->updateChildTransform(e.child, local, false);
+                replaced = true;
+            }
+        }
+        e.geometry = g;
+        e.geometry.position = toWorld(worldChild.getOrigin());
+        setPose(e, worldChild);
+    }
+    if (resized || b.shapeDirty) rebuildBody(bodySlot);
+    else if (replaced) b.compound->recalculateLocalAabb();
 }
 
 void PhysicsWorld::Impl::syncOwnObjects() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/physics/PhysicsWorld.h"
@@ -16,6 +17,9 @@ namespace engine {
 class Collider;
 class RigidBody;
 class World;
+
+// The World's physics service, or null (warned about once) when it has none.
+PhysicsWorld* findPhysics(World& world, std::string_view who);
 
 // Bullet objects point back at our tables: user index = slot, user index 2 = kind.
 constexpr int kOwnObject = 0;   // a collider's own object (static collider or trigger)
@@ -115,6 +119,7 @@ struct PhysicsWorld::Impl {
     void rebuildBody(int slot);
     int findBody(const Collider& c) const;
     void syncBodies();
+    void syncChildren(int bodySlot, const btTransform& pose, bool bodyMoved, Vec3 offset);
     void syncOwnObjects();
     void wakeTouchedSleepers();
     void rebase();

@@ -7,14 +7,10 @@
 
 namespace engine {
 
-PhysicsWorld* findPhysics(World& world, std::string_view who);
-
-namespace {
-btRigidBody* bulletBody(PhysicsWorld* physics, int slot, PhysicsWorld::Impl* impl) {
-    if (!physics || slot < 0) return nullptr;
-    return impl->bodies[static_cast<size_t>(slot)].rb.get();
+btRigidBody* RigidBody::simulated() const {
+    if (!physics_ || slot_ < 0) return nullptr;
+    return physics_->impl_->bodies[static_cast<size_t>(slot_)].rb.get();
 }
-}  // namespace
 
 RigidBody::RigidBody(const RigidBody& o)
     : ComponentOf<RigidBody>(o),
@@ -47,7 +43,7 @@ void RigidBody::setConstraints(uint32_t flags) {
 }
 
 Vec3 RigidBody::velocity() const {
-    if (btRigidBody* rb = bulletBody(physics_, slot_, physics_ ? physics_->impl_.get() : nullptr))
+    if (btRigidBody* rb = simulated())
         // A kinematic body's simulated velocity is relative to the moving frame.
         return fromBt(kinematic_ ? rb->getLinearVelocity() + physics_->impl_->frameVelocity : rb->getLinearVelocity());
     return velocity_;
@@ -55,21 +51,21 @@ Vec3 RigidBody::velocity() const {
 
 void RigidBody::setVelocity(Vec3 v) {
     velocity_ = v;
-    if (btRigidBody* rb = bulletBody(physics_, slot_, physics_ ? physics_->impl_.get() : nullptr)) {
+    if (btRigidBody* rb = simulated()) {
         rb->setLinearVelocity(toBt(v));
         wakeUp();
     }
 }
 
 Vec3 RigidBody::angularVelocity() const {
-    if (btRigidBody* rb = bulletBody(physics_, slot_, physics_ ? physics_->impl_.get() : nullptr))
+    if (btRigidBody* rb = simulated())
         return fromBt(rb->getAngularVelocity());
     return angularVelocity_;
 }
 
 void RigidBody::setAngularVelocity(Vec3 w) {
     angularVelocity_ = w;
-    if (btRigidBody* rb = bulletBody(physics_, slot_, physics_ ? physics_->impl_.get() : nullptr)) {
+    if (btRigidBody* rb = simulated()) {
         rb->setAngularVelocity(toBt(w));
         wakeUp();
     }
@@ -77,7 +73,7 @@ void RigidBody::setAngularVelocity(Vec3 w) {
 
 void RigidBody::sleep() {
     sleeping_ = true;
-    if (btRigidBody* rb = bulletBody(physics_, slot_, physics_ ? physics_->impl_.get() : nullptr)) {
+    if (btRigidBody* rb = simulated()) {
         rb->setLinearVelocity({0, 0, 0});
         rb->setAngularVelocity({0, 0, 0});
         rb->forceActivationState(ISLAND_SLEEPING);
@@ -86,14 +82,14 @@ void RigidBody::sleep() {
 
 void RigidBody::wakeUp() {
     sleeping_ = false;
-    if (btRigidBody* rb = bulletBody(physics_, slot_, physics_ ? physics_->impl_.get() : nullptr)) {
+    if (btRigidBody* rb = simulated()) {
         rb->forceActivationState(ACTIVE_TAG);
         rb->setDeactivationTime(0);
     }
 }
 
 bool RigidBody::isSleeping() const {
-    if (btRigidBody* rb = bulletBody(physics_, slot_, physics_ ? physics_->impl_.get() : nullptr))
+    if (btRigidBody* rb = simulated())
         return !rb->isActive();
     return sleeping_;
 }

@@ -9,6 +9,8 @@
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 
+class btRigidBody;
+
 namespace engine {
 
 class PhysicsWorld;
@@ -56,6 +58,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    btRigidBody* simulated() const;  // null while not in a physics world
     bool kinematic_ = false;
     bool gravity_ = true;
     bool interpolate_ = false;

@@ -12,7 +12,12 @@ Mat4 Camera::viewMatrix() const { return Mat4::view(transform().position(), tran
 Mat4 Camera::projection(float aspect) const {
     float n = std::max(nearClip, 0.001f);
     float f = std::max(farClip, n * 2);
-    return Mat4::perspective(std::clamp(fieldOfView, 1.0f, 179.0f), aspect > 0 ? aspect : 1.0f, n, f);
+    aspect = aspect > 0 ? aspect : 1.0f;
+    if (orthographic) {
+        float h = std::max(orthographicSize, 0.001f), w = h * aspect;
+        return Mat4::orthographic(-w, w, -h, h, n, f);
+    }
+    return Mat4::perspective(std::clamp(fieldOfView, 1.0f, 179.0f), aspect, n, f);
 }
 
 void Camera::onEnable() { RenderScene::of(world()).add(*this); }

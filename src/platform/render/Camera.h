@@ -1,5 +1,5 @@
 #pragma once
-// A perspective view of the scene: into the window or into a RenderTexture.
+// A view of the scene (perspective or parallel): into the window or into a RenderTexture.
 // Cameras draw in ascending depth (texture cameras first); each clears its
 // viewport as asked and draws the renderers whose layer is in its mask.
 #include <cstdint>
@@ -20,6 +20,9 @@ public:
     std::string_view typeName() const override { return "Camera"; }
 
     float fieldOfView = 60;  // vertical, degrees
+    // Parallel projection (UI cameras, top-down previews): orthographicSize is half the view's height in units.
+    bool orthographic = false;
+    float orthographicSize = 5;
     float nearClip = 0.3f;
     float farClip = 1000;
     ClearMode clear = ClearMode::Sky;

@@ -4,8 +4,9 @@
 // renderer that uses it, which is how traffic lights and backdrops are driven.
 //
 // Floats the renderer reads: "_Emission" (0..1, how much of the colour ignores
-// light and fog: lamps, signs) and "_TextureScale" (texture repeats per unit of
-// texture coordinate). Other names are kept for game code to read back.
+// the light: lamps, signs), "_TextureScale" (texture repeats per unit of
+// texture coordinate) and "_Cutoff" (pixels whose alpha is below it are cut
+// out: fences, leaves; 0 keeps all). Other names are kept for game code to read back.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/InsertionSort.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -48,9 +49,7 @@ void UiLayout::build(World& world, Vec2 screen) {
     elements_.clear();
     canvases_.clear();
     for (size_t i = 0; i < world.rootCount(); ++i) collectCanvases(*world.root(i), canvases_);
-    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer.
-    for (size_t i = 1; i < canvases_.size(); ++i)
-        for (size_t j = i; j > 0 && canvases_[j - 1].first > canvases_[j].first; --j) std::swap(canvases_[j - 1], canvases_[j]);
+    insertionSort(canvases_, [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [order, object] : canvases_) {
         const Canvas& canvas = *object->getComponent<Canvas>();
         Rect whole = canvas.canvasRect(screen);

@@ -133,6 +133,17 @@ TEST_F(DialogAnimator, TriggersDriveOpenShownCloseAndTheEndEventDeactivates) {
     EXPECT_FALSE(box.activeSelf());
 }
 
+TEST_F(DialogAnimator, ShownAgainStartsFromTheDefaultState) {
+    animator.play("Shown");
+    box.setActive(false);
+    box.setActive(true);
+    EXPECT_EQ(animator.currentStateName(), "Closed");
+    animator.setTrigger("TriOpen");
+    world.advanceFrame(1.0 / 60);
+    EXPECT_EQ(animator.currentStateName(), "Open");
+    EXPECT_NEAR(box.transform().localScale().x, 0.0f, 0.05f);  // opens from its first pose
+}
+
 TEST_F(DialogAnimator, UnscaledAnimatorRunsWhileTheGameIsPaused) {
     animator.setUnscaledTime(true);
     world.time().setTimeScale(0);

@@ -7,7 +7,7 @@ using engine::KeyValueFile;
 TEST(KeyValueFile, ReadsNamesTextsAndEscapes) {
     KeyValueFile f = KeyValueFile::parse(
         "\xEF\xBB\xBF# comment\n\nmenuOn = On\n  spaced\t=  a = b  \r\nbreak = one\\ntwo \\\\ end\nempty =\n", "t");
-    ASSERT_TRUE(f.ok()) << f.error;
+    ASSERT_TRUE(f.ok()) << f.errors.size();
     ASSERT_EQ(f.lines.size(), 4u);
     EXPECT_EQ(f.lines[0].key, "menuOn");
     EXPECT_EQ(f.lines[0].value, "On");
@@ -18,15 +18,18 @@ TEST(KeyValueFile, ReadsNamesTextsAndEscapes) {
     EXPECT_EQ(f.lines[3].value, "");
 }
 
-TEST(KeyValueFile, DamagedTextIsRefusedWithItsLine) {
-    struct Case { const char* text; const char* where; };
-    for (Case c : {Case{"a = 1\nno equals sign\n", "t:2:"}, Case{"= nameless\n", "t:1:"},
-                   Case{"a = bad \\q escape\n", "t:1:"}, Case{"a = trailing \\", "t:1:"},
-                   Case{"a = 1\nb = \xC3\x28\n", "t:2:"}, Case{"a = \xED\xA0\x80\n", "t:1:"}}) {
-        KeyValueFile f = KeyValueFile::parse(c.text, "t");
-        EXPECT_FALSE(f.ok()) << c.text;
-        EXPECT_EQ(f.error.rfind(c.where, 0), 0u) << f.error;
-        EXPECT_TRUE(f.lines.empty());
+TEST(KeyValueFile, DamagedLinesAreLeftOutAndReportedWithTheirNumber) {
+    struct Case { const char* bad; };
+    for (Case c : {Case{"no equals sign"}, Case{"= nameless"}, Case{"x = bad \\q escape"}, Case{"x = trailing \\"},
+                   Case{"x = \xC3\x28"}, Case{"x = \xED\xA0\x80"}}) {
+        KeyValueFile f = KeyValueFile::parse(std::string("a = 1\n") + c.bad + "\nb = 2\n", "t");
+        EXPECT_FALSE(f.ok()) << c.bad;
+        ASSERT_EQ(f.errors.size(), 1u) << c.bad;
+        EXPECT_EQ(f.errors[0].rfind("t:2:", 0), 0u) << f.errors[0];
+        ASSERT_EQ(f.lines.size(), 2u) << "the good lines around it stay";
+        EXPECT_EQ(f.lines[1].line, 3);
     }
-    EXPECT_FALSE(KeyValueFile::load("/nonexistent/file.txt").ok());
+    KeyValueFile missing = KeyValueFile::load("/nonexistent/file.txt");
+    EXPECT_FALSE(missing.readable);
+    EXPECT_FALSE(missing.ok());
 }

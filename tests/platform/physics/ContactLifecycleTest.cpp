@@ -32,6 +32,8 @@ class RestingOnMovingGround : public PhysicsFixture, public ::testing::WithParam
 // (hidden, moved, shown), as the track does, for 10 s at 0.4 units per frame.
 TEST_P(RestingOnMovingGround, NoChatterAtSeams) {
     bool movingFrame = GetParam();
+    // Start near the distance at which the frame re-centres itself, so that happens mid-run.
+    if (movingFrame) physics.moveFrame({0, 0, -1950.0f});
     SceneObject& body = world.createObject("body");
     body.transform().setPosition({0, 0.5f, 0});
     auto& rb = body.addComponent<RigidBody>();
@@ -72,6 +74,7 @@ TEST_P(RestingOnMovingGround, NoChatterAtSeams) {
     EXPECT_GT(lowest, 0.45f);
     EXPECT_LT(highest, 0.52f);
     EXPECT_NEAR(body.transform().position().z, 0.0f, 0.05f);
+    if (movingFrame) EXPECT_GT(physics.frameOrigin().z, -200.0f);  // it did re-centre
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, RestingOnMovingGround, ::testing::Values(false, true),
@@ -170,6 +173,33 @@ TEST_F(Sleeping, VelocityChangeWakesAndMoves) {
     frames(60);  // 50 steps of 0.02 s: 3 units
     EXPECT_FALSE(rb.isSleeping());
     EXPECT_NEAR(o.transform().position().y, -3.0f, 0.1f);
+}
+
+}  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// Rolling squashes the collider object to half height (bottom kept) and back;
+// the ground contact must survive each change of shape.
+TEST_F(EndedContacts, SquashingTheColliderKeepsTheGroundContact) {
+    box("ground", {0, -0.5f, 0}, {10, 1, 10});
+    SceneObject& runner = bodyWithChildBox("runner", {4, 0.5f, 0}, {1, 1, 1}, true);
+    SceneObject& col = *runner.child(0);
+    col.transform().setLocalPosition({0, 0, 0});
+    frames(30);
+    auto& log = *runner.getComponent<ContactLog>();
+    ASSERT_EQ(log.count("enter:ground"), 1);
+    for (int i = 0; i < 6; ++i) {
+        bool down = i % 2 == 0;
+        col.transform().setLocalScale({1, down ? 0.5f : 1.0f, 1});
+        col.transform().setLocalPosition({0, down ? -0.25f : 0.0f, 0});
+        frames(20);
+    }
+    EXPECT_EQ(log.count("enter:ground"), 1);
+    EXPECT_EQ(log.count("exit:ground"), 0);
+    EXPECT_NEAR(runner.transform().position().y, 0.5f, 0.03f);
 }
 
 }  // namespace

@@ -80,12 +80,13 @@ TEST_F(Queries, SphereOverlapIncludesTriggersAndFiltersByLayer) {
 }
 
 TEST_F(Queries, QueriesWorkInWorldSpaceWhenTheFrameMoved) {
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 100; ++i) {
         for (SceneObject* o : {ground, crate, pickup}) o->transform().translate({0, 0, -30.0f});
         physics.moveFrame({0, 0, -30.0f});
         frames(1);
     }
-    Vec3 far = crate->transform().position();  // z = 5 - 1500: the frame was rebased on the way
+    Vec3 far = crate->transform().position();  // z = 5 - 3000: the frame re-centred on the way
+    EXPECT_GT(physics.frameOrigin().z, -2048.0f);
     auto hit = physics.raycast(far + Vec3{0, 0, -3}, {0, 0, 1}, 10.0f);
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->object().name(), "crate");
@@ -142,6 +143,76 @@ TEST_F(Queries, KinematicBodyFollowsItsTransformAndPushes) {
     EXPECT_NEAR(pusher.transform().position().x, -2.0f, 1e-4f);
     EXPECT_GT(crateBody.transform().position().x, -2.0f + 0.9f);
     EXPECT_GE(crateBody.getComponent<ContactLog>()->count("enter:collider"), 1);
+}
+
+}  // namespace
+}  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+struct ShapeCase {
+    const char* name;
+    int kind;          // 0 box 1 x 2 x 3, 1 sphere r 0.5, 2 capsule r 0.5 h 2 along y
+    Vec3 scale;
+    Vec3 extents;      // expected world half sizes
+};
+
+class ScaledShapes : public PhysicsFixture, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(ScaledShapes, BoundsAndRaysUseTheScaledShape) {
+    const ShapeCase& c = GetParam();
+    SceneObject& parent = world.createObject("parent");
+    parent.transform().setLocalScale({c.scale.x, 1, 1});
+    SceneObject& o = world.createObject("shape", &parent);
+    o.transform().setLocalScale({1, c.scale.y, c.scale.z});
+    o.transform().setPosition({0, 5, 0});
+    Collider* col = nullptr;
+    if (c.kind == 0) {
+        auto& b = o.addComponent<BoxCollider>();
+        b.setSize({1, 2, 3});
+        col = &b;
+    } else if (c.kind == 1) {
+        col = &o.addComponent<SphereCollider>();
+    } else {
+        col = &o.addComponent<CapsuleCollider>();
+    }
+    Bounds b = col->bounds();
+    EXPECT_NEAR(b.extents.x, c.extents.x, 1e-4f);
+    EXPECT_NEAR(b.extents.y, c.extents.y, 1e-4f);
+    EXPECT_NEAR(b.extents.z, c.extents.z, 1e-4f);
+    // Rays from outside along each axis stop at the scaled surface.
+    for (Vec3 axis : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}}) {
+        Vec3 start = Vec3{0, 5, 0} - axis * 20.0f;
+        auto hit = physics.raycast(start, axis, 40.0f);
+        ASSERT_TRUE(hit.has_value());
+        EXPECT_NEAR(hit->distance, 20.0f - dot(axis, b.extents), 0.02f);
+        EXPECT_NEAR(dot(hit->normal, axis), -1.0f, 1e-3f);
+        EXPECT_EQ(hit->collider, col);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ScaledShapes,
+                         ::testing::Values(ShapeCase{"Box", 0, {2, 1, 0.5f}, {1, 1, 0.75f}},
+                                           ShapeCase{"SphereTakesLargestScale", 1, {1, 3, 1}, {1.5f, 1.5f, 1.5f}},
+                                           ShapeCase{"CapsuleSquashed", 2, {1, 0.5f, 1}, {0.5f, 0.5f, 0.5f}},
+                                           ShapeCase{"CapsuleStretched", 2, {2, 2, 1}, {1, 2, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A character changing lane into an obstacle beside it: the contact lies on
+// its side in its collider's local x, as side hits are told from front hits.
+TEST_F(Queries, SideHitReadsAsSideInLocalSpace) {
+    SceneObject& wall = box("wall", {2.0f, 1, 0}, {1, 2, 4});
+    for (int f = 0; f < 40; ++f) {
+        hero->transform().translate({0.05f, 0, 0});
+        frames(1);
+    }
+    auto& log = *hero->getComponent<ContactLog>();
+    ASSERT_EQ(log.count("enter:wall"), 1);
+    EXPECT_NEAR(log.lastEnterLocal.x, 0.5f, 0.05f);
+    EXPECT_GT(log.lastEnterLocal.y, -0.4f);
+    EXPECT_LT(log.lastEnterPoints.back().normal.x, -0.9f);
+    (void)wall;
 }
 
 }  // namespace

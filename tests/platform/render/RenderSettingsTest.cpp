@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/Camera.h"
 #include "platform/render/CurveController.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/RenderTexture.h"
@@ -46,6 +47,20 @@ TEST(CurveController, BendsWhileItsObjectIsActive) {
     EXPECT_FLOAT_EQ(bend.biasY, 4);
     o.setActive(false);
     EXPECT_FALSE(bend.enabled) << "switching the object off straightens the world at once";
+}
+
+TEST(Camera, ProjectsInPerspectiveOrInParallel) {
+    World world;
+    auto& cam = world.createObject("Camera").addComponent<Camera>();
+    auto screenX = [&](Vec3 p) {
+        Vec4 c = cam.projection(0.5f).transform({p.x, p.y, p.z, 1});
+        return c.x / c.w;
+    };
+    EXPECT_GT(screenX({1, 0, 5}), screenX({1, 0, 50}) * 5) << "perspective: far things look smaller";
+    cam.orthographic = true;
+    cam.orthographicSize = 2;
+    EXPECT_NEAR(screenX({1, 0, 5}), screenX({1, 0, 50}), 1e-5f);
+    EXPECT_NEAR(screenX({1, 0, 5}), 1.0f, 1e-5f) << "half a view height of 2 at aspect 0.5 is one unit";
 }
 
 TEST(ReadPixels, WithoutARendererGivesBlackAndSaysSo) {

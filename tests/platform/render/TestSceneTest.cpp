@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/core/AllocationCounter.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
@@ -36,6 +37,7 @@ constexpr Color kTarget{0.1f, 0.9f, 0.9f, 1};
 constexpr int kHiddenLayer = 9;
 constexpr int kUiLayer = 5;
 constexpr Color kBadge{1.0f, 0.5f, 0.0f, 1};
+constexpr Color kFence{0.6f, 0.2f, 1.0f, 1};
 
 // One line in each language of the game, each in its own script.
 constexpr const char* kLines[11] = {
@@ -75,14 +77,15 @@ protected:
         camera = &cam.addComponent<Camera>();
         camera->cullingMask = Layers::kAll & ~Layers::bit(kHiddenLayer) & ~Layers::bit(kUiLayer);
         SceneObject& sun = world.createObject("Sun");
-        sun.transform().setEuler({50, -30, 0});
+        sun.transform().setEuler({50, -72, 0});  // from the upper right, a little behind the camera
         sun.addComponent<DirectionalLight>();
 
         auto& ground = addMesh(world, "Ground", primitives::plane(8, 200, 4, 100), {0.55f, 0.55f, 0.55f, 1}, {0, 0, 90});
         auto& groundLook = *ground.getComponent<MeshRenderer>()->material;
         groundLook.texture = ImageTexture::make(textures::checker(64, 64, 8, {1, 1, 1, 1}, {0.75f, 0.75f, 0.75f, 1}));
         groundLook.setFloat("_TextureScale", 2);
-        addMesh(world, "Red box", primitives::box({1.2f, 1.2f, 1.2f}), {0.9f, 0.1f, 0.1f, 1}, {-2, 0.6f, 4});
+        addMesh(world, "Red box", primitives::box({1.2f, 1.2f, 1.2f}), {0.9f, 0.1f, 0.1f, 1}, {-2, 0.6f, 4})
+            .getComponent<MeshRenderer>()->castShadow = true;
         addMesh(world, "Cylinder", primitives::cylinder(0.5f, 1.6f), {0.1f, 0.7f, 0.2f, 1}, {0, 0.8f, 6});
         addMesh(world, "Capsule", primitives::capsule(0.4f, 1.6f), {0.9f, 0.6f, 0.1f, 1}, {2, 0.8f, 5});
         addMesh(world, "Ramp", primitives::wedge({1.5f, 1, 3}), {0.3f, 0.3f, 0.9f, 1}, {2, 0, 12});
@@ -106,6 +109,13 @@ protected:
         e.startSize = e.endSize = 0.35f;
         e.startColor = e.endColor = {0.2f, 1, 0.2f, 1};
 
+        // A fence whose texture has gaps, cut out rather than blended.
+        auto& fence = addMesh(world, "Fence", primitives::quad(1.6f, 0.8f), kFence, {-1.2f, 4.0f, 12});
+        auto& fenceLook = *fence.getComponent<MeshRenderer>()->material;
+        fenceLook.texture = ImageTexture::make(textures::stripes(64, 8, 8, {1, 1, 1, 1}, {1, 1, 1, 0}));
+        fenceLook.texture->smooth = false;
+        fenceLook.setFloat("_Cutoff", 0.5f);
+        fenceLook.setFloat("_Emission", 1);
         // Glass in front of the cylinder.
         auto& glass = addMesh(world, "Glass", primitives::box({1.4f, 0.8f, 0.1f}), {0.1f, 0.2f, 1, 0.5f}, {0, 0.8f, 5});
         glass.getComponent<MeshRenderer>()->material->transparent = true;
@@ -214,8 +224,19 @@ TEST_F(TestScene, CurvedWorldBendsThePoleAwayFromItsStraightPlace) {
 TEST_F(TestScene, TransparentGlassBlendsAndTheUiCameraDrawsItsLayerOnTop) {
     Color through = at(onScreen({0, 0.8f, 4.9f}, true));
     EXPECT_GT(through.b, 0.35f) << "blue glass";
-    EXPECT_GT(through.g, 0.3f) << "over the green cylinder";
+    EXPECT_GT(through.g, 0.2f) << "over the green cylinder";
+    EXPECT_EQ(through.a, 1.0f) << "blending keeps the frame opaque, so screenshots are too";
     EXPECT_LT(difference(at(onScreen({0.6f, 3.4f, -3.1f}, false)), kBadge), 0.02f) << "emission ignores light and fog";
+}
+
+TEST_F(TestScene, CutoutKeepsTheFenceBarsAndDropsItsGaps) {
+    Vec2 a = onScreen({-1.9f, 4.3f, 12}, true), b = onScreen({-0.5f, 3.7f, 12}, true);
+    int bars = 0, gaps = 0;
+    for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
+            ++(difference(at(x, y), kFence) < 0.05f ? bars : gaps);
+    EXPECT_GT(bars, 100);
+    EXPECT_NEAR(static_cast<float>(bars) / static_cast<float>(bars + gaps), 0.5f, 0.15f);
 }
 
 TEST_F(TestScene, CullingMasksAndRenderTexturesKeepLayersApart) {
@@ -241,6 +262,21 @@ TEST_F(TestScene, ParticlesAndBlobShadowDraw) {
     EXPECT_GT(green, 100) << "the spark billboards";
     Color under = at(onScreen({-2, 0, 9}, true)), beside = at(onScreen({-3.2f, 0, 9}, true));
     EXPECT_LT(under.r, beside.r - 0.15f) << "the blob shadow darkens the ground under the ball";
+    // The sun shines from the right, so the red box casts its shape onto the ground on its left.
+    Vec2 left = onScreen({-3.1f, 0, 4.0f}, true);
+    Color shade = at(left);
+    world.find("Red box")->getComponent<MeshRenderer>()->castShadow = false;
+    picture = screen.frame(world);
+    EXPECT_NEAR(shade.g, at(left).g * (1 - 0.35f), 0.02f) << "the box's planar shadow darkens the ground by the shadow colour";
+}
+
+TEST_F(TestScene, SteadyFramesAllocateNothing) {
+    uint64_t before = allocationCount();
+    for (int i = 0; i < 60; ++i) {
+        world.advanceFrame(1.0 / 60);
+        screen.renderer->render({480, 800});
+    }
+    EXPECT_EQ(allocationCount() - before, 0u);
 }
 
 TEST_F(TestScene, UiDrawsTheRadialFillTheButtonAndEveryTextLine) {

@@ -103,6 +103,24 @@ TEST_F(UiDrawing, CanvasesDrawBySortOrderAndScaleWithTheWindow) {
     EXPECT_EQ(at(245, 405), (Color{0, 0, 0, 1})) << "half the reference size is half the window";
 }
 
+TEST_F(UiDrawing, ALargerFrameScalesTheCanvasAndKeepsItsAnchors) {
+    box(*canvas, kRed, {0, 0, 240, 400});
+    SceneObject& corner = world.createObject("Corner", canvas);
+    auto& rt = corner.addComponent<RectTransform>();
+    rt.setAnchors({1, 1}, {1, 1});
+    rt.pivot = {1, 1};
+    rt.sizeDelta = {50, 50};
+    corner.addComponent<Image>().color = kGreen;
+    // A landscape frame twice as high: scale 2, and the canvas widens to 1000 units.
+    screen.renderer->render({2000, 1600});
+    picture = screen.renderer->capture();
+    ASSERT_EQ(picture.width, 2000);
+    EXPECT_EQ(at(470, 790), kRed);
+    EXPECT_EQ(at(490, 810), (Color{0, 0, 0, 1}));
+    EXPECT_EQ(at(1995, 1595), kGreen) << "anchored to the top right corner";
+    EXPECT_EQ(at(1895, 1595), (Color{0, 0, 0, 1}));
+}
+
 TEST_F(UiDrawing, InactiveAndDisabledElementsAreNotDrawn) {
     box(*canvas, kRed, {0, 0, 50, 50}).setActive(false);
     box(*canvas, kGreen, {100, 0, 50, 50}).getComponent<Image>()->setEnabled(false);

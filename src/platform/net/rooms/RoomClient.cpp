@@ -104,6 +104,12 @@ void RoomClient::service() {
     if (destroyAfterService_) destroyHost();
 }
 
+void RoomClient::flush() {
+    if (host_ && !destroyAfterService_) enet_host_flush(host_);
+}
+
+int RoomClient::socketHandle() const { return host_ ? static_cast<int>(host_->socket) : -1; }
+
 void RoomClient::deliverLocalCalls() {
     if (localCalls_.empty()) return;
     // Handlers may add calls of their own; those wait for the next service().

@@ -60,6 +60,10 @@ public:
     bool connect(const RoomSettings& settings, std::string_view gameVersion);
     void disconnect();
     void service();
+    // Sends what is queued now rather than at the next service().
+    void flush();
+    // The UDP socket, for tools that wait on many clients at once; -1 when none.
+    int socketHandle() const;
 
     State state() const { return state_; }
     bool isConnected() const { return state_ != State::Disconnected && state_ != State::Connecting; }

@@ -26,7 +26,13 @@ public:
     ~RoomSystem() override;
 
     RoomClient& client() { return client_; }
+    // The stored service settings that connect() uses.
+    void setServiceSettings(const RoomSettings& settings) { settings_ = settings; }
+    const RoomSettings& serviceSettings() const { return settings_; }
+    bool connect(std::string_view gameVersion) { return client_.connect(settings_, gameVersion); }
     void frame(World& world, float deltaSeconds) override;
+    // What the frame queued (calls, updates) leaves now, not a frame later.
+    void lateFrame(World&) override { client_.flush(); }
 
     // One handler per method name; a later bind replaces an earlier one.
     void bindCall(std::string_view method, CallHandler handler);
@@ -66,6 +72,7 @@ private:
 
     World& world_;
     RoomClient client_;
+    RoomSettings settings_;
     std::vector<Binding> calls_;
     std::vector<std::string> warnedMethods_;
     std::vector<NetObject> objects_;

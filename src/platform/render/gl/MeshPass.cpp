@@ -45,6 +45,7 @@ bool MeshPass::init() {
     texture_ = program_.uniform("uTexture");
     textureScale_ = program_.uniform("uTextureScale");
     emission_ = program_.uniform("uEmission");
+    cutoff_ = program_.uniform("uCutoff");
     lightDirectionUniform_ = program_.uniform("uLightDirection");
     lightColorUniform_ = program_.uniform("uLightColor");
     ambient_ = program_.uniform("uAmbient");
@@ -87,7 +88,9 @@ void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
     auto byBatch = [](const Item& a, const Item& b) {
         if (a.curved != b.curved) return a.curved < b.curved;
         if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
-        return a.mesh->id() < b.mesh->id();
+        if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
+        // Nearest first inside a batch, so the depth test rejects hidden pixels before shading them.
+        return a.depth < b.depth;
     };
     std::sort(opaque_.begin(), opaque_.end(), byBatch);
     std::sort(casters_.begin(), casters_.end(), byBatch);
@@ -103,6 +106,7 @@ void MeshPass::upload(const std::vector<Item>& items) {
 void MeshPass::applyMaterial(const Material& m, GpuCache& gpu) {
     glUniform4f(color_, m.color.r, m.color.g, m.color.b, m.color.a);
     glUniform1f(emission_, m.getFloat("_Emission", 0));
+    glUniform1f(cutoff_, m.getFloat("_Cutoff", 0));
     glUniform1f(textureScale_, m.getFloat("_TextureScale", 1));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gpu.texture(m.texture.get()));
@@ -161,7 +165,7 @@ void MeshPass::drawShadows(const FrameView& frame, GpuCache& gpu) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // Each pixel darkens once, however many casters overlap there.
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xff);
@@ -176,7 +180,7 @@ void MeshPass::drawTransparent(const FrameView& frame, GpuCache& gpu) {
     glDepthMask(GL_FALSE);
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     drawBatches(transparent_, frame, gpu, false);
     glDepthMask(GL_TRUE);
 }

@@ -49,7 +49,7 @@ private:
 
     GlProgram program_;
     ViewUniforms viewUniforms_;
-    GLint color_ = -1, texture_ = -1, textureScale_ = -1, emission_ = -1, lightDirectionUniform_ = -1, lightColorUniform_ = -1,
+    GLint color_ = -1, texture_ = -1, textureScale_ = -1, emission_ = -1, cutoff_ = -1, lightDirectionUniform_ = -1, lightColorUniform_ = -1,
           ambient_ = -1, shadowPass_ = -1, flatten_ = -1;
     StreamBuffer instances_;
     std::vector<Item> opaque_, transparent_, casters_;

@@ -48,7 +48,10 @@ void main() {
     vec4 world = uFlatten * (aModel * vec4(aPosition, 1.0));
     vec3 view = bendView((uView * world).xyz);
     vDepth = view.z;
-    vNormal = mat3(aModel) * aNormal;
+    // Normals take the inverse of the scale: stretching a ramp flattens its slope's normal.
+    mat3 m = mat3(aModel);
+    vec3 inverseScale2 = vec3(1.0 / dot(m[0], m[0]), 1.0 / dot(m[1], m[1]), 1.0 / dot(m[2], m[2]));
+    vNormal = m * (aNormal * inverseScale2);
     vUv = aUv;
     gl_Position = uProjection * vec4(view, 1.0);
 }
@@ -64,6 +67,7 @@ uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform float uTextureScale;
 uniform float uEmission;
+uniform float uCutoff;
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -76,6 +80,7 @@ void main() {
         return;
     }
     vec4 base = uColor * texture(uTexture, vUv * uTextureScale);
+    if (base.a < uCutoff) discard;
     float diffuse = max(dot(normalize(vNormal), uLightDirection), 0.0);
     vec3 lit = mix(base.rgb * (uAmbient + uLightColor * diffuse), base.rgb, clamp(uEmission, 0.0, 1.0));
     fragColor = vec4(mix(uFogColor, lit, visibility), base.a);

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <span>
 
-#include "platform/core/InsertionSort.h"
 #include "platform/core/Log.h"
 #include "platform/render/ImageTexture.h"
 #include "platform/render/SpriteLibrary.h"
@@ -13,10 +12,8 @@
 #include "platform/render/gl/Shaders.h"
 #include "platform/render/ui/ImageGeometry.h"
 #include "platform/scene/World.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
-#include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VertexModifier.h"
 
@@ -26,14 +23,6 @@ template <class T>
 T* live(const SceneObject& o) {
     T* c = o.getComponent<T>();
     return c && c->enabled() ? c : nullptr;
-}
-
-Rect scaled(const Rect& r, float s) { return {r.x * s, r.y * s, r.width * s, r.height * s}; }
-
-Rect intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
 }
 
 // Pictures are stored top row first, so their v runs downwards; render
@@ -70,52 +59,30 @@ bool UiPass::init() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
-    canvases_.reserve(16);
     vertices_.reserve(8192);
     batches_.reserve(512);
     return true;
 }
 
-void UiPass::findCanvases(SceneObject& o) {
-    if (!o.activeSelf()) return;
-    if (Canvas* c = live<Canvas>(o)) {
-        // A canvas inside a canvas is drawn as part of the outer one.
-        canvases_.push_back(c);
-        return;
-    }
-    for (size_t i = 0; i < o.childCount(); ++i) findCanvases(*o.child(i));
-}
-
 void UiPass::draw(World& world, Vec2 screen, GpuCache& gpu, TextRasterizer* text) {
     drawCalls_ = 0;
-    canvases_.clear();
     vertices_.clear();
     batches_.clear();
-    for (size_t i = 0; i < world.rootCount(); ++i) findCanvases(*world.root(i));
-    insertionSort(canvases_, [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // Laid out afresh: the UI may have changed since the frame's pointer routing.
+    layout_.build(world, screen);
     Rect screenRect{0, 0, screen.x, screen.y};
-    for (Canvas* c : canvases_) {
-        Frame f{gpu, SpriteLibrary::of(world), text, c->scaleFactor(screen)};
-        Rect canvasRect = c->canvasRect(screen);
-        // The canvas object itself spans the whole canvas; its children lay out inside it.
-        for (size_t i = 0; i < c->object().childCount(); ++i) drawElement(f, *c->object().child(i), canvasRect, screenRect);
+    Parts parts{gpu, SpriteLibrary::of(world), text};
+    for (const UiElement& e : layout_.elements()) {
+        const Rect& clip = e.clipped ? e.clip : screenRect;
+        addImage(parts, *e.object, e.screenRect, clip);
+        addRawImage(parts, *e.object, e.screenRect, clip);
+        addText(parts, *e.object, e, clip);
     }
     submit(screen);
     texts_.endFrame();
 }
 
-void UiPass::drawElement(const Frame& f, SceneObject& o, const Rect& parent, Rect clip) {
-    if (!o.activeSelf()) return;
-    const RectTransform* rt = o.getComponent<RectTransform>();
-    Rect rect = rt ? rt->computeRect(parent) : parent;
-    addImage(f, o, rect, clip);
-    addRawImage(f, o, rect, clip);
-    addText(f, o, rect, clip);
-    if (live<RectMask>(o)) clip = intersect(clip, scaled(rect, f.scale));
-    for (size_t i = 0; i < o.childCount(); ++i) drawElement(f, *o.child(i), rect, clip);
-}
-
-void UiPass::addImage(const Frame& f, SceneObject& o, const Rect& rect, const Rect& clip) {
+void UiPass::addImage(const Parts& f, SceneObject& o, const Rect& rect, const Rect& clip) {
     const Image* image = live<Image>(o);
     if (!image || image->color.a <= 0) return;
     const ImageTexture* sprite = image->sprite.empty() ? nullptr : f.sprites.find(image->sprite);
@@ -124,7 +91,7 @@ void UiPass::addImage(const Frame& f, SceneObject& o, const Rect& rect, const Re
     if (sprite && image->preserveAspect && sprite->picture().height > 0)
         r = fitAspect(r, static_cast<float>(sprite->picture().width) / static_cast<float>(sprite->picture().height));
     size_t from = vertices_.size();
-    appendImageTriangles(scaled(r, f.scale), {image->fillMethod, image->fillAmount, image->fillOrigin, image->fillClockwise}, image->color, vertices_);
+    appendImageTriangles(r, {image->fillMethod, image->fillAmount, image->fillOrigin, image->fillClockwise}, image->color, vertices_);
     flipV(std::span(vertices_).subspan(from));
     finishElement(o, from, f.gpu.texture(sprite), clip);
 }
@@ -136,10 +103,9 @@ void UiPass::warnMissingSprite(const SceneObject& o, const std::string& name) {
     logWarn("UI: image '{}' asks for sprite '{}', which the sprite library lacks; drawing its plain colour", o.name(), name);
 }
 
-void UiPass::addRawImage(const Frame& f, SceneObject& o, const Rect& rect, const Rect& clip) {
+void UiPass::addRawImage(const Parts& f, SceneObject& o, const Rect& px, const Rect& clip) {
     const RawImage* raw = live<RawImage>(o);
     if (!raw || !raw->texture || raw->color.a <= 0) return;
-    Rect px = scaled(rect, f.scale);
     const Rect& uv = raw->uvRect;
     size_t from = vertices_.size();
     auto corner = [&](float u, float v) {
@@ -151,7 +117,7 @@ void UiPass::addRawImage(const Frame& f, SceneObject& o, const Rect& rect, const
     finishElement(o, from, f.gpu.texture(raw->texture.get()), clip);
 }
 
-void UiPass::addText(const Frame& f, SceneObject& o, const Rect& rect, const Rect& clip) {
+void UiPass::addText(const Parts& f, SceneObject& o, const UiElement& e, const Rect& clip) {
     const Text* text = live<Text>(o);
     if (!text || text->text().empty() || text->color.a <= 0) return;
     if (!f.text) {
@@ -159,8 +125,8 @@ void UiPass::addText(const Frame& f, SceneObject& o, const Rect& rect, const Rec
         warnedNoText_ = true;
         return;
     }
-    Rect px = scaled(rect, f.scale);
-    TextTextures::Drawn d = texts_.get(*f.text, *text, o.handle(), f.scale, px.width);
+    const Rect& px = e.screenRect;
+    TextTextures::Drawn d = texts_.get(*f.text, *text, o.handle(), e.scale, px.width);
     if (!d.texture) return;
     float w = static_cast<float>(d.width), h = static_cast<float>(d.height);
     Vec2 at = alignedCorner(px, text->alignment, w, h);

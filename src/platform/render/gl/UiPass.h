@@ -1,9 +1,9 @@
 #pragma once
 // Draws every active canvas over the frame: images (sprite, tint, fills), raw
-// images, texts and their vertex modifiers, clipped by rect masks. Canvases
-// draw in ascending sort order; within one, depth-first in child order, so a
-// later sibling covers an earlier one. Consecutive elements that share a
-// texture and a clip rectangle go out in one draw call.
+// images, texts and their vertex modifiers, clipped by rect masks, in the
+// order of the UI layout (canvases by sort order, then depth-first in child
+// order, so a later sibling covers an earlier one). Consecutive elements that
+// share a texture and a clip rectangle go out in one draw call.
 #include <epoxy/gl.h>
 
 #include <string>
@@ -13,13 +13,13 @@
 #include "platform/render/gl/StreamBuffer.h"
 #include "platform/render/gl/TextTextures.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/ui/UiVertex.h"
 
 namespace engine {
 
 class World;
 class SceneObject;
-class Canvas;
 class GpuCache;
 class SpriteLibrary;
 class TextRasterizer;
@@ -41,17 +41,15 @@ private:
         Rect clip;  // pixels
         size_t first, count;
     };
-    struct Frame {
+    struct Parts {
         GpuCache& gpu;
         SpriteLibrary& sprites;
         TextRasterizer* text;
-        float scale;  // pixels per canvas unit
     };
-    void findCanvases(SceneObject& o);
-    void drawElement(const Frame& f, SceneObject& o, const Rect& parent, Rect clip);
-    void addImage(const Frame& f, SceneObject& o, const Rect& rect, const Rect& clip);
-    void addRawImage(const Frame& f, SceneObject& o, const Rect& rect, const Rect& clip);
-    void addText(const Frame& f, SceneObject& o, const Rect& rect, const Rect& clip);
+    // Rectangles and clips are in screen pixels.
+    void addImage(const Parts& f, SceneObject& o, const Rect& rect, const Rect& clip);
+    void addRawImage(const Parts& f, SceneObject& o, const Rect& rect, const Rect& clip);
+    void addText(const Parts& f, SceneObject& o, const UiElement& e, const Rect& clip);
     // Applies the object's vertex modifiers to the vertices added since `from`,
     // then files them under `texture`.
     void finishElement(SceneObject& o, size_t from, GLuint texture, const Rect& clip);
@@ -62,7 +60,7 @@ private:
     GLint screen_ = -1, texture_ = -1;
     GLuint vao_ = 0;
     StreamBuffer buffer_;
-    std::vector<Canvas*> canvases_;
+    UiLayout layout_;
     std::vector<UiVertex> vertices_;
     std::vector<Batch> batches_;
     TextTextures texts_;

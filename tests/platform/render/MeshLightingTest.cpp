@@ -1,0 +1,45 @@
+// Lighting of scaled meshes.
+#include <gtest/gtest.h>
+
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "support/OffscreenRenderer.h"
+
+using namespace engine;
+
+namespace {
+// A ramp stretched by its object's scale must be lit like the same ramp built
+// at that size: the slope's normal follows the inverse of the scale.
+class StretchedRamp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!screen.open(world, 200, 200)) GTEST_SKIP() << "no OpenGL context on this machine";
+        SceneObject& cam = world.createObject("Camera");
+        cam.transform().setPosition({0, 6, 0});
+        cam.transform().setEuler({90, 0, 0});
+        cam.addComponent<Camera>().clear = ClearMode::Color;
+        world.createObject("Sun").addComponent<DirectionalLight>().transform().setEuler({30, 0, 0});
+        auto material = Material::make({0.4f, 0.4f, 0.4f, 1});
+        SceneObject& built = world.createObject("Built");
+        built.transform().setPosition({-1, 0, 0});
+        built.addComponent<MeshRenderer>(primitives::wedge({1, 1, 3}), material);
+        SceneObject& scaled = world.createObject("Scaled");
+        scaled.transform().setPosition({1, 0, 0});
+        scaled.transform().setLocalScale({1, 1, 3});
+        scaled.addComponent<MeshRenderer>(primitives::wedge({1, 1, 1}), material);
+    }
+    World world;
+    testing_support::OffscreenRenderer screen;
+};
+
+TEST_F(StretchedRamp, IsLitLikeTheRampBuiltAtThatSize) {
+    Picture p = screen.frame(world);
+    // Seen from above, the two slopes lie left and right of the middle.
+    Color built = p.pixel(100 - 29, 100), scaled = p.pixel(100 + 29, 100);
+    EXPECT_GT(built.r, 0.2f);
+    EXPECT_NEAR(scaled.r, built.r, 0.02f);
+}
+
+}  // namespace
