@@ -68,7 +68,7 @@ TEST_P(ScoreStoreTest, TotalsStopAtThe32BitCap) {
 }
 
 TEST_P(ScoreStoreTest, HostileTextIsStoredAsTextAndSurvivesReopening) {
-    const std::string name = "x'); DROP TABLE players_quindle; --";
+    const std::string name = R"(x'); DROP TABLE players_quindle; -- "q" \ {a,b} NULL)";
     PlayerPost p = post("evil", 7, "Null");
     p.name = name;
     p.avatar = "https://example.com/a.png?q='--";
