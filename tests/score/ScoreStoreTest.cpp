@@ -6,6 +6,7 @@
 
 #include "PostQueue.h"
 #include "ScoreService.h"
+#include "StoreSql.h"
 #include "StoreFixture.h"
 
 using namespace scoreserver;
@@ -141,4 +142,10 @@ TEST(SqliteSchema, ADatabaseOfANewerServerIsLeftAlone) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("newer server"), std::string::npos) << e.what();
     }
+}
+
+TEST(PgArray, QuotesEveryElementSoNoTextReadsAsSyntax) {
+    EXPECT_EQ(pgArray({}), "{}");
+    EXPECT_EQ(pgArray({"a", "NULL", ""}), R"({"a","NULL",""})");
+    EXPECT_EQ(pgArray({R"(say "hi")", R"(back\slash)", "{x,y}"}), R"({"say \"hi\"","back\\slash","{x,y}"})");
 }
