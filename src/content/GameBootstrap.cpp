@@ -8,6 +8,7 @@
 #include "online/GetCountryPlayer.h"
 #include "online/OnlineSettings.h"
 #include "online/OnlineSetup.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/automation/EngineCommands.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -15,7 +16,9 @@
 #include "platform/device/Device.h"
 #include "platform/net/HttpSystem.h"
 #include "platform/net/rooms/RoomSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/ui/UiSystem.h"
 #include "ui/LanguageStartup.h"
 
 namespace {
@@ -44,7 +47,14 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     engine::SettingsFile settings = engine::SettingsFile::load(dir / kSettingsFile);
     geocode_ = ApplyLocationSettings(ReadLocationSettings(settings, options.location));
     OnlineSettings online = LoadOnlineSettings(settings, options.scoreServer);
+    // The World's services run in the order added: physics steps, downloads,
+    // the UI (layout and pointer routing), sound, then the room link.
+    world_.addSystem<engine::PhysicsWorld>();
     world_.addSystem<engine::HttpSystem>(online.http);
+    world_.addSystem<engine::UiSystem>();
+    // Headless runs stay off the sound device; sources still play and end on time.
+    world_.addSystem<engine::AudioSystem>(options.headless ? engine::AudioSystem::Output::None
+                                                           : engine::AudioSystem::Output::Device);
     world_.time().setTargetFrameRate(kFramesPerSecond);
     InstallOnline(world_, online);
 

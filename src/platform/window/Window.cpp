@@ -72,6 +72,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // Small enough for any desktop, large enough that the 480x800 layout stays legible.
+    SDL_SetWindowMinimumSize(window, 240, 400);
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         logError("window: no OpenGL 3.3 core context ({}); is Mesa (libgl1-mesa-dri) installed?", SDL_GetError());
