@@ -243,8 +243,8 @@ public:
     static engine::SceneObject* GetChildGameObject(const engine::SceneObject* obj, std::string_view name);
 
     // ---- Run feedback: sounds, popups, timer bars, banners and rewards ----
-    static void PlayAudioClipFree(const engine::AudioClip* audio, bool typeCoin = false);
-    static void PlayAudioClipLoop(const engine::AudioClip* audio, engine::SceneObject* tran);
+    static void PlayAudioClipFree(const engine::ClipRef& audio, bool typeCoin = false);
+    static void PlayAudioClipLoop(const engine::ClipRef& audio, engine::SceneObject* tran);
     static void ShowPanelEffectAddPoint(int pointAdd, engine::Vec3 location, engine::Handle parent, float timeDestroy);
     static void SetPanelShowItem(TypeItems codeItem, const std::string& icon);
     static void ShowMessageBonusRoad(int typeMessage);

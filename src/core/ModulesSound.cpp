@@ -1,7 +1,6 @@
 // The shared sound players: one-shot cues from a small pool of players, with
 // the rising pitch of coins collected in quick succession, and the one music loop.
 #include "core/Modules.h"
-#include "core/SoundClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/MusicPlayer.h"
 #include "platform/scene/SceneObject.h"
@@ -46,23 +45,22 @@ bool StepCoinPitch(float t) {
 
 }  // namespace
 
-void Modules::PlayAudioClipFree(const engine::AudioClip* audio, bool typeCoin) {
-    const engine::ClipRef& clip = SharedClip(audio);
-    if (!clip || volumeAction < 1) return;
+void Modules::PlayAudioClipFree(const engine::ClipRef& audio, bool typeCoin) {
+    if (!audio || volumeAction < 1) return;
     float t = Now();
     if (typeCoin && !StepCoinPitch(t)) return;
     engine::AudioSource* player = FreePlayer();
     if (!player) return;
-    player->clip = clip;
+    player->clip = audio;
     player->setLoop(false);
     player->setPitch(typeCoin ? pitchCoin : 1.0f);
     if (typeCoin) oldTimePlayCoin = t;
     player->play();
 }
 
-void Modules::PlayAudioClipLoop(const engine::AudioClip* audio, engine::SceneObject* tran) {
+void Modules::PlayAudioClipLoop(const engine::ClipRef& audio, engine::SceneObject* tran) {
     if (!tran) return;
     auto* music = tran->getComponent<engine::MusicPlayer>();
     if (!music) music = &tran->addComponent<engine::MusicPlayer>();
-    music->playLoop(SharedClip(audio), volumeBackground > 0 ? 1.0f : 0.0f);
+    music->playLoop(audio, volumeBackground > 0 ? 1.0f : 0.0f);
 }

@@ -9,7 +9,7 @@ namespace {
 
 struct ClipField {
     std::string_view name;
-    const engine::AudioClip** field;
+    engine::ClipRef* field;
 };
 
 const std::vector<ClipField>& ClipFields() {
@@ -41,25 +41,17 @@ std::vector<engine::ClipRef>& Published() {
 void PublishSoundClips(const engine::ClipLibrary& library) {
     for (const ClipField& f : ClipFields()) {
         if (!library.contains(f.name)) continue;
-        engine::ClipRef clip = library.find(f.name);
-        *f.field = clip.get();
-        Published().push_back(std::move(clip));
+        *f.field = library.find(f.name);
+        Published().push_back(*f.field);
     }
     if (library.contains("EatCoin")) Published().push_back(library.find("EatCoin"));
 }
 
-const engine::ClipRef& SharedClip(const engine::AudioClip* clip) {
+const engine::ClipRef& FindSoundClip(std::string_view name) {
     static const engine::ClipRef none;
-    if (!clip) return none;
     for (const engine::ClipRef& c : Published())
-        if (c.get() == clip) return c;
+        if (c->name() == name) return c;
     return none;
-}
-
-const engine::AudioClip* FindSoundClip(std::string_view name) {
-    for (const engine::ClipRef& c : Published())
-        if (c->name() == name) return c.get();
-    return nullptr;
 }
 
 void ClearSoundClips() {

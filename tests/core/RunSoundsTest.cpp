@@ -50,7 +50,7 @@ protected:
 
     engine::World world;
     std::vector<engine::AudioSource*> players;
-    const engine::AudioClip* coin = nullptr;
+    engine::ClipRef coin;
 };
 
 struct RampCase {
