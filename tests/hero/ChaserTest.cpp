@@ -48,6 +48,7 @@ protected:
         Modules::audioPoFar = Clip("audioPoFar");
         world.advance(1.0 / 60);
         Modules::statusGame = StatusGame::play;
+        world.advance(1.0 / 60);  // the run's start restarts the chaser
     }
     void TearDown() override {
         Modules::mainCharacter = {};
@@ -153,6 +154,27 @@ TEST_F(Chaser, CatchingPlaysTheAttackOnceAndNothingElseUntilRestart) {
     chaser->ReStart(false);
     EXPECT_FALSE(chaser->overGame);
     EXPECT_EQ(chaser->aniEnemy->currentClip(), "enemyRun");
+}
+
+TEST_F(Chaser, RestartsItselfWhenARunStartsAndAfterARevive) {
+    Modules::statusGame = StatusGame::menu;
+    world.advance(1.0 / 60);
+    Modules::statusGame = StatusGame::start;
+    world.advance(1.0 / 60);
+    EXPECT_EQ(chaser->aniEnemy->currentClip(), "enemyIdleStart");  // idle until the run begins
+    Modules::statusGame = StatusGame::play;
+    world.advance(0.5);
+    EXPECT_EQ(chaser->aniEnemy->currentClip(), "enemyRun");
+    Modules::statusGame = StatusGame::over;
+    hero->statusHero = StatusHero::fallB;
+    world.advance(0.2);
+    EXPECT_TRUE(chaser->overGame);
+    Modules::distanceEnemy = 2;  // as a revive leaves it
+    Modules::statusGame = StatusGame::play;
+    world.advance(1.0 / 60);
+    EXPECT_FALSE(chaser->overGame);
+    EXPECT_TRUE(Hidden());
+    EXPECT_EQ(Heard(), "");
 }
 
 }  // namespace
