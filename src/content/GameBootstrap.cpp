@@ -3,11 +3,17 @@
 #include <random>
 
 #include "content/GameAutomation.h"
+#include "content/LoadingScene.h"
+#include "content/MainScene.h"
+#include "content/PageAutomation.h"
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
 #include "online/OnlineSettings.h"
 #include "online/OnlineSetup.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/TweenSystem.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/automation/EngineCommands.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -15,11 +21,22 @@
 #include "platform/device/Device.h"
 #include "platform/net/HttpSystem.h"
 #include "platform/net/rooms/RoomSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/ui/UiSystem.h"
 #include "ui/LanguageStartup.h"
 
 namespace {
 constexpr int kFramesPerSecond = 60;
+
+// The engine services every scene relies on: physics, animation, tweens, UI and sound.
+void AddEngineSystems(engine::World& world, bool headless) {
+    world.addSystem<engine::PhysicsWorld>();
+    world.addSystem<engine::AnimationSystem>();
+    world.addSystem<engine::TweenSystem>();
+    world.addSystem<engine::UiSystem>();
+    world.addSystem<engine::AudioSystem>(headless ? engine::AudioSystem::Output::None : engine::AudioSystem::Output::Device);
+}
 
 std::filesystem::path chooseDataDir(const GameOptions& options) {
     return options.dataDir.empty() ? engine::Device::defaultDataDir("quindle") : options.dataDir;
@@ -48,6 +65,8 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     world_.time().setTargetFrameRate(kFramesPerSecond);
     InstallOnline(world_, online);
 
+    AddEngineSystems(world_, options.headless);
+
     engine::RoomSettings rooms;
     rooms.host = options.roomServer.host;
     rooms.port = options.roomServer.port;
@@ -68,9 +87,13 @@ void GameBootstrap::StartUp() {
     engine::SceneObject& country = world_.createObject("GetCountryPlayer");
     country.setKeepOnSceneLoad(true);
     country.addComponent<GetCountryPlayer>().settings = geocode_;
+    world_.registerScene(content::kLoadingScene, content::BuildLoadingScene);
+    world_.registerScene(content::kMainScene, content::BuildMainScene);
+    world_.loadScene(content::kLoadingScene);
 }
 
 void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     engine::addEngineCommands(automation);
     AddGameAutomation(automation);
+    AddPageAutomation(automation);
 }

@@ -239,6 +239,8 @@ public:
     static void UpdateIndexRunTerrain();
     static void DestroyObstacles();
     static void SetAllowHoverbike(bool valueSet);
+    // Pays the one-time welcome bonus and opens its box (closing it ends the run).
+    static void ShowBonusFirst();
     static void ResetMissions();
     static void ResetChallenge();
 
