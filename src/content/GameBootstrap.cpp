@@ -13,7 +13,6 @@
 #include "online/OnlineSetup.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/TweenSystem.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/automation/EngineCommands.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -23,20 +22,11 @@
 #include "platform/net/rooms/RoomSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/ui/UiSystem.h"
 #include "ui/LanguageStartup.h"
 
 namespace {
 constexpr int kFramesPerSecond = 60;
 
-// The engine services every scene relies on: physics, animation, tweens, UI and sound.
-void AddEngineSystems(engine::World& world, bool headless) {
-    world.addSystem<engine::PhysicsWorld>();
-    world.addSystem<engine::AnimationSystem>();
-    world.addSystem<engine::TweenSystem>();
-    world.addSystem<engine::UiSystem>();
-    world.addSystem<engine::AudioSystem>(headless ? engine::AudioSystem::Output::None : engine::AudioSystem::Output::Device);
-}
 
 std::filesystem::path chooseDataDir(const GameOptions& options) {
     return options.dataDir.empty() ? engine::Device::defaultDataDir("quindle") : options.dataDir;
@@ -70,7 +60,9 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     world_.time().setTargetFrameRate(kFramesPerSecond);
     InstallOnline(world_, online);
 
-    AddEngineSystems(world_, options.headless);
+    // Clips and state machines (camera shots, dialogs, the hero), then tweens.
+    world_.addSystem<engine::AnimationSystem>();
+    world_.addSystem<engine::TweenSystem>();
 
     engine::RoomSettings rooms;
     rooms.host = options.roomServer.host;
@@ -92,7 +84,8 @@ void GameBootstrap::StartUp() {
     engine::SceneObject& country = world_.createObject("GetCountryPlayer");
     country.setKeepOnSceneLoad(true);
     country.addComponent<GetCountryPlayer>().settings = geocode_;
-    world_.registerScene(content::kLoadingScene, content::BuildLoadingScene);
+    const engine::ClipLibrary* clips = &presentation_->clips();
+    world_.registerScene(content::kLoadingScene, [clips](engine::World& w) { content::BuildLoadingScene(w, clips); });
     world_.registerScene(content::kMainScene, content::BuildMainScene);
     world_.loadScene(content::kLoadingScene);
 }

@@ -1,8 +1,5 @@
 #include "content/LoadingScene.h"
 
-#include <memory>
-
-#include "content/SoundRecipes.h"
 #include "content/TrackCatalogueLoader.h"
 #include "content/TrackSetup.h"
 #include "content/UiBuilder.h"
@@ -10,8 +7,6 @@
 #include "core/ListResourcesGame.h"
 #include "core/LoadController.h"
 #include "core/Modules.h"
-#include "platform/anim/TweenSystem.h"
-#include "platform/audio/ClipLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -25,14 +20,12 @@ namespace {
 constexpr engine::Color kBarBack{0.02f, 0.06f, 0.18f, 0.8f};
 
 // Resources and pools outlive every scene: they are made on the first load only.
-engine::SceneObject& Resources(engine::World& world) {
+engine::SceneObject& Resources(engine::World& world, const engine::ClipLibrary* clips) {
     if (engine::SceneObject* existing = Modules::Resolve(Modules::listResources)) return *existing;
     engine::SceneObject& o = world.createObject("ListResources");
     o.setKeepOnSceneLoad(true);
-    auto library = std::make_shared<engine::ClipLibrary>();
-    BuildSoundClips(*library);
     auto& resources = o.addComponent<ListResourcesGame>();
-    resources.clips = library;
+    resources.clips = clips;
     resources.iconHeadStart = kIconHeadStart;
     resources.iconScoreBooster = kIconScoreBooster;
     resources.iconAvatarNull = kIconAvatarNull;
@@ -75,9 +68,9 @@ void Screen(engine::World& world, LoadController& loader) {
 }
 }  // namespace
 
-void BuildLoadingScene(engine::World& world) {
+void BuildLoadingScene(engine::World& world, const engine::ClipLibrary* clips) {
     AddUiSprites(world);
-    Resources(world);
+    Resources(world, clips);
     engine::SceneObject& driver = world.createObject("LoadController");
     auto& loader = driver.addComponent<LoadController>();
     Pools(world, loader);

@@ -4,13 +4,15 @@
 // with the LoadController that builds the terrain pool and opens "MainGame".
 namespace engine {
 class World;
-}
+class ClipLibrary;
+}  // namespace engine
 
 namespace content {
 
 inline constexpr const char* kLoadingScene = "Loading";
 
 // A faulty track catalogue is logged; the game then runs with an empty track.
-void BuildLoadingScene(engine::World& world);
+// `clips`: every sound of the game, published by the resources object (not owned).
+void BuildLoadingScene(engine::World& world, const engine::ClipLibrary* clips);
 
 }  // namespace content

@@ -7,11 +7,13 @@
 #include "hero/CameraController.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CurveController.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/RenderScene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "track/ChangeHeightFog.h"
+#include "track/CurvedController.h"
 #include "track/TerrainController.h"
 #include "ui/PageMainGame.h"
 
@@ -27,6 +29,19 @@ void Lighting(engine::World& world) {
     sun.addComponent<engine::DirectionalLight>().intensity = 1.05f;
 }
 
+// The object that bends the world; the settings dialog switches it off and on.
+void CurvedWorld(engine::SceneObject& parent, const CurveSettings& c) {
+    engine::SceneObject& o = parent.createChild("CurvedWorld");
+    auto& curve = o.addComponent<engine::CurveController>();
+    curve.bendX = c.bendX;
+    curve.bendY = c.bendY;
+    curve.biasX = c.biasX;
+    curve.biasY = c.biasY;
+    auto& drift = o.addComponent<CurvedController>();
+    drift.myCurved = &curve;
+    ConfigureCurvedController(drift);
+}
+
 engine::SceneObject& MainCamera(engine::SceneObject& rig) {
     engine::SceneObject& cam = rig.createChild("MainCamera");
     auto& camera = cam.addComponent<engine::Camera>();
@@ -40,6 +55,7 @@ engine::SceneObject& MainCamera(engine::SceneObject& rig) {
     follow.timeFollow = shots.timeFollow;
     ConfigureTerrainController(cam.addComponent<TerrainController>());
     cam.addComponent<ChangeHeightFog>().setEnabled(false);
+    CurvedWorld(rig, shots.curve);
     return cam;
 }
 }  // namespace

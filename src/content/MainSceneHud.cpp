@@ -65,7 +65,7 @@ void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
     tap.object().addComponent<engine::Button>().bind(page.object(), "ClickPlayGame", true);
     engine::Text& prompt = UiLabel(menu, "TextTapToPlay", {{0.5f, 0.3f}, {}, {440, 64}}, "", 46, {1, 1, 1, 1});
     Translate(prompt, "menuTapToPlay");
-    engine::Text& title = UiLabel(menu, "TextTitle", {{0.5f, 1}, {0, -130}, {440, 80}}, "QUINDLE", 64, kGold);
+    engine::Text& title = UiLabel(menu, "TextTitle", {{0.5f, 1}, {0, -170}, {440, 80}}, "QUINDLE", 64, kGold);
     title.richText = false;
     page.textCoins = &Counter(menu, "CoinsMenu", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
     page.textKeys = &Counter(menu, "KeysMenu", {{1, 1}, {-80, -40}, {130, 48}}, kIconKey);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Modules.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/scene/World.h"
@@ -10,7 +11,7 @@
 namespace {
 
 // Each shared clip field of the record, under the name the clip library gives the clip.
-const std::pair<const char*, const engine::AudioClip**> kClipFields[] = {
+const std::pair<const char*, engine::ClipRef*> kClipFields[] = {
     {"audioBackgrond", &Modules::audioBackgrond},     {"audioRoadBonus", &Modules::audioRoadBonus},
     {"audioButton", &Modules::audioButton},           {"audioTapPlay", &Modules::audioTapPlay},
     {"audioOpenBox", &Modules::audioOpenBox},         {"audioSwipeMove", &Modules::audioSwipeMove},
@@ -28,7 +29,7 @@ const std::pair<const char*, const engine::AudioClip**> kClipFields[] = {
 
 void ListResourcesGame::onStart() {
     if (!clips) engine::logWarn("ListResourcesGame on '{}' has no clip library; the game stays silent", object().name());
-    for (auto [name, field] : kClipFields) *field = clips ? clips->find(name).get() : nullptr;
+    for (auto [name, field] : kClipFields) *field = clips ? clips->find(name) : nullptr;
     Modules::listIconItem = listIconItem;
     Modules::listIconBonus = listIconBonus;
     Modules::listMissions = listMissions;

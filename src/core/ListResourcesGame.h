@@ -3,7 +3,6 @@
 // (into the audio fields of Modules, by field name), the icon and picture
 // names, and the frame rate. Runs when its scene starts; the object it sits on
 // is kept across scene loads, so the clips outlive the loading screen.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,7 @@ public:
     std::string_view typeName() const override { return "ListResourcesGame"; }
     void onStart() override;
 
-    std::shared_ptr<const engine::ClipLibrary> clips;  // shared by every copy; lives until exit
+    const engine::ClipLibrary* clips = nullptr;  // not owned; lives until exit
     std::vector<std::string> listIconItem, listIconBonus, listMissions, listChallenge;
     std::string iconHeadStart, iconScoreBooster, iconAvatarNull;
 };
