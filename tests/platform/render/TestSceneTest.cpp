@@ -63,6 +63,7 @@ protected:
         build3d();
         buildUi();
         for (int i = 0; i < 10; ++i) picture = screen.frame(world);
+        ASSERT_EQ(screen.renderer->stats().glErrors, 0) << "the driver refused a call";
         testing_support::TempDir dir;
         ASSERT_TRUE(writePng(picture, std::string(QUINDLE_BUILD_DIR) + "/test_scene.png"));
     }
