@@ -33,13 +33,18 @@ Key translateKey(SDL_Keycode k) {
     }
 }
 
-// The leak checker runs after Mesa has unloaded its software driver, so the
-// driver's own exit-time allocations show up as leaks from an unknown module.
-// Sanitizer builds keep the driver resident, which leaves them reachable.
+// The leak checker runs after Mesa has unloaded its libraries, so their
+// own exit-time allocations show up as leaks from an unknown module.
+// Sanitizer builds keep them resident, which leaves those reachable.
 void keepSoftwareGlDriverResident() {
 #if defined(__SANITIZE_ADDRESS__)
-    static void* driver = dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
-    (void)driver;
+    static const bool loaded = [] {
+        for (const char* module : {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "libglapi.so.0",
+                                   "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+            dlopen(module, RTLD_LAZY | RTLD_NODELETE);
+        return true;
+    }();
+    (void)loaded;
 #endif
 }
 
