@@ -67,6 +67,11 @@ void SpritePass::drawParticles(const ParticleSystem* particles, const FrameView&
                 instances_.push_back({p.position, e->sizeAt(life) * 0.5f, e->colorAt(life)});
             }
         }
+        // Blended ones go back to front; added light does not care about order.
+        if (!additive)
+            std::sort(instances_.begin(), instances_.end(), [&](const Instance& a, const Instance& b) {
+                return frame.view.transformPoint(a.centre).z > frame.view.transformPoint(b.centre).z;
+            });
         draw(frame, frame.right, frame.up, additive);
     }
 }
