@@ -8,7 +8,6 @@
 #include "online/GetCountryPlayer.h"
 #include "online/OnlineSettings.h"
 #include "online/OnlineSetup.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/automation/EngineCommands.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -18,7 +17,6 @@
 #include "platform/net/rooms/RoomSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
-#include "platform/ui/UiSystem.h"
 #include "ui/LanguageStartup.h"
 
 namespace {
@@ -48,13 +46,11 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     geocode_ = ApplyLocationSettings(ReadLocationSettings(settings, options.location));
     OnlineSettings online = LoadOnlineSettings(settings, options.scoreServer);
     // The World's services run in the order added: physics steps, downloads,
-    // the UI (layout and pointer routing), sound, then the room link.
+    // the UI (layout and pointer routing) and sound, then the room link.
     world_.addSystem<engine::PhysicsWorld>();
     world_.addSystem<engine::HttpSystem>(online.http);
-    world_.addSystem<engine::UiSystem>();
     // Headless runs stay off the sound device; sources still play and end on time.
-    world_.addSystem<engine::AudioSystem>(options.headless ? engine::AudioSystem::Output::None
-                                                           : engine::AudioSystem::Output::Device);
+    presentation_ = std::make_unique<PresentationServices>(world_, options.headless);
     world_.time().setTargetFrameRate(kFramesPerSecond);
     InstallOnline(world_, online);
 
