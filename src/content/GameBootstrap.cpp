@@ -6,6 +6,7 @@
 #include "content/LoadingScene.h"
 #include "content/MainScene.h"
 #include "content/PageAutomation.h"
+#include "content/RunFeedbackSetup.h"
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
@@ -57,6 +58,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     world_.addSystem<engine::HttpSystem>(online.http);
     // Headless runs stay off the sound device; sources still play and end on time.
     presentation_ = std::make_unique<PresentationServices>(world_, options.headless);
+    feedback_ = std::make_unique<RunFeedbackSetup>(world_, presentation_->clips());
     world_.time().setTargetFrameRate(kFramesPerSecond);
     InstallOnline(world_, online);
 
@@ -72,6 +74,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
 
 GameBootstrap::~GameBootstrap() {
     world_.clear();
+    feedback_.reset();
     engine::ServiceSlot<LanguageSetup>::install(nullptr);
     SaveLoadData::UseStore(nullptr);
 }
