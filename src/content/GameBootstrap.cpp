@@ -3,12 +3,17 @@
 #include <random>
 
 #include "content/GameAutomation.h"
+#include "content/LoadingScene.h"
+#include "content/MainScene.h"
+#include "content/PageAutomation.h"
 #include "content/RunFeedbackSetup.h"
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
 #include "online/OnlineSettings.h"
 #include "online/OnlineSetup.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/TweenSystem.h"
 #include "platform/automation/EngineCommands.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -22,6 +27,7 @@
 
 namespace {
 constexpr int kFramesPerSecond = 60;
+
 
 std::filesystem::path chooseDataDir(const GameOptions& options) {
     return options.dataDir.empty() ? engine::Device::defaultDataDir("quindle") : options.dataDir;
@@ -56,6 +62,10 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     world_.time().setTargetFrameRate(kFramesPerSecond);
     InstallOnline(world_, online);
 
+    // Clips and state machines (camera shots, dialogs, the hero), then tweens.
+    world_.addSystem<engine::AnimationSystem>();
+    world_.addSystem<engine::TweenSystem>();
+
     engine::RoomSettings rooms;
     rooms.host = options.roomServer.host;
     rooms.port = options.roomServer.port;
@@ -77,9 +87,14 @@ void GameBootstrap::StartUp() {
     engine::SceneObject& country = world_.createObject("GetCountryPlayer");
     country.setKeepOnSceneLoad(true);
     country.addComponent<GetCountryPlayer>().settings = geocode_;
+    const engine::ClipLibrary* clips = &presentation_->clips();
+    world_.registerScene(content::kLoadingScene, [clips](engine::World& w) { content::BuildLoadingScene(w, clips); });
+    world_.registerScene(content::kMainScene, content::BuildMainScene);
+    world_.loadScene(content::kLoadingScene);
 }
 
 void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     engine::addEngineCommands(automation);
     AddGameAutomation(automation);
+    AddPageAutomation(automation);
 }
