@@ -3,6 +3,7 @@
 #include <random>
 
 #include "content/GameAutomation.h"
+#include "content/PowerUpAutomation.h"
 #include "content/PowerUpModels.h"
 #include "content/LoadingScene.h"
 #include "content/MainScene.h"
@@ -101,4 +102,5 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     engine::addEngineCommands(automation);
     AddGameAutomation(automation);
     AddPageAutomation(automation);
+    AddPowerUpAutomation(automation);
 }
