@@ -25,7 +25,7 @@ void EnemyController::onAttach() {
 
 void EnemyController::onCloned(const engine::CloneMap& map) { map.remap(aniEnemy); }
 
-void EnemyController::onStart() { CallAniNew(aniIdleStart, StatusHero::idle, true, 1.0f, 0, kNoCap); }
+void EnemyController::PlayIdleStart() { CallAniNew(aniIdleStart, StatusHero::idle, true, 1.0f, 0, kNoCap); }
 
 const ChasedHero* EnemyController::Hero(engine::SceneObject** heroObject) const {
     engine::SceneObject* o = world().resolve(myHero);
@@ -65,7 +65,11 @@ void EnemyController::ReStart(bool firstStart) {
     myHero = Modules::mainCharacter;
     if (engine::SceneObject* hero = world().resolve(myHero))
         detalPoint = hero->transform().position() - transform().position();
-    if (!firstStart) CallAniNew(aniRun, StatusHero::run, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
+    // Before a run it waits in its idle pose, also after the end pose of the last run.
+    if (firstStart)
+        PlayIdleStart();
+    else
+        CallAniNew(aniRun, StatusHero::run, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
 }
 
 void EnemyController::SetNearFarPoint(bool newPointX) {
@@ -117,7 +121,17 @@ void EnemyController::PlayEndPose() {
     }
 }
 
+void EnemyController::FollowRunStart() {
+    StatusGame before = seenStatus_, now = Modules::statusGame;
+    seenStatus_ = now;
+    if (now == before) return;
+    if (now == StatusGame::start) ReStart(true);
+    bool fromOutsideARun = before == StatusGame::menu || before == StatusGame::start || before == StatusGame::over;
+    if (now == StatusGame::play && fromOutsideARun) ReStart(false);
+}
+
 void EnemyController::update(float dt) {
+    FollowRunStart();
     if (Paused()) return;
     PlayEndPose();
     if (Modules::distanceEnemy != oldDistanceEnemy && Modules::distanceEnemy != 0) {

@@ -2,7 +2,8 @@
 // The chaser: replays the hero's path `timeDelayFollow` physics steps late,
 // copying its jumps and falls; stands near and visible after a stumble, far
 // and hidden otherwise; plays its end pose when the hero is caught or crashes.
-// It never changes the run: the hero decides when it is caught.
+// It never changes the run: the hero decides when it is caught. It restarts
+// itself when a run starts and after a revive.
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ public:
     std::string_view typeName() const override { return "EnemyController"; }
     static void RegisterOperations(engine::Operations<EnemyController>& ops);
     void onAttach() override;
-    void onStart() override;
+    void onStart() override { PlayIdleStart(); }
     void onCloned(const engine::CloneMap& map) override;
     void fixedUpdate(float step) override;
     void update(float dt) override;
@@ -69,7 +70,12 @@ public:
 
 private:
     bool Paused() const;
+    void PlayIdleStart();
+    // Restarts behind the hero as a run begins (idle until play) and after a revive.
+    void FollowRunStart();
     const ChasedHero* Hero(engine::SceneObject** heroObject = nullptr) const;
     void PlayEndPose();
     void Record();
+
+    StatusGame seenStatus_ = StatusGame::menu;
 };
