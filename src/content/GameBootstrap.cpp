@@ -2,7 +2,11 @@
 
 #include <random>
 
+#include "content/DialogAutomation.h"
 #include "content/GameAutomation.h"
+#include "content/LanguageIcons.h"
+#include "content/LanguageListDialog.h"
+#include "content/UiBuilder.h"
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
@@ -18,6 +22,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
 #include "ui/LanguageStartup.h"
+#include "ui/MessageListLanguage.h"
 
 namespace {
 constexpr int kFramesPerSecond = 60;
@@ -52,6 +57,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     // Headless runs stay off the sound device; sources still play and end on time.
     presentation_ = std::make_unique<PresentationServices>(world_, options.headless);
     world_.time().setTargetFrameRate(kFramesPerSecond);
+    content::PublishLanguageIcons(world_, presentation_->text());
     InstallOnline(world_, online);
 
     engine::RoomSettings rooms;
@@ -74,9 +80,19 @@ void GameBootstrap::StartUp() {
     engine::SceneObject& country = world_.createObject("GetCountryPlayer");
     country.setKeepOnSceneLoad(true);
     country.addComponent<GetCountryPlayer>().settings = geocode_;
+    BuildSharedDialogs();
+}
+
+// Dialogs any page opens, over every page and kept across scene loads.
+void GameBootstrap::BuildSharedDialogs() {
+    engine::SceneObject& dialogs = world_.createObject("SharedDialogs");
+    dialogs.setKeepOnSceneLoad(true);
+    engine::SceneObject& canvas = content::UiCanvas(dialogs, "Canvas", kSharedDialogsSortOrder);
+    RegisterDialog("listLanguageBox", content::BuildLanguageListDialog(canvas), OpenLanguageList);
 }
 
 void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     engine::addEngineCommands(automation);
     AddGameAutomation(automation);
+    AddDialogAutomation(automation);
 }

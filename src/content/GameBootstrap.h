@@ -50,6 +50,9 @@ public:
     uint64_t seed() const { return seed_; }
 
 private:
+    static constexpr int kSharedDialogsSortOrder = 50;  // over the pages' canvases
+    void BuildSharedDialogs();
+
     std::unique_ptr<engine::PreferenceStore> store_;
     engine::World world_;
     std::unique_ptr<PresentationServices> presentation_;

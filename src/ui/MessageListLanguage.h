@@ -5,10 +5,13 @@
 //
 // The dialog's content object holds one template entry named "Item" with the
 // children "Avatar" (Image) and "Name" (Text) and a ButtonLanguage; copies of
-// it are stacked downwards, one entry height plus `rowSpacing` apart.
+// it, named "Item.<short code>", are stacked downwards, one entry height plus
+// `rowSpacing` apart, and the content grows to hold them all. A scroll view
+// above the content starts at its top each time the list is filled.
 #include "platform/scene/Component.h"
 
 namespace engine {
+class RectTransform;
 class SceneObject;
 class Text;
 }
@@ -32,4 +35,9 @@ public:
 
 private:
     void FillEntry(engine::SceneObject& entry, int indexLang);
+    void FitContent(const engine::RectTransform& item, int shown);
 };
+
+// What the settings dialog's language button does: the button sound, then the
+// list opens (activated, "TriOpen") and is filled.
+void OpenLanguageList(engine::SceneObject* listLanguages);

@@ -1,0 +1,97 @@
+#include "content/LanguageListDialog.h"
+
+#include "content/UiAnimators.h"
+#include "content/UiBuilder.h"
+#include "content/UiSprites.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Text.h"
+#include "ui/ButtonLanguage.h"
+#include "ui/DeactiveMessageBox.h"
+#include "ui/MessageListLanguage.h"
+
+namespace content {
+namespace {
+constexpr engine::Color kDim{0, 0, 0, 0.55f};
+constexpr engine::Color kBox{0.07f, 0.16f, 0.38f, 0.97f};
+constexpr engine::Color kGold{1, 0.84f, 0.22f, 1};
+constexpr engine::Color kEntry{0.16f, 0.32f, 0.62f, 1};
+constexpr engine::Color kWell{0.03f, 0.08f, 0.22f, 1};
+constexpr engine::Color kClose{0.86f, 0.26f, 0.22f, 1};
+constexpr engine::Vec2 kBoxSize{400, 620};
+constexpr engine::Vec2 kEntrySize{330, 64};
+constexpr float kEntryMargin = 8;
+constexpr float kRowSpacing = 8;
+
+// The entry that MessageListLanguage copies once per language.
+void EntryTemplate(engine::SceneObject& content) {
+    engine::SceneObject& item =
+        UiPanel(content, "Item", {{0.5f, 1}, {0, -(kEntryMargin + kEntrySize.y / 2)}, kEntrySize}, kEntry, kSpriteRound)
+            .object();
+    item.addComponent<ButtonLanguage>();
+    item.addComponent<engine::Button>().bind(item, "ClickButton");
+    engine::Image& avatar = UiPanel(item, "Avatar", {{0, 0.5f}, {44, 0}, {60, 40}}, {1, 1, 1, 1});
+    avatar.preserveAspect = true;
+    avatar.raycastTarget = false;
+    UiLabel(item, "Name", {{0.5f, 0.5f}, {34, 0}, {236, 56}}, "", 28);
+}
+
+// A viewport that clips and drags the content, with a slim bar at its right.
+engine::SceneObject& ScrollView(engine::SceneObject& box) {
+    engine::Image& well = UiPanel(box, "ScrollView", {{0.5f, 0}, {-8, 270}, {350, 480}}, kWell, kSpriteRound);
+    engine::SceneObject& view = well.object();
+    view.addComponent<engine::RectMask>();
+    engine::SceneObject& content = UiGroup(view, "Content", {{0.5f, 1}, {}, {0, 0}});
+    auto& rect = *content.getComponent<engine::RectTransform>();
+    rect.setAnchors({0, 1}, {1, 1});
+    rect.pivot = {0.5f, 1};
+    auto& scroll = view.addComponent<engine::ScrollRect>();
+    scroll.content = content.handle();
+    scroll.horizontal = false;
+    scroll.movementType = engine::ScrollRect::MovementType::Elastic;
+
+    engine::SceneObject& track = UiPanel(box, "Scrollbar", {{0.5f, 0}, {183, 270}, {10, 480}}, kWell, kSpriteRound).object();
+    engine::SceneObject& handle = UiPanel(track, "Handle", {{0.5f, 0.5f}, {}, {10, 0}}, kGold, kSpriteRound).object();
+    handle.getComponent<engine::RectTransform>()->setAnchors({0, 0}, {1, 1});
+    auto& bar = track.addComponent<engine::Scrollbar>();
+    bar.handleRect = handle.handle();
+    scroll.verticalScrollbar = track.handle();
+    return content;
+}
+}  // namespace
+
+engine::SceneObject& BuildLanguageListDialog(engine::SceneObject& canvas) {
+    AddUiSprites(canvas.world());
+    engine::SceneObject& root = UiFill(canvas, kLanguageListBox);
+    root.addComponent<DeactiveMessageBox>();
+    root.addComponent<engine::AudioSource>();
+    auto& list = root.addComponent<MessageListLanguage>();
+    list.rowSpacing = kRowSpacing;
+    UiPanel(root, "PanelOutside", {{0.5f, 0.5f}, {}, {480, 1200}}, kDim)
+        .object()
+        .addComponent<engine::Button>()
+        .bind(root, "CloseListLanguage");
+    // The box takes taps itself, so that only the area around it closes the list.
+    engine::SceneObject& box = UiPanel(root, "Box", {{0.5f, 0.5f}, {}, kBoxSize}, kBox, kSpriteRound).object();
+    list.textTitle = &UiLabel(box, "TextTitle", {{0.5f, 1}, {0, -42}, {300, 56}}, "", 36, kGold);
+    UiButton(box, "ButtonClose", {{1, 1}, {-36, -36}, {48, 48}}, kClose, "X", root, "CloseListLanguage");
+    list.contentList = &ScrollView(box);
+    EntryTemplate(*list.contentList);
+    // Last, so that its clips find the box they move.
+    if (auto animator = LoadDialogAnimator()) {
+        auto& a = root.addComponent<engine::Animator>();
+        a.setController(animator);
+        a.setUnscaledTime(true);  // opened from the pause dialog too, while time stands still
+    }
+    root.setActive(false);
+    return root;
+}
+
+}  // namespace content
