@@ -16,9 +16,9 @@
 
 namespace content {
 namespace {
-constexpr int kWidth = 96, kHeight = 64, kCorner = 12, kMarkPixels = 30;
+constexpr int kWidth = 96, kHeight = 64, kCorner = 12, kMarkPixels = 34;
 constexpr engine::Color kFallbackBand{0.45f, 0.5f, 0.58f, 1};
-constexpr engine::Color kPill{0, 0, 0, 0.42f};
+constexpr engine::Color kPill{0, 0, 0, 0.5f};
 
 engine::Color Over(engine::Color under, engine::Color over) {
     float a = over.a + under.a * (1 - over.a);
@@ -54,12 +54,12 @@ void DrawMark(engine::Picture& p, const std::string& mark, int indexLanguage, en
     const engine::TextBitmap& bitmap = text.render(request);
     if (bitmap.width <= 0 || bitmap.height <= 0) return;
     const int x0 = (kWidth - bitmap.width) / 2, y0 = (kHeight - bitmap.height) / 2;
-    const int padX = 8, padY = 2;
-    engine::Picture pill = engine::textures::roundedRect(bitmap.width + 2 * padX, bitmap.height + 2 * padY,
-                                                         (bitmap.height + 2 * padY) / 2, kPill);
+    // Tall scripts lay out taller lines than their glyphs: the pill stays inside the frame.
+    const int pillWidth = bitmap.width + 16, pillHeight = std::min(bitmap.height + 4, kHeight - 14);
+    engine::Picture pill = engine::textures::roundedRect(pillWidth, pillHeight, pillHeight / 2, kPill);
     for (int y = 0; y < pill.height; ++y)
         for (int x = 0; x < pill.width; ++x) {
-            int px = x0 - padX + x, py = y0 - padY + y;
+            int px = (kWidth - pillWidth) / 2 + x, py = (kHeight - pillHeight) / 2 + y;
             if (px >= 0 && py >= 0 && px < kWidth && py < kHeight) p.setPixel(px, py, Over(p.pixel(px, py), pill.pixel(x, y)));
         }
     for (int y = 0; y < bitmap.height; ++y)

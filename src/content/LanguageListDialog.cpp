@@ -5,6 +5,8 @@
 #include "content/UiSprites.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/TextureGenerator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "ui/ButtonLanguage.h"
 #include "ui/DeactiveMessageBox.h"
+#include "ui/LanguageFonts.h"
 #include "ui/MessageListLanguage.h"
 
 namespace content {
@@ -27,13 +30,33 @@ constexpr engine::Color kWell{0.03f, 0.08f, 0.22f, 1};
 constexpr engine::Color kClose{0.86f, 0.26f, 0.22f, 1};
 constexpr engine::Vec2 kBoxSize{400, 620};
 constexpr engine::Vec2 kEntrySize{330, 64};
+constexpr engine::Vec2 kViewSize{350, 480};
+constexpr engine::Vec2 kBarSize{10, 480};
 constexpr float kEntryMargin = 8;
 constexpr float kRowSpacing = 8;
+
+// Rounded pictures drawn at the size they are shown, so that their corners keep their shape.
+constexpr const char* kBoxSprite = "languageList.box";
+constexpr const char* kEntrySprite = "languageList.entry";
+constexpr const char* kViewSprite = "languageList.view";
+constexpr const char* kBarSprite = "languageList.bar";
+
+void AddSprites(engine::World& world) {
+    engine::SpriteLibrary& sprites = engine::SpriteLibrary::of(world);
+    if (sprites.find(kBoxSprite)) return;
+    auto rounded = [&](const char* name, engine::Vec2 size, int radius) {
+        sprites.add(name, engine::textures::roundedRect(static_cast<int>(size.x), static_cast<int>(size.y), radius, {1, 1, 1, 1}));
+    };
+    rounded(kBoxSprite, kBoxSize, 28);
+    rounded(kEntrySprite, kEntrySize, 16);
+    rounded(kViewSprite, kViewSize, 18);
+    rounded(kBarSprite, kBarSize, 5);
+}
 
 // The entry that MessageListLanguage copies once per language.
 void EntryTemplate(engine::SceneObject& content) {
     engine::SceneObject& item =
-        UiPanel(content, "Item", {{0.5f, 1}, {0, -(kEntryMargin + kEntrySize.y / 2)}, kEntrySize}, kEntry, kSpriteRound)
+        UiPanel(content, "Item", {{0.5f, 1}, {0, -(kEntryMargin + kEntrySize.y / 2)}, kEntrySize}, kEntry, kEntrySprite)
             .object();
     item.addComponent<ButtonLanguage>();
     item.addComponent<engine::Button>().bind(item, "ClickButton");
@@ -45,7 +68,7 @@ void EntryTemplate(engine::SceneObject& content) {
 
 // A viewport that clips and drags the content, with a slim bar at its right.
 engine::SceneObject& ScrollView(engine::SceneObject& box) {
-    engine::Image& well = UiPanel(box, "ScrollView", {{0.5f, 0}, {-8, 270}, {350, 480}}, kWell, kSpriteRound);
+    engine::Image& well = UiPanel(box, "ScrollView", {{0.5f, 0}, {-8, 270}, kViewSize}, kWell, kViewSprite);
     engine::SceneObject& view = well.object();
     view.addComponent<engine::RectMask>();
     engine::SceneObject& content = UiGroup(view, "Content", {{0.5f, 1}, {}, {0, 0}});
@@ -57,8 +80,8 @@ engine::SceneObject& ScrollView(engine::SceneObject& box) {
     scroll.horizontal = false;
     scroll.movementType = engine::ScrollRect::MovementType::Elastic;
 
-    engine::SceneObject& track = UiPanel(box, "Scrollbar", {{0.5f, 0}, {183, 270}, {10, 480}}, kWell, kSpriteRound).object();
-    engine::SceneObject& handle = UiPanel(track, "Handle", {{0.5f, 0.5f}, {}, {10, 0}}, kGold, kSpriteRound).object();
+    engine::SceneObject& track = UiPanel(box, "Scrollbar", {{0.5f, 0}, {183, 270}, kBarSize}, kWell, kBarSprite).object();
+    engine::SceneObject& handle = UiPanel(track, "Handle", {{0.5f, 0.5f}, {}, {10, 0}}, kGold, kBarSprite).object();
     handle.getComponent<engine::RectTransform>()->setAnchors({0, 0}, {1, 1});
     auto& bar = track.addComponent<engine::Scrollbar>();
     bar.handleRect = handle.handle();
@@ -69,6 +92,7 @@ engine::SceneObject& ScrollView(engine::SceneObject& box) {
 
 engine::SceneObject& BuildLanguageListDialog(engine::SceneObject& canvas) {
     AddUiSprites(canvas.world());
+    AddSprites(canvas.world());
     engine::SceneObject& root = UiFill(canvas, kLanguageListBox);
     root.addComponent<DeactiveMessageBox>();
     root.addComponent<engine::AudioSource>();
@@ -79,9 +103,11 @@ engine::SceneObject& BuildLanguageListDialog(engine::SceneObject& canvas) {
         .addComponent<engine::Button>()
         .bind(root, "CloseListLanguage");
     // The box takes taps itself, so that only the area around it closes the list.
-    engine::SceneObject& box = UiPanel(root, "Box", {{0.5f, 0.5f}, {}, kBoxSize}, kBox, kSpriteRound).object();
+    engine::SceneObject& box = UiPanel(root, "Box", {{0.5f, 0.5f}, {}, kBoxSize}, kBox, kBoxSprite).object();
     list.textTitle = &UiLabel(box, "TextTitle", {{0.5f, 1}, {0, -42}, {300, 56}}, "", 36, kGold);
-    UiButton(box, "ButtonClose", {{1, 1}, {-36, -36}, {48, 48}}, kClose, "X", root, "CloseListLanguage");
+    engine::Button& close = UiButton(box, "ButtonClose", {{1, 1}, {-38, -38}, {48, 48}}, kClose, "X", root, "CloseListLanguage");
+    close.object().getComponent<engine::Image>()->sprite = kSpriteRound;
+    close.object().findChild("Label")->getComponent<engine::Text>()->font = FontListName(0, 'A');
     list.contentList = &ScrollView(box);
     EntryTemplate(*list.contentList);
     // Last, so that its clips find the box they move.
