@@ -95,6 +95,8 @@ engine::SceneObject& BuildLanguageListDialog(engine::SceneObject& canvas) {
     AddSprites(canvas.world());
     engine::SceneObject& root = UiFill(canvas, kLanguageListBox);
     root.addComponent<DeactiveMessageBox>();
+    // Two players: a button's click and the opening sound overlap.
+    root.addComponent<engine::AudioSource>();
     root.addComponent<engine::AudioSource>();
     auto& list = root.addComponent<MessageListLanguage>();
     list.rowSpacing = kRowSpacing;

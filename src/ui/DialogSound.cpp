@@ -5,8 +5,17 @@
 #include "platform/scene/SceneObject.h"
 
 void PlayDialogSound(engine::SceneObject& dialog, const engine::ClipRef& clip) {
-    auto* player = dialog.getComponent<engine::AudioSource>();
-    if (!player || !clip || Modules::volumeAction < 1) return;
-    player->clip = clip;
-    player->play();
+    if (!clip || Modules::volumeAction < 1) return;
+    engine::AudioSource* chosen = nullptr;
+    for (const auto& c : dialog.components())
+        if (auto* player = dynamic_cast<engine::AudioSource*>(c.get())) {
+            if (!chosen) chosen = player;  // all busy: the first one is cut
+            if (!player->isPlaying()) {
+                chosen = player;
+                break;
+            }
+        }
+    if (!chosen) return;
+    chosen->clip = clip;
+    chosen->play();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Plays a dialog's cue (its opening sound, its buttons) on the dialog's own
-// sound player, only while the game sounds are on.
+// Plays a dialog's cues (its opening sound, its buttons) on the dialog's own
+// sound players, only while the game sounds are on. A cue takes a player that
+// is not playing, so the button's click and the opening sound overlap.
 #include "platform/audio/AudioClip.h"
 
 namespace engine {

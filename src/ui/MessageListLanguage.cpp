@@ -38,8 +38,8 @@ void OpenLanguageList(engine::SceneObject* listLanguages) {
         engine::logWarn("the language list cannot open: no object with a MessageListLanguage was given");
         return;
     }
-    PlayDialogSound(*listLanguages, Modules::audioButton);
     OpenDialog(listLanguages);
+    PlayDialogSound(*listLanguages, Modules::audioButton);  // its players sound only once it is active
     list->StartShowMessage();
 }
 

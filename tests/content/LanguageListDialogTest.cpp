@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <algorithm>
 #include <functional>
 
 #include "content/LanguageIcons.h"
@@ -81,6 +82,17 @@ protected:
         const UiElement* e = Shown(name);
         return e && e->screenRect.y >= e->clip.y && e->screenRect.y + e->screenRect.height <= e->clip.y + e->clip.height;
     }
+    // The clips the dialog's players are playing now.
+    std::vector<ClipRef> Playing() {
+        std::vector<ClipRef> out;
+        for (const auto& c : dialog->components())
+            if (auto* p = dynamic_cast<AudioSource*>(c.get()); p && p->isPlaying()) out.push_back(p->clip);
+        return out;
+    }
+    bool IsPlaying(const ClipRef& clip) {
+        std::vector<ClipRef> now = Playing();
+        return std::find(now.begin(), now.end(), clip) != now.end();
+    }
     float BoxScale() { return dialog->findChild("Box")->transform().localScale().x; }
 
     World world;
@@ -97,7 +109,8 @@ TEST_F(LanguageListDialog, OpensWithAPopAndListsEveryLanguageInItsOwnNameAndPict
     EXPECT_TRUE(dialog->activeSelf());
     EXPECT_EQ(dialog->getComponent<Animator>()->currentStateName(), "Opening");
     EXPECT_LT(BoxScale(), 0.8f) << "the box starts small";
-    EXPECT_EQ(dialog->getComponent<AudioSource>()->clip, Modules::audioShowMessage) << "the dialog sound";
+    EXPECT_TRUE(IsPlaying(Modules::audioButton)) << "the button's click";
+    EXPECT_TRUE(IsPlaying(Modules::audioShowMessage)) << "and the dialog sound over it";
     EXPECT_LT(Shown("Box")->screenRect.width, 0.8f * 400) << "what is drawn follows the animation";
     frames(20);
     EXPECT_FLOAT_EQ(BoxScale(), 1);
@@ -152,7 +165,7 @@ TEST_F(LanguageListDialog, TappingAnEntrySwitchesRelabelsSavesAndCloses) {
     EXPECT_EQ(Modules::indexLanguage, 7);
     EXPECT_EQ(SaveLoadData::LoadData("SaveSetLanguage", true), "JP");
     EXPECT_EQ(menuText->text(), "プレイ") << "the open views follow at once";
-    EXPECT_EQ(dialog->getComponent<AudioSource>()->clip, Modules::audioButton);
+    EXPECT_TRUE(IsPlaying(Modules::audioButton));
     EXPECT_EQ(dialog->getComponent<Animator>()->currentStateName(), "Closing");
     frames(15);
     EXPECT_FALSE(dialog->activeSelf()) << "the closing transition ends by deactivating it";
@@ -178,12 +191,25 @@ TEST_F(LanguageListDialog, BackKeyCloseButtonAndOutsideTapCloseItWithoutAChoice)
         EXPECT_FALSE(dialog->activeSelf());
         EXPECT_EQ(Modules::indexLanguage, 0);
     }
-    Modules::volumeAction = 0;
-    dialog->getComponent<AudioSource>()->clip = nullptr;
+    // Closing twice leaves nothing behind that would close it again on the next opening.
     OpenLanguageList(dialog);
     frames(20);
+    closeButton();
+    closeButton();
+    frames(15);
+    OpenLanguageList(dialog);
+    frames(30);
+    EXPECT_TRUE(dialog->activeSelf());
+    EXPECT_EQ(dialog->getComponent<Animator>()->currentStateName(), "Open");
+
+    Modules::volumeAction = 0;
+    frames(120);  // every earlier sound has ended
+    OpenLanguageList(dialog);
+    frames(2);
+    EXPECT_TRUE(Playing().empty()) << "no sound while the game sounds are off";
+    frames(20);
     backKey();
-    EXPECT_EQ(dialog->getComponent<AudioSource>()->clip, nullptr) << "no sound while the game sounds are off";
+    EXPECT_TRUE(Playing().empty());
 }
 
 TEST(LanguageIcons, BandsAndMarkAreDrawnAndABrokenEntryFallsBackToItsCode) {
