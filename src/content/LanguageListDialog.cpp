@@ -26,6 +26,7 @@ constexpr engine::Color kDim{0, 0, 0, 0.55f};
 constexpr engine::Color kBox{0.07f, 0.16f, 0.38f, 0.97f};
 constexpr engine::Color kGold{1, 0.84f, 0.22f, 1};
 constexpr engine::Color kEntry{0.16f, 0.32f, 0.62f, 1};
+constexpr engine::Color kCurrentEntry{0.96f, 0.55f, 0.12f, 1};
 constexpr engine::Color kWell{0.03f, 0.08f, 0.22f, 1};
 constexpr engine::Color kClose{0.86f, 0.26f, 0.22f, 1};
 constexpr engine::Vec2 kBoxSize{400, 620};
@@ -100,6 +101,7 @@ engine::SceneObject& BuildLanguageListDialog(engine::SceneObject& canvas) {
     root.addComponent<engine::AudioSource>();
     auto& list = root.addComponent<MessageListLanguage>();
     list.rowSpacing = kRowSpacing;
+    list.colorCurrentEntry = kCurrentEntry;
     UiPanel(root, "PanelOutside", {{0.5f, 0.5f}, {}, {480, 1200}}, kDim)
         .object()
         .addComponent<engine::Button>()

@@ -100,6 +100,10 @@ void MessageListLanguage::FillEntry(engine::SceneObject& entry, int indexLang) {
             text->font = LangEntry(all.listFontLangA, indexLang);
             text->touch();
         }
+    if (auto* background = entry.getComponent<engine::Image>(); background && colorCurrentEntry) {
+        if (!colorEntry_) colorEntry_ = background->color;
+        background->color = indexLang == Modules::indexLanguage ? *colorCurrentEntry : *colorEntry_;
+    }
     auto* button = entry.getComponent<ButtonLanguage>();
     if (!button) button = &entry.addComponent<ButtonLanguage>();
     button->indexLang = indexLang;

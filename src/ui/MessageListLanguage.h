@@ -8,6 +8,9 @@
 // it, named "Item.<short code>", are stacked downwards, one entry height plus
 // `rowSpacing` apart, and the content grows to hold them all. A scroll view
 // above the content starts at its top each time the list is filled.
+#include <optional>
+
+#include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -24,6 +27,9 @@ public:
     engine::SceneObject* contentList = nullptr;
     engine::Text* textTitle = nullptr;
     float rowSpacing = 0;
+    // When set, the entry of the language in use takes this colour on its own
+    // Image; the others keep the colour of the template entry.
+    std::optional<engine::Color> colorCurrentEntry;
 
     void onAttach() override { enableUpdate(); }
     void update(float) override;
@@ -36,6 +42,8 @@ public:
 private:
     void FillEntry(engine::SceneObject& entry, int indexLang);
     void FitContent(const engine::RectTransform& item, int shown);
+
+    std::optional<engine::Color> colorEntry_;  // the template's, read at the first filling
 };
 
 // What the settings dialog's language button does: the button sound, then the

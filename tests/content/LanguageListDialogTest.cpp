@@ -173,6 +173,12 @@ TEST_F(LanguageListDialog, TappingAnEntrySwitchesRelabelsSavesAndCloses) {
     OpenLanguageList(dialog);
     frame();
     EXPECT_EQ(dialog->findDescendant("TextTitle")->getComponent<Text>()->text(), "言語");
+    const MessageListLanguage& list = *dialog->getComponent<MessageListLanguage>();
+    ASSERT_TRUE(list.colorCurrentEntry);
+    EXPECT_EQ(dialog->findDescendant("Item.JP")->getComponent<Image>()->color, *list.colorCurrentEntry)
+        << "the language in use stands out";
+    for (const char* other : {"Item", "Item.RU", "Item.VN"})
+        EXPECT_NE(dialog->findDescendant(other)->getComponent<Image>()->color, *list.colorCurrentEntry) << other;
 }
 
 TEST_F(LanguageListDialog, BackKeyCloseButtonAndOutsideTapCloseItWithoutAChoice) {
