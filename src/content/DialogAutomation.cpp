@@ -36,12 +36,6 @@ void Open(engine::Automation& a, const engine::ScriptLine& line) {
            "line " + std::to_string(line.number) + ": no dialog named '" + std::string(line.arg(0)) + "' exists");
 }
 
-void Dump(engine::Json& out) {
-    if (Dialogs().empty()) return;
-    engine::Json& dialogs = out["dialogs"];
-    for (const Dialog& d : Dialogs())
-        if (engine::SceneObject* box = Resolve(d)) dialogs[d.name] = box->activeSelf();
-}
 }  // namespace
 
 void RegisterDialog(const std::string& name, engine::SceneObject& box, DialogOpener open) {
@@ -55,5 +49,4 @@ void RegisterDialog(const std::string& name, engine::SceneObject& box, DialogOpe
 
 void AddDialogAutomation(engine::Automation& a) {
     a.addCommand("open", "open DIALOG (a dialog of the dump's \"dialogs\", e.g. listLanguageBox)", Open);
-    a.addDumpProvider(Dump);
 }

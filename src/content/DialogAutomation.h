@@ -1,7 +1,7 @@
 #pragma once
-// Dialogs that scripts open by name (`open NAME`) and whose state the dump
-// shows under "dialogs" (true while a dialog is active). A page registers each
-// dialog it builds with the operation its own button runs to open it.
+// Dialogs that scripts open by name (`open NAME`), as the player's button
+// would. A page registers each dialog it builds with the operation that
+// button runs.
 #include <string>
 
 namespace engine {

@@ -5,13 +5,17 @@
 #include "content/DialogAutomation.h"
 #include "content/GameAutomation.h"
 #include "content/LanguageIcons.h"
-#include "content/LanguageListDialog.h"
-#include "content/UiBuilder.h"
+#include "content/LoadingScene.h"
+#include "content/MainScene.h"
+#include "content/PageAutomation.h"
+#include "content/RunFeedbackSetup.h"
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
 #include "online/OnlineSettings.h"
 #include "online/OnlineSetup.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/TweenSystem.h"
 #include "platform/automation/EngineCommands.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -22,10 +26,10 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
 #include "ui/LanguageStartup.h"
-#include "ui/MessageListLanguage.h"
 
 namespace {
 constexpr int kFramesPerSecond = 60;
+
 
 std::filesystem::path chooseDataDir(const GameOptions& options) {
     return options.dataDir.empty() ? engine::Device::defaultDataDir("quindle") : options.dataDir;
@@ -56,9 +60,14 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     world_.addSystem<engine::HttpSystem>(online.http);
     // Headless runs stay off the sound device; sources still play and end on time.
     presentation_ = std::make_unique<PresentationServices>(world_, options.headless);
+    feedback_ = std::make_unique<RunFeedbackSetup>(world_, presentation_->clips());
     world_.time().setTargetFrameRate(kFramesPerSecond);
     content::PublishLanguageIcons(world_, presentation_->text());
     InstallOnline(world_, online);
+
+    // Clips and state machines (camera shots, dialogs, the hero), then tweens.
+    world_.addSystem<engine::AnimationSystem>();
+    world_.addSystem<engine::TweenSystem>();
 
     engine::RoomSettings rooms;
     rooms.host = options.roomServer.host;
@@ -68,6 +77,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
 
 GameBootstrap::~GameBootstrap() {
     world_.clear();
+    feedback_.reset();
     engine::ServiceSlot<LanguageSetup>::install(nullptr);
     SaveLoadData::UseStore(nullptr);
 }
@@ -80,19 +90,15 @@ void GameBootstrap::StartUp() {
     engine::SceneObject& country = world_.createObject("GetCountryPlayer");
     country.setKeepOnSceneLoad(true);
     country.addComponent<GetCountryPlayer>().settings = geocode_;
-    BuildSharedDialogs();
-}
-
-// Dialogs any page opens, over every page and kept across scene loads.
-void GameBootstrap::BuildSharedDialogs() {
-    engine::SceneObject& dialogs = world_.createObject("SharedDialogs");
-    dialogs.setKeepOnSceneLoad(true);
-    engine::SceneObject& canvas = content::UiCanvas(dialogs, "Canvas", kSharedDialogsSortOrder);
-    RegisterDialog("listLanguageBox", content::BuildLanguageListDialog(canvas), OpenLanguageList);
+    const engine::ClipLibrary* clips = &presentation_->clips();
+    world_.registerScene(content::kLoadingScene, [clips](engine::World& w) { content::BuildLoadingScene(w, clips); });
+    world_.registerScene(content::kMainScene, content::BuildMainScene);
+    world_.loadScene(content::kLoadingScene);
 }
 
 void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     engine::addEngineCommands(automation);
     AddGameAutomation(automation);
+    AddPageAutomation(automation);
     AddDialogAutomation(automation);
 }

@@ -4,7 +4,6 @@
 #include "content/UiBuilder.h"
 #include "content/UiSprites.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextureGenerator.h"
 #include "platform/scene/SceneObject.h"
@@ -96,9 +95,6 @@ engine::SceneObject& BuildLanguageListDialog(engine::SceneObject& canvas) {
     AddSprites(canvas.world());
     engine::SceneObject& root = UiFill(canvas, kLanguageListBox);
     root.addComponent<DeactiveMessageBox>();
-    // Two players: a button's click and the opening sound overlap.
-    root.addComponent<engine::AudioSource>();
-    root.addComponent<engine::AudioSource>();
     auto& list = root.addComponent<MessageListLanguage>();
     list.rowSpacing = kRowSpacing;
     list.colorCurrentEntry = kCurrentEntry;

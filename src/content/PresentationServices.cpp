@@ -1,15 +1,12 @@
 #include "content/PresentationServices.h"
 
 #include "content/SoundRecipes.h"
-#include "platform/anim/AnimationSystem.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/LanguageFonts.h"
 
 PresentationServices::PresentationServices(engine::World& world, bool headless) {
     world.addSystem<engine::UiSystem>();
-    // Dialogs open and close through animators.
-    if (!world.system<engine::AnimationSystem>()) world.addSystem<engine::AnimationSystem>();
     world.addSystem<engine::AudioSystem>(headless ? engine::AudioSystem::Output::None
                                                   : engine::AudioSystem::Output::Device);
     content::BuildSoundClips(clips_);

@@ -38,6 +38,19 @@ engine::Vec3 ReadVec3(const nlohmann::json& j, const char* key, engine::Vec3 fal
     }
     return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
 }
+float ReadFloat(const nlohmann::json& j, const char* key, float fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+CurveSettings ReadCurve(const nlohmann::json& j) {
+    CurveSettings c;
+    c.bendX = ReadFloat(j, "bendX", c.bendX);
+    c.bendY = ReadFloat(j, "bendY", c.bendY);
+    c.biasX = ReadFloat(j, "biasX", c.biasX);
+    c.biasY = ReadFloat(j, "biasY", c.biasY);
+    return c;
+}
 }  // namespace
 
 CameraShots LoadCameraShots() {
@@ -52,6 +65,7 @@ CameraShots LoadCameraShots() {
         if (auto t = run->find("timeFollow"); t != run->end() && t->is_number() && t->get<float>() > 0)
             shots.timeFollow = t->get<float>();
     }
+    if (auto c = j->find("curvedWorld"); c != j->end() && c->is_object()) shots.curve = ReadCurve(*c);
     if (auto a = j->find("animator"); a != j->end()) shots.animator = Controller(*a, source);
     return shots;
 }

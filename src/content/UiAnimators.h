@@ -13,11 +13,17 @@ struct AnimatorController;
 
 namespace content {
 
+// The curved world's amounts before the first run drifts them.
+struct CurveSettings {
+    float bendX = 0.6f, bendY = -0.8f, biasX = 20, biasY = 20;
+};
+
 struct CameraShots {
     std::shared_ptr<const engine::AnimatorController> animator;
     engine::Vec3 runPosition{0, 5.2f, -8.0f};
     engine::Vec3 runAngles{16, 0, 0};
     float timeFollow = 0.25f;
+    CurveSettings curve;
 };
 
 CameraShots LoadCameraShots();

@@ -1,5 +1,6 @@
 #include "content/UiBuilder.h"
 
+#include "content/UiSprites.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -53,7 +54,7 @@ engine::Text& UiLabel(engine::SceneObject& parent, const std::string& name, cons
 engine::Button& UiButton(engine::SceneObject& parent, const std::string& name, const UiPlace& place,
                          engine::Color color, const std::string& label, const engine::SceneObject& target,
                          const std::string& operation, engine::Value argument) {
-    engine::Image& background = UiPanel(parent, name, place, color);
+    engine::Image& background = UiPanel(parent, name, place, color, kSpriteRound);
     auto& button = background.object().addComponent<engine::Button>();
     button.bind(target, operation, std::move(argument));
     if (!label.empty()) {

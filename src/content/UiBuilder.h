@@ -32,7 +32,7 @@ engine::Image& UiPanel(engine::SceneObject& parent, const std::string& name, con
                        const std::string& sprite = "");
 engine::Text& UiLabel(engine::SceneObject& parent, const std::string& name, const UiPlace& place,
                       const std::string& text, int fontSize, engine::Color color = {1, 1, 1, 1});
-// A coloured button with a label child "Label"; a click calls `operation` on `target`.
+// A coloured rounded button with a label child "Label"; a click calls `operation` on `target`.
 engine::Button& UiButton(engine::SceneObject& parent, const std::string& name, const UiPlace& place,
                          engine::Color color, const std::string& label, const engine::SceneObject& target,
                          const std::string& operation, engine::Value argument = {});

@@ -11,10 +11,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "ui/AllLanguages.h"
 #include "ui/ButtonLanguage.h"
 #include "ui/DialogBox.h"
-#include "ui/DialogSound.h"
 #include "ui/LanguageViews.h"
 
 void MessageListLanguage::RegisterOperations(engine::Operations<MessageListLanguage>& ops) {
@@ -28,8 +28,19 @@ void MessageListLanguage::onCloned(const engine::CloneMap& map) {
     map.remap(textTitle);
 }
 
-void MessageListLanguage::update(float) {
-    if (world().input().keyPressed(engine::Key::Escape)) CloseListLanguage();
+void MessageListLanguage::onEnable() {
+    auto* ui = world().system<engine::UiSystem>();
+    if (!ui) return;
+    backKey_ = ui->keyCommands().subscribe(object(), [this](engine::KeyCommand c) {
+        if (c != engine::KeyCommand::Back) return false;
+        CloseListLanguage();
+        return true;
+    });
+}
+
+void MessageListLanguage::onDisable() {
+    if (auto* ui = world().system<engine::UiSystem>(); ui && backKey_) ui->keyCommands().unsubscribe(backKey_);
+    backKey_ = 0;
 }
 
 void OpenLanguageList(engine::SceneObject* listLanguages) {
@@ -39,7 +50,7 @@ void OpenLanguageList(engine::SceneObject* listLanguages) {
         return;
     }
     OpenDialog(listLanguages);
-    PlayDialogSound(*listLanguages, Modules::audioButton);  // its players sound only once it is active
+    Modules::PlayAudioClipFree(Modules::audioButton);
     list->StartShowMessage();
 }
 
@@ -123,6 +134,6 @@ void MessageListLanguage::ChangeLanguage(int indexLang) {
 }
 
 void MessageListLanguage::CloseListLanguage() {
-    PlayDialogSound(object(), Modules::audioButton);
+    Modules::PlayAudioClipFree(Modules::audioButton);
     CloseDialog(&object());
 }

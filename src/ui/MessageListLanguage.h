@@ -8,6 +8,7 @@
 // it, named "Item.<short code>", are stacked downwards, one entry height plus
 // `rowSpacing` apart, and the content grows to hold them all. A scroll view
 // above the content starts at its top each time the list is filled.
+#include <cstdint>
 #include <optional>
 
 #include "platform/math/Vec.h"
@@ -31,8 +32,10 @@ public:
     // Image; the others keep the colour of the template entry.
     std::optional<engine::Color> colorCurrentEntry;
 
-    void onAttach() override { enableUpdate(); }
-    void update(float) override;
+    // The back key closes the list. Asked while the list is shown, before the
+    // dialogs opened earlier (the settings it was opened from).
+    void onEnable() override;
+    void onDisable() override;
     void onCloned(const engine::CloneMap& map) override;
 
     void StartShowMessage();
@@ -44,6 +47,7 @@ private:
     void FitContent(const engine::RectTransform& item, int shown);
 
     std::optional<engine::Color> colorEntry_;  // the template's, read at the first filling
+    uint64_t backKey_ = 0;
 };
 
 // What the settings dialog's language button does: the button sound, then the

@@ -85,22 +85,25 @@ TEST_F(ScriptRunTest, ScreenshotWritesAPngOfTheScreen) {
     EXPECT_EQ(be32(20), 800u);
 }
 
+// The loading screen takes a few seconds before the menu and its dialogs exist.
+constexpr const char* kUntilMenu = "wait 6\n";
+
 TEST_F(ScriptRunTest, LanguageListOpensChoosesAndTheChoiceSurvivesTheNextLaunch) {
-    auto first = Run("dump\nopen listLanguageBox\nwait 0.5\ndump\nclick Item.FR\nwait 0.5\ndump\n");
+    auto first = Run(std::string(kUntilMenu) + "dump\nopen listLanguageBox\nwait 0.5\ndump\nclick Item.FR\nwait 0.5\ndump\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     auto dumps = Dumps(first.out);
     ASSERT_EQ(dumps.size(), 3u) << first.out;
-    EXPECT_EQ(dumps[0]["dialogs"]["listLanguageBox"], false);
-    EXPECT_EQ(dumps[1]["dialogs"]["listLanguageBox"], true);
-    EXPECT_EQ(dumps[2]["dialogs"]["listLanguageBox"], false) << "a choice closes the list";
+    EXPECT_EQ(dumps[0]["dialogs"], nlohmann::json::array());
+    EXPECT_EQ(dumps[1]["dialogs"], nlohmann::json::array({"listLanguageBox"}));
+    EXPECT_EQ(dumps[2]["dialogs"], nlohmann::json::array()) << "a choice closes the list";
     EXPECT_EQ(dumps[2]["indexLanguage"], 2);
 
-    auto second = Run("dump\nopen listLanguageBox\nkey escape\nwait 0.5\ndump\n");
+    auto second = Run(std::string(kUntilMenu) + "dump\nopen listLanguageBox\nkey escape\nwait 0.5\ndump\n");
     ASSERT_EQ(second.exitCode, 0) << second.err;
     dumps = Dumps(second.out);
     ASSERT_EQ(dumps.size(), 2u) << second.out;
     EXPECT_EQ(dumps[0]["indexLanguage"], 2) << "French was kept";
-    EXPECT_EQ(dumps[1]["dialogs"]["listLanguageBox"], false) << "the back key closes it";
+    EXPECT_EQ(dumps[1]["dialogs"], nlohmann::json::array()) << "the back key closes only the list";
     EXPECT_EQ(dumps[1]["indexLanguage"], 2);
 }
 

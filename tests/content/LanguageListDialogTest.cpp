@@ -12,9 +12,11 @@
 
 #include "content/LanguageIcons.h"
 #include "content/PresentationServices.h"
+#include "content/RunFeedbackSetup.h"
 #include "content/UiBuilder.h"
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/SpriteLibrary.h"
@@ -40,9 +42,8 @@ protected:
         SaveLoadData::UseStore(&store);
         InstallLanguageTables();
         world.input().setScreenSize({480, 800});
+        world.addSystem<AnimationSystem>();
         content::PublishLanguageIcons(world, services.text());
-        Modules::audioButton = services.clips().find("audioButton");
-        Modules::audioShowMessage = services.clips().find("audioShowMessage");
         SceneObject& root = world.createObject("Dialogs");
         SceneObject& canvas = content::UiCanvas(root, "Canvas", 0);
         SceneObject& label = content::UiFill(canvas, "MenuLabel");
@@ -53,7 +54,6 @@ protected:
     }
     void TearDown() override {
         SaveLoadData::UseStore(nullptr);
-        Modules::audioButton = Modules::audioShowMessage = nullptr;
         Modules::indexLanguage = 0;
     }
 
@@ -82,11 +82,12 @@ protected:
         const UiElement* e = Shown(name);
         return e && e->screenRect.y >= e->clip.y && e->screenRect.y + e->screenRect.height <= e->clip.y + e->clip.height;
     }
-    // The clips the dialog's players are playing now.
+    // The clips the shared sound players are playing now.
     std::vector<ClipRef> Playing() {
         std::vector<ClipRef> out;
-        for (const auto& c : dialog->components())
-            if (auto* p = dynamic_cast<AudioSource*>(c.get()); p && p->isPlaying()) out.push_back(p->clip);
+        for (Handle h : Modules::audioSource)
+            if (SceneObject* o = world.resolve(h); o && o->getComponent<AudioSource>()->isPlaying())
+                out.push_back(o->getComponent<AudioSource>()->clip);
         return out;
     }
     bool IsPlaying(const ClipRef& clip) {
@@ -97,6 +98,7 @@ protected:
 
     World world;
     PresentationServices services{world, true};
+    RunFeedbackSetup feedback{world, services.clips()};  // the clips in Modules and the shared players
     PreferenceStore store;
     SceneObject* dialog = nullptr;
     Text* menuText = nullptr;
