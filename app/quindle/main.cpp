@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     app.add_option("--script", script, "Automation script to run headless, - for standard input");
     app.add_option("--max-time", maxTime, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
     app.add_flag("--verbose", options.verbose, "Log debug lines too");
+    app.add_flag("--autoplay", options.autoplay, "A bot plays the game through the touch input (demos, soak tests)");
     app.add_option("--position", options.location.position,
                    "Fixed position for the country lists, \"latitude,longitude\" (default: location off)");
     app.add_option("--geocode-host", options.location.host, "Reverse-geocoding service (default https://maps.googleapis.com/)");

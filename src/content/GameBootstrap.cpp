@@ -5,11 +5,13 @@
 #include "content/DialogAutomation.h"
 #include "content/GameAutomation.h"
 #include "content/LanguageIcons.h"
+#include "content/PowerUpModels.h"
 #include "content/LoadingScene.h"
 #include "content/MainScene.h"
 #include "content/PageAutomation.h"
 #include "content/RunFeedbackSetup.h"
 #include "core/LoadDataGame.h"
+#include "hero/AutoPilot.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
 #include "online/OnlineSettings.h"
@@ -44,6 +46,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     engine::initLogging(ec ? std::filesystem::path() : dir / kLogFile, options.verbose);
     engine::Device::instance().setDataDir(dir);
 
+    autoplay_ = options.autoplay;
     seed_ = options.seed ? *options.seed : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
     engine::Random::global().seed(seed_);
     engine::logInfo("data folder {}, random seed {}{}", dir.string(), seed_, options.headless ? ", headless" : "");
@@ -83,6 +86,9 @@ GameBootstrap::~GameBootstrap() {
 }
 
 void GameBootstrap::StartUp() {
+    const std::filesystem::path powerUps = std::filesystem::path(QUINDLE_CONTENT_DIR) / "powerups" / "tuning.json";
+    content::BuildPowerUpModels(world_, powerUps);
+    content::SpawnChaser(world_, powerUps);
     engine::SceneObject& loader = world_.createObject("LoadDataGame");
     loader.setKeepOnSceneLoad(true);
     loader.addComponent<LoadDataGame>();
@@ -90,6 +96,9 @@ void GameBootstrap::StartUp() {
     engine::SceneObject& country = world_.createObject("GetCountryPlayer");
     country.setKeepOnSceneLoad(true);
     country.addComponent<GetCountryPlayer>().settings = geocode_;
+    engine::SceneObject& bot = world_.createObject(kAutoPilotObject);
+    bot.setKeepOnSceneLoad(true);
+    bot.addComponent<AutoPilot>().setEnabled(autoplay_);
     const engine::ClipLibrary* clips = &presentation_->clips();
     world_.registerScene(content::kLoadingScene, [clips](engine::World& w) { content::BuildLoadingScene(w, clips); });
     world_.registerScene(content::kMainScene, content::BuildMainScene);

@@ -25,6 +25,7 @@ struct GameOptions {
     std::optional<uint64_t> seed;     // none: a fresh seed each launch (logged)
     std::filesystem::path dataDir;    // empty: $XDG_DATA_HOME/quindle
     bool verbose = false;
+    bool autoplay = false;            // --autoplay: the bot plays (see AutoPilot)
     LocationSettingTexts location;    // flags over the settings file; location is off without a position
     std::string scoreServer;          // empty: the settings file's, else the built-in loopback address
     engine::RoomEndpoint roomServer{"127.0.0.1", 7400};  // --room-server
@@ -35,6 +36,7 @@ public:
     static constexpr const char* kPreferencesFile = "preferences.json";
     static constexpr const char* kLogFile = "quindle.log";
     static constexpr const char* kSettingsFile = "settings.json";  // in the data folder; optional
+    static constexpr const char* kAutoPilotObject = "AutoPilot";
 
     explicit GameBootstrap(const GameOptions& options);
     ~GameBootstrap();
@@ -56,5 +58,6 @@ private:
     std::unique_ptr<PresentationServices> presentation_;
     std::unique_ptr<RunFeedbackSetup> feedback_;
     uint64_t seed_ = 1;
+    bool autoplay_ = false;
     GeocodeSettings geocode_;
 };

@@ -1,14 +1,45 @@
 #include "content/PageAutomation.h"
 
+#include "content/GameBootstrap.h"
+#include "hero/AutoPilot.h"
 #include "platform/automation/Automation.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "track/TerrainController.h"
+#include "track/TerrainInformation.h"
 #include "ui/PageMainGame.h"
 
+namespace {
+AutoPilot* FindAutoPilot(engine::World& world) {
+    engine::SceneObject* o = world.find(GameBootstrap::kAutoPilotObject);
+    return o ? o->getComponent<AutoPilot>() : nullptr;
+}
+
+void autoplay(engine::Automation& a, const engine::ScriptLine& line) {
+    if (line.argCount() != 1 || (line.arg(0) != "on" && line.arg(0) != "off")) return a.usageError(line);
+    if (AutoPilot* bot = FindAutoPilot(a.world())) bot->setEnabled(line.arg(0) == "on");
+}
+
+// The open dialogs of the main page by name, and what the track shows.
+void dumpPage(engine::Json& out) {
+    PageMainGame* page = PageMainGame::Find();
+    if (!page) return;
+    engine::Json open = engine::Json::array();
+    for (const std::string& name : page->OpenDialogNames()) open.push_back(name);
+    out["dialogs"] = open;
+    auto* terrain = page->object().getComponent<TerrainController>();
+    if (!terrain) return;
+    engine::Json codes = engine::Json::array();
+    for (const TerrainInformation* t : terrain->listShowTerrain) codes.push_back(t->codeTerrain);
+    out["track"] = {{"scene", terrain->indexScenesNow}, {"codes", codes}};
+}
+}  // namespace
+
 void AddPageAutomation(engine::Automation& a) {
-    a.addDumpProvider([](engine::Json& out) {
-        PageMainGame* page = PageMainGame::Find();
-        if (!page) return;
-        engine::Json open = engine::Json::array();
-        for (const std::string& name : page->OpenDialogNames()) open.push_back(name);
-        out["dialogs"] = open;
+    a.addCommand("autoplay", "autoplay on|off", autoplay);
+    a.addDumpProvider(dumpPage);
+    a.addDumpProvider([&a](engine::Json& out) {
+        AutoPilot* bot = FindAutoPilot(a.world());
+        out["autoplay"] = bot && bot->enabled();
     });
 }

@@ -126,7 +126,6 @@ void PageMainGame::ResetGame() {
     shownCoins_ = 0;
     if (engine::Animator* animator = PageAnimator()) {
         animator->setEnabled(true);
-        animator->play("CameraMenu");
         animator->setTrigger("TriReset");
     }
     ShowOnlyMainRoot();

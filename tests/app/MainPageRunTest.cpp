@@ -1,0 +1,108 @@
+// The whole game driven through the real executable: start-up, the menu, tap
+// to play, the pages after a run and the next launch, and a long autopilot run.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/ProcessRunner.h"
+#include "support/TempDir.h"
+
+namespace {
+using testing_support::runProcess;
+
+class MainPageRun : public ::testing::Test {
+protected:
+    testing_support::ProcessResult Run(const std::string& script, uint64_t seed = 7) {
+        return runProcess(QUINDLE_EXECUTABLE,
+                          {"--headless", "--seed", std::to_string(seed), "--data-dir", dataDir.path().string(), "--script", "-"},
+                          script);
+    }
+    static std::vector<nlohmann::json> Dumps(const testing_support::ProcessResult& r) {
+        std::vector<nlohmann::json> dumps;
+        std::istringstream lines(r.out);
+        for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
+        return dumps;
+    }
+    std::string Log() const {
+        std::ifstream in(dataDir / "quindle.log");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    testing_support::TempDir dataDir;
+};
+
+TEST_F(MainPageRun, FirstLaunchLoadsThenATapInTheMiddleStartsTheTutorialRun) {
+    // The loading waits 1 s, builds one segment per physics step and fades for
+    // 1.2 s; the menu is up within those delays plus 0.3 s.
+    auto r = Run("wait 1\ndump\nwait 2.96\ndump\ntap 240 400\nwait-until start 1\ndump\nwait-until play 3\ndump\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto d = Dumps(r);
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_FALSE(d[0].contains("page")) << "still loading";
+    EXPECT_EQ(d[1]["page"], "containMainGame");
+    EXPECT_EQ(d[1]["statusGame"], "menu");
+    EXPECT_EQ(d[1]["dialogs"], nlohmann::json::array());
+    EXPECT_EQ(d[1]["totalUseGame"], 1);
+    EXPECT_EQ(d[1]["gameGuide"], "YES");
+    EXPECT_EQ(d[2]["statusGame"], "start");
+    EXPECT_EQ(d[3]["statusGame"], "play");
+    EXPECT_EQ(d[3]["distanceEnemy"], 2) << "the tutorial starts with the chaser far";
+    EXPECT_EQ(d[3]["allowUseHoverbike"], false);
+}
+
+TEST_F(MainPageRun, TapsOutsideTheMiddleLeaveTheMenu) {
+    auto r = Run("wait 4.5\ntap 240 790\nwait 2\ndump\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto d = Dumps(r);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0]["statusGame"], "menu") << "the top edge is the counters' row";
+    EXPECT_EQ(d[0]["page"], "containMainGame");
+}
+
+TEST_F(MainPageRun, PageAfterARunLeadsStraightIntoTheNextOrBackToTheMenu) {
+    auto r = Run(
+        // A crash sets "over" before the run ends.
+        "wait 4.5\nset gameGuide NO\ntap 240 400\nwait-until play 3\nwait 3\nset scorePlayer 500\nset statusGame over\ncall HandleGameOver\n"
+        "dump\nclick ButtonPlay\nwait-until start 2\ndump\nwait-until play 3\nwait 1\nset statusGame over\n"
+        "call HandleGameOver\n"
+        "click ButtonHome\nwait 1\ndump\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto d = Dumps(r);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0]["page"], "containHighScore") << "a score above the first record of 100";
+    EXPECT_EQ(d[1]["page"], "containMainGame");
+    EXPECT_EQ(d[1]["statusGame"], "start");
+    EXPECT_EQ(d[1]["autoTapPlay"], false);
+    EXPECT_EQ(d[2]["page"], "containMainGame");
+    EXPECT_EQ(d[2]["statusGame"], "menu");
+}
+
+TEST_F(MainPageRun, SecondLaunchShowsTheTrackWhereTheLastRunEnded) {
+    auto first = Run("wait 4.5\nset gameGuide NO\ncall SaveGameGuide\ntap 240 400\nwait-until play 3\nwait 12\n"
+                     "call HandleGameOver\ndump\nquit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    auto second = Run("wait 4.5\ndump\nquit\n", 8);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    nlohmann::json ended = Dumps(first).at(0), menu = Dumps(second).at(0);
+    EXPECT_GT(ended["indexRunTerrain"].get<int>(), 0) << "the run went past the first segments";
+    EXPECT_EQ(menu["totalUseGame"], 2);
+    EXPECT_EQ(menu["indexRunTerrain"], ended["indexRunTerrain"]);
+    EXPECT_EQ(menu["track"]["codes"], ended["track"]["codes"]);
+    EXPECT_EQ(menu["statusGame"], "menu");
+}
+
+TEST_F(MainPageRun, AutopilotPlaysFiveMinutesWithoutAnErrorInTheLog) {
+    auto r = Run("set gameGuide NO\ncall SaveGameGuide\nautoplay on\nwait 300\ndump\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto d = Dumps(r);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0]["autoplay"], true);
+    EXPECT_GT(d[0]["speedGame"].get<float>(), 0.8f) << "the speed rose during the run";
+    std::string log = Log();
+    EXPECT_EQ(log.find(" error "), std::string::npos) << log;
+}
+}  // namespace
