@@ -21,9 +21,6 @@
 
 namespace content {
 namespace {
-constexpr engine::Color kDim{0, 0, 0, 0.55f};
-constexpr engine::Color kBox{0.07f, 0.16f, 0.38f, 0.97f};
-constexpr engine::Color kGold{1, 0.84f, 0.22f, 1};
 constexpr engine::Color kEntry{0.16f, 0.32f, 0.62f, 1};
 constexpr engine::Color kCurrentEntry{0.96f, 0.55f, 0.12f, 1};
 constexpr engine::Color kWell{0.03f, 0.08f, 0.22f, 1};
@@ -81,7 +78,7 @@ engine::SceneObject& ScrollView(engine::SceneObject& box) {
     scroll.movementType = engine::ScrollRect::MovementType::Elastic;
 
     engine::SceneObject& track = UiPanel(box, "Scrollbar", {{0.5f, 0}, {183, 270}, kBarSize}, kWell, kBarSprite).object();
-    engine::SceneObject& handle = UiPanel(track, "Handle", {{0.5f, 0.5f}, {}, {10, 0}}, kGold, kBarSprite).object();
+    engine::SceneObject& handle = UiPanel(track, "Handle", {{0.5f, 0.5f}, {}, {10, 0}}, kUiGold, kBarSprite).object();
     handle.getComponent<engine::RectTransform>()->setAnchors({0, 0}, {1, 1});
     auto& bar = track.addComponent<engine::Scrollbar>();
     bar.handleRect = handle.handle();
@@ -98,13 +95,13 @@ engine::SceneObject& BuildLanguageListDialog(engine::SceneObject& canvas) {
     auto& list = root.addComponent<MessageListLanguage>();
     list.rowSpacing = kRowSpacing;
     list.colorCurrentEntry = kCurrentEntry;
-    UiPanel(root, "PanelOutside", {{0.5f, 0.5f}, {}, {480, 1200}}, kDim)
+    UiPanel(root, "PanelOutside", {{0.5f, 0.5f}, {}, {480, 1200}}, kUiDim)
         .object()
         .addComponent<engine::Button>()
         .bind(root, "CloseListLanguage");
     // The box takes taps itself, so that only the area around it closes the list.
-    engine::SceneObject& box = UiPanel(root, "Box", {{0.5f, 0.5f}, {}, kBoxSize}, kBox, kBoxSprite).object();
-    list.textTitle = &UiLabel(box, "TextTitle", {{0.5f, 1}, {0, -42}, {300, 56}}, "", 36, kGold);
+    engine::SceneObject& box = UiPanel(root, "Box", {{0.5f, 0.5f}, {}, kBoxSize}, kUiDialogBox, kBoxSprite).object();
+    list.textTitle = &UiLabel(box, "TextTitle", {{0.5f, 1}, {0, -42}, {300, 56}}, "", 36, kUiGold);
     engine::Button& close = UiButton(box, "ButtonClose", {{1, 1}, {-38, -38}, {48, 48}}, kClose, "X", root, "CloseListLanguage");
     close.object().getComponent<engine::Image>()->sprite = kSpriteRound;
     close.object().findChild("Label")->getComponent<engine::Text>()->font = FontListName(0, 'A');
