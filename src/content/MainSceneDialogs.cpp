@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "content/DialogAutomation.h"
+#include "content/LanguageListDialog.h"
 #include "content/MainScene.h"
 #include "content/UiAnimators.h"
 #include "content/UiBuilder.h"
@@ -18,15 +20,13 @@
 #include "ui/LanguageText.h"
 #include "ui/MessageBonusFirst.h"
 #include "ui/MessageBuyKeys.h"
+#include "ui/MessageListLanguage.h"
 #include "ui/MessageSaveMe.h"
 #include "ui/PageMainGame.h"
 #include "ui/PageReturnMenu.h"
 
 namespace content {
 namespace {
-constexpr engine::Color kDim{0, 0, 0, 0.55f};
-constexpr engine::Color kBox{0.07f, 0.16f, 0.38f, 0.96f};
-constexpr engine::Color kGold{1, 0.84f, 0.22f, 1};
 constexpr engine::Color kGreen{0.18f, 0.72f, 0.32f, 1};
 constexpr engine::Color kOrange{0.98f, 0.55f, 0.10f, 1};
 constexpr engine::Color kGrey{0.45f, 0.50f, 0.58f, 1};
@@ -49,9 +49,10 @@ engine::SceneObject& Dialog(engine::SceneObject& canvas, const std::string& name
                             engine::SceneObject*& box) {
     engine::SceneObject& root = UiFill(canvas, name);
     root.addComponent<DeactiveMessageBox>();
+    UiPanel(root, "PanelOutside", {{0.5f, 0.5f}, {}, {480, 1200}}, kUiDim);
+    box = &UiPanel(root, "Box", {{0.5f, 0.5f}, {}, boxSize}, kUiDialogBox, kSpriteRound).object();
+    // After the box: its clips move the box.
     if (animator) root.addComponent<engine::Animator>().setController(animator);
-    UiPanel(root, "PanelOutside", {{0.5f, 0.5f}, {}, {480, 1200}}, kDim);
-    box = &UiPanel(root, "Box", {{0.5f, 0.5f}, {}, boxSize}, kBox, kSpriteRound).object();
     root.setActive(false);
     return root;
 }
@@ -62,7 +63,7 @@ void SaveMeBox(engine::SceneObject& canvas, PageMainGame& page, const std::share
     auto& offer = root.addComponent<MessageSaveMe>();
     root.findChild("PanelOutside")->addComponent<engine::Button>().bind(root, "PanelOutsideClick");
     // The box itself takes taps, so that only the area around it declines.
-    Translate(UiLabel(*box, "TextSaveMe", {{0.5f, 1}, {0, -42}, {330, 54}}, "", 40, kGold), "playSaveMe");
+    Translate(UiLabel(*box, "TextSaveMe", {{0.5f, 1}, {0, -42}, {330, 54}}, "", 40, kUiGold), "playSaveMe");
     UiPanel(*box, "CooldownBack", {{0.5f, 0.5f}, {0, 26}, {130, 130}}, {0.02f, 0.06f, 0.18f, 1}, kSpriteDisc);
     engine::Image& cooldown = UiPanel(*box, "IconCooldown", {{0.5f, 0.5f}, {0, 26}, {120, 120}}, kGreen, kSpriteDisc);
     cooldown.fillMethod = engine::FillMethod::Radial360;
@@ -83,7 +84,7 @@ void NotEnoughKeys(engine::SceneObject& canvas, PageMainGame& page, const std::s
     engine::SceneObject* box = nullptr;
     engine::SceneObject& root = Dialog(canvas, "MesNotEnoughKey", {380, 300}, a, box);
     root.addComponent<MessageBuyKeys>().page = &page;
-    page.textNeedKeys = &UiLabel(*box, "TextNeedKeys", {{0.5f, 1}, {0, -60}, {350, 50}}, "", 32, kGold);
+    page.textNeedKeys = &UiLabel(*box, "TextNeedKeys", {{0.5f, 1}, {0, -60}, {350, 50}}, "", 32, kUiGold);
     UiPanel(*box, "KeyIcon", {{0.5f, 0.5f}, {-30, 10}, {52, 52}}, {1, 1, 1, 1}, kIconKey);
     page.textTotalKeySave = &UiLabel(*box, "TextTotalKeySave", {{0.5f, 0.5f}, {30, 10}, {80, 52}}, "0", 36);
     Caption(UiButton(*box, "ButtonApply", {{0.5f, 0}, {-85, 56}, {150, 60}}, kOrange, " ", root, "ButtonApply"), "menuApply");
@@ -95,7 +96,7 @@ void BonusFirst(engine::SceneObject& canvas, PageMainGame& page, const std::shar
     engine::SceneObject* box = nullptr;
     engine::SceneObject& root = Dialog(canvas, "BonusFirstBox", {400, 380}, a, box);
     root.addComponent<MessageBonusFirst>();
-    Translate(UiLabel(*box, "TextTitle", {{0.5f, 1}, {0, -45}, {360, 56}}, "", 44, kGold), "playBonusTitle");
+    Translate(UiLabel(*box, "TextTitle", {{0.5f, 1}, {0, -45}, {360, 56}}, "", 44, kUiGold), "playBonusTitle");
     UiPanel(*box, "Coin", {{0.5f, 1}, {0, -120}, {72, 72}}, {1, 1, 1, 1}, kIconCoin);
     engine::Text& content = UiLabel(*box, "TextContent", {{0.5f, 0.5f}, {0, -20}, {350, 120}}, "", 24);
     content.wrap = true;
@@ -117,7 +118,7 @@ engine::SceneObject& OtherPage(engine::World& world, const char* name, const cha
     page.pageRoot = &root;
     engine::SceneObject& canvas = UiCanvas(root, "Canvas", 0);
     UiPanel(canvas, "Backdrop", {{0.5f, 0.5f}, {}, {480, 1200}}, {1, 1, 1, 1}, kSpriteBackdrop);
-    Translate(UiLabel(canvas, "TextTitle", {{0.5f, 0.75f}, {}, {440, 80}}, "", 56, kGold), titleTable);
+    Translate(UiLabel(canvas, "TextTitle", {{0.5f, 0.75f}, {}, {440, 80}}, "", 56, kUiGold), titleTable);
     page.textResult = &UiLabel(canvas, "TextResult", {{0.5f, 0.55f}, {}, {440, 50}}, "", 30);
     Caption(UiButton(canvas, "ButtonHome", {{0.5f, 0.3f}, {-95, 0}, {170, 70}}, kGrey, " ", cam, "ButtonHomeClick"), "playGoHome");
     Caption(UiButton(canvas, "ButtonPlay", {{0.5f, 0.3f}, {95, 0}, {170, 70}}, kOrange, " ", cam, "ButtonPlayClick"), "menuPlay");
@@ -131,6 +132,8 @@ void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
     SaveMeBox(canvas, page, animator);
     NotEnoughKeys(canvas, page, animator);
     BonusFirst(canvas, page, animator);
+    page.listLanguageBox = &BuildLanguageListDialog(canvas);
+    RegisterDialog("listLanguageBox", *page.listLanguageBox, OpenLanguageList);
     if (auto* offer = page.mesSaveMeBox->getComponent<MessageSaveMe>()) offer->mesNotEnoughKey = page.mesNotEnoughKey;
 }
 

@@ -16,6 +16,11 @@ class Image;
 
 namespace content {
 
+// The colours every dialog shares: the dimmed screen around it, its box and its titles.
+inline constexpr engine::Color kUiDim{0, 0, 0, 0.55f};
+inline constexpr engine::Color kUiDialogBox{0.07f, 0.16f, 0.38f, 0.96f};
+inline constexpr engine::Color kUiGold{1, 0.84f, 0.22f, 1};
+
 struct UiPlace {
     engine::Vec2 anchor{0.5f, 0.5f};
     engine::Vec2 position{};
