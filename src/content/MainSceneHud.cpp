@@ -9,21 +9,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonItemBuy.h"
-#include "ui/LanguageText.h"
 #include "ui/PageMainGame.h"
 
 namespace content {
 namespace {
-constexpr engine::Color kPanel{0.05f, 0.12f, 0.30f, 0.72f};
-constexpr engine::Color kGold{1, 0.84f, 0.22f, 1};
-constexpr engine::Color kButton{0.98f, 0.55f, 0.10f, 1};
-constexpr engine::Color kButtonBlue{0.16f, 0.50f, 0.95f, 1};
+using namespace palette;
 
-void Translate(engine::Text& text, const char* table, char fontList = 'A') {
-    auto& label = text.object().addComponent<LanguageText>();
-    label.table = table;
-    label.fontList = fontList;
-}
 
 // A counter: a dark pill with an icon at its left and the number beside it.
 engine::Text& Counter(engine::SceneObject& parent, const std::string& name, const UiPlace& place, const char* icon) {
@@ -39,8 +30,8 @@ engine::Text& Counter(engine::SceneObject& parent, const std::string& name, cons
 
 engine::Button& MenuButton(engine::SceneObject& parent, const char* name, float x, const char* table,
                            PageMainGame& page, const char* operation) {
-    engine::Button& b = UiButton(parent, name, {{0.5f, 0}, {x, 70}, {140, 64}}, kButtonBlue, " ", page.object(), operation);
-    if (auto* label = b.object().findChild("Label")->getComponent<engine::Text>()) Translate(*label, table);
+    engine::Button& b = UiButton(parent, name, {{0.5f, 0}, {x, 70}, {140, 64}}, kBlue, " ", page.object(), operation);
+    UiCaption(b, table);
     return b;
 }
 
@@ -64,7 +55,7 @@ void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
     auto& tap = UiPanel(menu, "ButtonTapToPlay", {{0.5f, 0.5f}, {0, 20}, {480, 580}}, {0, 0, 0, 0});
     tap.object().addComponent<engine::Button>().bind(page.object(), "ClickPlayGame", true);
     engine::Text& prompt = UiLabel(menu, "TextTapToPlay", {{0.5f, 0.3f}, {}, {440, 64}}, "", 46, {1, 1, 1, 1});
-    Translate(prompt, "menuTapToPlay");
+    UiTranslate(prompt, "menuTapToPlay");
     engine::Text& title = UiLabel(menu, "TextTitle", {{0.5f, 1}, {0, -170}, {440, 80}}, "QUINDLE", 64, kGold);
     title.richText = false;
     page.textCoins = &Counter(menu, "CoinsMenu", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
