@@ -3,6 +3,7 @@
 #include <random>
 
 #include "content/GameAutomation.h"
+#include "content/PowerUpModels.h"
 #include "content/LoadingScene.h"
 #include "content/MainScene.h"
 #include "content/PageAutomation.h"
@@ -82,6 +83,9 @@ GameBootstrap::~GameBootstrap() {
 }
 
 void GameBootstrap::StartUp() {
+    const std::filesystem::path powerUps = std::filesystem::path(QUINDLE_CONTENT_DIR) / "powerups" / "tuning.json";
+    content::BuildPowerUpModels(world_, powerUps);
+    content::SpawnChaser(world_, powerUps);
     engine::SceneObject& loader = world_.createObject("LoadDataGame");
     loader.setKeepOnSceneLoad(true);
     loader.addComponent<LoadDataGame>();
