@@ -5,6 +5,7 @@
 #include "content/DialogAutomation.h"
 #include "content/GameAutomation.h"
 #include "content/LanguageIcons.h"
+#include "content/PowerUpAutomation.h"
 #include "content/PowerUpModels.h"
 #include "content/LoadingScene.h"
 #include "content/MainScene.h"
@@ -110,4 +111,5 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     AddGameAutomation(automation);
     AddPageAutomation(automation);
     AddDialogAutomation(automation);
+    AddPowerUpAutomation(automation);
 }
