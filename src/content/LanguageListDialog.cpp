@@ -78,7 +78,7 @@ engine::SceneObject& ScrollView(engine::SceneObject& box) {
     scroll.movementType = engine::ScrollRect::MovementType::Elastic;
 
     engine::SceneObject& track = UiPanel(box, "Scrollbar", {{0.5f, 0}, {183, 270}, kBarSize}, kWell, kBarSprite).object();
-    engine::SceneObject& handle = UiPanel(track, "Handle", {{0.5f, 0.5f}, {}, {10, 0}}, kUiGold, kBarSprite).object();
+    engine::SceneObject& handle = UiPanel(track, "Handle", {{0.5f, 0.5f}, {}, {10, 0}}, palette::kGold, kBarSprite).object();
     handle.getComponent<engine::RectTransform>()->setAnchors({0, 0}, {1, 1});
     auto& bar = track.addComponent<engine::Scrollbar>();
     bar.handleRect = handle.handle();
@@ -95,13 +95,13 @@ engine::SceneObject& BuildLanguageListDialog(engine::SceneObject& canvas) {
     auto& list = root.addComponent<MessageListLanguage>();
     list.rowSpacing = kRowSpacing;
     list.colorCurrentEntry = kCurrentEntry;
-    UiPanel(root, "PanelOutside", {{0.5f, 0.5f}, {}, {480, 1200}}, kUiDim)
+    UiPanel(root, "PanelOutside", {{0.5f, 0.5f}, {}, {480, 1200}}, palette::kDim)
         .object()
         .addComponent<engine::Button>()
         .bind(root, "CloseListLanguage");
     // The box takes taps itself, so that only the area around it closes the list.
-    engine::SceneObject& box = UiPanel(root, "Box", {{0.5f, 0.5f}, {}, kBoxSize}, kUiDialogBox, kBoxSprite).object();
-    list.textTitle = &UiLabel(box, "TextTitle", {{0.5f, 1}, {0, -42}, {300, 56}}, "", 36, kUiGold);
+    engine::SceneObject& box = UiPanel(root, "Box", {{0.5f, 0.5f}, {}, kBoxSize}, palette::kBox, kBoxSprite).object();
+    list.textTitle = &UiLabel(box, "TextTitle", {{0.5f, 1}, {0, -42}, {300, 56}}, "", 36, palette::kGold);
     engine::Button& close = UiButton(box, "ButtonClose", {{1, 1}, {-38, -38}, {48, 48}}, kClose, "X", root, "CloseListLanguage");
     close.object().getComponent<engine::Image>()->sprite = kSpriteRound;
     close.object().findChild("Label")->getComponent<engine::Text>()->font = FontListName(0, 'A');

@@ -17,7 +17,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/DeactiveMessageBox.h"
-#include "ui/LanguageText.h"
 #include "ui/MessageBonusFirst.h"
 #include "ui/MessageBuyKeys.h"
 #include "ui/MessageListLanguage.h"
@@ -27,21 +26,8 @@
 
 namespace content {
 namespace {
-constexpr engine::Color kGreen{0.18f, 0.72f, 0.32f, 1};
-constexpr engine::Color kOrange{0.98f, 0.55f, 0.10f, 1};
-constexpr engine::Color kGrey{0.45f, 0.50f, 0.58f, 1};
+using namespace palette;
 
-void Translate(engine::Text& text, const char* table, char fontList = 'A') {
-    auto& label = text.object().addComponent<LanguageText>();
-    label.table = table;
-    label.fontList = fontList;
-}
-
-engine::Text& Caption(engine::Button& button, const char* table) {
-    auto* text = button.object().findChild("Label")->getComponent<engine::Text>();
-    Translate(*text, table);
-    return *text;
-}
 
 // A closed dialog: a dimmed screen (its "PanelOutside") with a box in the middle.
 engine::SceneObject& Dialog(engine::SceneObject& canvas, const std::string& name, engine::Vec2 boxSize,
@@ -49,8 +35,8 @@ engine::SceneObject& Dialog(engine::SceneObject& canvas, const std::string& name
                             engine::SceneObject*& box) {
     engine::SceneObject& root = UiFill(canvas, name);
     root.addComponent<DeactiveMessageBox>();
-    UiPanel(root, "PanelOutside", {{0.5f, 0.5f}, {}, {480, 1200}}, kUiDim);
-    box = &UiPanel(root, "Box", {{0.5f, 0.5f}, {}, boxSize}, kUiDialogBox, kSpriteRound).object();
+    UiPanel(root, "PanelOutside", {{0.5f, 0.5f}, {}, {480, 1200}}, palette::kDim);
+    box = &UiPanel(root, "Box", {{0.5f, 0.5f}, {}, boxSize}, palette::kBox, kSpriteRound).object();
     // After the box: its clips move the box.
     if (animator) root.addComponent<engine::Animator>().setController(animator);
     root.setActive(false);
@@ -63,7 +49,7 @@ void SaveMeBox(engine::SceneObject& canvas, PageMainGame& page, const std::share
     auto& offer = root.addComponent<MessageSaveMe>();
     root.findChild("PanelOutside")->addComponent<engine::Button>().bind(root, "PanelOutsideClick");
     // The box itself takes taps, so that only the area around it declines.
-    Translate(UiLabel(*box, "TextSaveMe", {{0.5f, 1}, {0, -42}, {330, 54}}, "", 40, kUiGold), "playSaveMe");
+    UiTranslate(UiLabel(*box, "TextSaveMe", {{0.5f, 1}, {0, -42}, {330, 54}}, "", 40, kGold), "playSaveMe");
     UiPanel(*box, "CooldownBack", {{0.5f, 0.5f}, {0, 26}, {130, 130}}, {0.02f, 0.06f, 0.18f, 1}, kSpriteDisc);
     engine::Image& cooldown = UiPanel(*box, "IconCooldown", {{0.5f, 0.5f}, {0, 26}, {120, 120}}, kGreen, kSpriteDisc);
     cooldown.fillMethod = engine::FillMethod::Radial360;
@@ -84,11 +70,11 @@ void NotEnoughKeys(engine::SceneObject& canvas, PageMainGame& page, const std::s
     engine::SceneObject* box = nullptr;
     engine::SceneObject& root = Dialog(canvas, "MesNotEnoughKey", {380, 300}, a, box);
     root.addComponent<MessageBuyKeys>().page = &page;
-    page.textNeedKeys = &UiLabel(*box, "TextNeedKeys", {{0.5f, 1}, {0, -60}, {350, 50}}, "", 32, kUiGold);
+    page.textNeedKeys = &UiLabel(*box, "TextNeedKeys", {{0.5f, 1}, {0, -60}, {350, 50}}, "", 32, palette::kGold);
     UiPanel(*box, "KeyIcon", {{0.5f, 0.5f}, {-30, 10}, {52, 52}}, {1, 1, 1, 1}, kIconKey);
     page.textTotalKeySave = &UiLabel(*box, "TextTotalKeySave", {{0.5f, 0.5f}, {30, 10}, {80, 52}}, "0", 36);
-    Caption(UiButton(*box, "ButtonApply", {{0.5f, 0}, {-85, 56}, {150, 60}}, kOrange, " ", root, "ButtonApply"), "menuApply");
-    Caption(UiButton(*box, "ButtonCancel", {{0.5f, 0}, {85, 56}, {150, 60}}, kGrey, " ", root, "ButtonCancel"), "menuCancel");
+    UiCaption(UiButton(*box, "ButtonApply", {{0.5f, 0}, {-85, 56}, {150, 60}}, kOrange, " ", root, "ButtonApply"), "menuApply");
+    UiCaption(UiButton(*box, "ButtonCancel", {{0.5f, 0}, {85, 56}, {150, 60}}, kGrey, " ", root, "ButtonCancel"), "menuCancel");
     page.mesNotEnoughKey = &root;
 }
 
@@ -96,12 +82,12 @@ void BonusFirst(engine::SceneObject& canvas, PageMainGame& page, const std::shar
     engine::SceneObject* box = nullptr;
     engine::SceneObject& root = Dialog(canvas, "BonusFirstBox", {400, 380}, a, box);
     root.addComponent<MessageBonusFirst>();
-    Translate(UiLabel(*box, "TextTitle", {{0.5f, 1}, {0, -45}, {360, 56}}, "", 44, kUiGold), "playBonusTitle");
+    UiTranslate(UiLabel(*box, "TextTitle", {{0.5f, 1}, {0, -45}, {360, 56}}, "", 44, kGold), "playBonusTitle");
     UiPanel(*box, "Coin", {{0.5f, 1}, {0, -120}, {72, 72}}, {1, 1, 1, 1}, kIconCoin);
     engine::Text& content = UiLabel(*box, "TextContent", {{0.5f, 0.5f}, {0, -20}, {350, 120}}, "", 24);
     content.wrap = true;
-    Translate(content, "playBonusContent", 'B');
-    Caption(UiButton(*box, "ButtonBonusFirst", {{0.5f, 0}, {0, 52}, {180, 62}}, kGreen, " ", root, "ButtonCloseBox"),
+    UiTranslate(content, "playBonusContent", 'B');
+    UiCaption(UiButton(*box, "ButtonBonusFirst", {{0.5f, 0}, {0, 52}, {180, 62}}, kGreen, " ", root, "ButtonCloseBox"),
             "playBonusButton");
     page.bonusFirstBox = &root;
 }
@@ -118,10 +104,10 @@ engine::SceneObject& OtherPage(engine::World& world, const char* name, const cha
     page.pageRoot = &root;
     engine::SceneObject& canvas = UiCanvas(root, "Canvas", 0);
     UiPanel(canvas, "Backdrop", {{0.5f, 0.5f}, {}, {480, 1200}}, {1, 1, 1, 1}, kSpriteBackdrop);
-    Translate(UiLabel(canvas, "TextTitle", {{0.5f, 0.75f}, {}, {440, 80}}, "", 56, kUiGold), titleTable);
+    UiTranslate(UiLabel(canvas, "TextTitle", {{0.5f, 0.75f}, {}, {440, 80}}, "", 56, kGold), titleTable);
     page.textResult = &UiLabel(canvas, "TextResult", {{0.5f, 0.55f}, {}, {440, 50}}, "", 30);
-    Caption(UiButton(canvas, "ButtonHome", {{0.5f, 0.3f}, {-95, 0}, {170, 70}}, kGrey, " ", cam, "ButtonHomeClick"), "playGoHome");
-    Caption(UiButton(canvas, "ButtonPlay", {{0.5f, 0.3f}, {95, 0}, {170, 70}}, kOrange, " ", cam, "ButtonPlayClick"), "menuPlay");
+    UiCaption(UiButton(canvas, "ButtonHome", {{0.5f, 0.3f}, {-95, 0}, {170, 70}}, kGrey, " ", cam, "ButtonHomeClick"), "playGoHome");
+    UiCaption(UiButton(canvas, "ButtonPlay", {{0.5f, 0.3f}, {95, 0}, {170, 70}}, kOrange, " ", cam, "ButtonPlayClick"), "menuPlay");
     root.setActive(false);
     return root;
 }

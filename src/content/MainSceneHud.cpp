@@ -10,20 +10,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonItemBuy.h"
-#include "ui/LanguageText.h"
 #include "ui/PageMainGame.h"
 
 namespace content {
 namespace {
-constexpr engine::Color kPanel{0.05f, 0.12f, 0.30f, 0.72f};
-constexpr engine::Color kButton{0.98f, 0.55f, 0.10f, 1};
-constexpr engine::Color kButtonBlue{0.16f, 0.50f, 0.95f, 1};
+using namespace palette;
 
-void Translate(engine::Text& text, const char* table, char fontList = 'A') {
-    auto& label = text.object().addComponent<LanguageText>();
-    label.table = table;
-    label.fontList = fontList;
-}
 
 // A counter: a dark pill with an icon at its left and the number beside it.
 engine::Text& Counter(engine::SceneObject& parent, const std::string& name, const UiPlace& place, const char* icon) {
@@ -39,8 +31,8 @@ engine::Text& Counter(engine::SceneObject& parent, const std::string& name, cons
 
 engine::Button& MenuButton(engine::SceneObject& parent, const char* name, float x, const char* table,
                            PageMainGame& page, const char* operation) {
-    engine::Button& b = UiButton(parent, name, {{0.5f, 0}, {x, 70}, {140, 64}}, kButtonBlue, " ", page.object(), operation);
-    if (auto* label = b.object().findChild("Label")->getComponent<engine::Text>()) Translate(*label, table);
+    engine::Button& b = UiButton(parent, name, {{0.5f, 0}, {x, 70}, {140, 64}}, kBlue, " ", page.object(), operation);
+    UiCaption(b, table);
     return b;
 }
 
@@ -50,7 +42,7 @@ void ItemButtonTemplate(engine::SceneObject& parent, PageMainGame& page) {
     o.addComponent<engine::Button>();
     o.addComponent<ButtonItemBuy>();
     UiPanel(o, "Icon", {{0.5f, 0.5f}, {0, 6}, {64, 64}}, {1, 1, 1, 1});
-    UiLabel(o, "Number", {{1, 0}, {-14, 14}, {40, 28}}, "0", 22, kUiGold);
+    UiLabel(o, "Number", {{1, 0}, {-14, 14}, {40, 28}}, "0", 22, palette::kGold);
     UiPanel(o, "IconLock", {{0.5f, 0.5f}, {}, {96, 96}}, {0.1f, 0.1f, 0.1f, 0.6f}, kSpriteRound);
     o.setActive(false);
     page.panelShowBuyItems = &o;
@@ -64,8 +56,8 @@ void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
     auto& tap = UiPanel(menu, "ButtonTapToPlay", {{0.5f, 0.5f}, {0, 20}, {480, 580}}, {0, 0, 0, 0});
     tap.object().addComponent<engine::Button>().bind(page.object(), "ClickPlayGame", true);
     engine::Text& prompt = UiLabel(menu, "TextTapToPlay", {{0.5f, 0.3f}, {}, {440, 64}}, "", 46, {1, 1, 1, 1});
-    Translate(prompt, "menuTapToPlay");
-    engine::Text& title = UiLabel(menu, "TextTitle", {{0.5f, 1}, {0, -170}, {440, 80}}, "QUINDLE", 64, kUiGold);
+    UiTranslate(prompt, "menuTapToPlay");
+    engine::Text& title = UiLabel(menu, "TextTitle", {{0.5f, 1}, {0, -170}, {440, 80}}, "QUINDLE", 64, kGold);
     title.richText = false;
     page.textCoins = &Counter(menu, "CoinsMenu", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
     page.textKeys = &Counter(menu, "KeysMenu", {{1, 1}, {-80, -40}, {130, 48}}, kIconKey);
@@ -82,18 +74,18 @@ void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
     page.textCoinPlay = &Counter(hud, "CoinsPlay", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
     engine::Image& scoreBack = UiPanel(hud, "ScorePlay", {{1, 1}, {-110, -40}, {200, 52}}, kPanel, kSpriteRound);
     page.textScorePlay = &UiLabel(scoreBack.object(), "Value", {{0.5f, 0.5f}, {}, {190, 52}}, "0000000", 36);
-    page.textXPointPlay = &UiLabel(hud, "XPointPlay", {{1, 1}, {-50, -94}, {80, 40}}, "x1", 32, kUiGold);
+    page.textXPointPlay = &UiLabel(hud, "XPointPlay", {{1, 1}, {-50, -94}, {80, 40}}, "x1", 32, palette::kGold);
 
     engine::Image& beat = UiPanel(hud, "PanelHighScoreNow", {{0.5f, 1}, {0, -130}, {230, 64}}, kPanel, kSpriteRound);
     UiPanel(beat.object(), "Avatar", {{0, 0.5f}, {34, 0}, {52, 52}}, {1, 1, 1, 1}, kIconAvatarNull);
-    UiLabel(beat.object(), "TextHighScore", {{0.5f, 0.5f}, {28, 12}, {160, 26}}, "", 20, kUiGold);
+    UiLabel(beat.object(), "TextHighScore", {{0.5f, 0.5f}, {28, 12}, {160, 26}}, "", 20, palette::kGold);
     page.textHighScore = &UiLabel(beat.object(), "TextGap", {{0.5f, 0.5f}, {28, -14}, {160, 26}}, "", 22);
     beat.object().setActive(false);
     page.panelHighScoreNow = &beat.object();
 
     engine::Image& guide = UiPanel(hud, "PanelGameGuide", {{0.5f, 0.5f}, {0, 170}, {360, 120}}, kPanel, kSpriteRound);
     UiLabel(guide.object(), "TextGuide", {{0.5f, 0.5f}, {0, 22}, {340, 44}}, "", 34);
-    UiPanel(guide.object(), "ArrowGuide", {{0.5f, 0.5f}, {0, -30}, {60, 16}}, kUiGold, kSpriteRound);
+    UiPanel(guide.object(), "ArrowGuide", {{0.5f, 0.5f}, {0, -30}, {60, 16}}, palette::kGold, kSpriteRound);
     UiPanel(guide.object(), "IconItemBuy", {{1, 0.5f}, {-30, -30}, {40, 40}}, {1, 1, 1, 1}, kIconHeadStart);
     guide.object().setActive(false);
     page.panelGameGuide = &guide.object();

@@ -16,7 +16,7 @@
 namespace content {
 namespace {
 
-constexpr engine::Color kBarBack{0.05f, 0.12f, 0.30f, 0.8f};
+constexpr engine::Color kBarBack = palette::kPanel;
 // The bar slots are laid out for a 1080-unit-wide screen; the column container scales them to ours.
 constexpr float kSlotScale = 480.0f / 1080.0f;
 constexpr int kIcon = 64;
@@ -45,7 +45,7 @@ engine::SceneObject& BarTemplate(engine::SceneObject& parent, const char* name) 
     UiPanel(bar, "Icon", {{0, 0.5f}, {30, 0}, {48, 48}}, {1, 1, 1, 1});
     engine::Image& fill = UiPanel(bar, "RunTime", {{0, 0.5f}, {140, 0}, {150, 18}}, {0.3f, 0.95f, 0.4f, 1}, kSpriteRound);
     fill.fillMethod = engine::FillMethod::Horizontal;
-    UiLabel(bar, "Number", {{1, 0.5f}, {-22, 14}, {40, 28}}, "", 24, kUiGold);
+    UiLabel(bar, "Number", {{1, 0.5f}, {-22, 14}, {40, 28}}, "", 24, palette::kGold);
     bar.setActive(false);
     return bar;
 }
@@ -71,7 +71,7 @@ engine::SceneObject& RewardPanel(engine::SceneObject& parent) {
     UiPanel(panel, "Icon", {{0, 0.5f}, {56, 0}, {72, 72}}, {1, 1, 1, 1});
     engine::SceneObject& texts = UiGroup(panel, "Texts", {{0.5f, 0.5f}, {40, 0}, {200, 100}});
     UiLabel(texts, "Text0", {{0.5f, 0.5f}, {0, 30}, {200, 30}}, "", 24);
-    UiLabel(texts, "Amount", {{0.5f, 0.5f}, {0, 0}, {200, 44}}, "", 40, kUiGold);
+    UiLabel(texts, "Amount", {{0.5f, 0.5f}, {0, 0}, {200, 44}}, "", 40, palette::kGold);
     UiLabel(texts, "Title", {{0.5f, 0.5f}, {0, -34}, {200, 28}}, "", 22).richText = false;
     panel.addComponent<ShowForAWhile>().showSeconds = 2.0f;
     panel.setActive(false);
@@ -80,7 +80,7 @@ engine::SceneObject& RewardPanel(engine::SceneObject& parent) {
 
 engine::SceneObject& PointsPopup(engine::SceneObject& parent) {
     engine::SceneObject& popup = UiGroup(parent, "PanelEffectAddPoint", {{0.5f, 0.5f}, {}, {200, 80}});
-    UiLabel(popup, "TextXPoint", {{0.5f, 0.5f}, {}, {200, 80}}, "", 60, kUiGold).richText = false;
+    UiLabel(popup, "TextXPoint", {{0.5f, 0.5f}, {}, {200, 80}}, "", 60, palette::kGold).richText = false;
     auto& show = popup.addComponent<ShowForAWhile>();
     show.showSeconds = 0;  // the caller destroys it
     show.rise = 60;

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/LanguageText.h"
 
 namespace content {
 
@@ -63,6 +64,19 @@ engine::Button& UiButton(engine::SceneObject& parent, const std::string& name, c
         text.wrap = true;
     }
     return button;
+}
+
+engine::Text& UiTranslate(engine::Text& text, const char* table, char fontList) {
+    auto& label = text.object().addComponent<LanguageText>();
+    label.table = table;
+    label.fontList = fontList;
+    return text;
+}
+
+engine::Text& UiCaption(engine::Button& button, const char* table) {
+    engine::SceneObject* label = button.object().findChild("Label");
+    if (!label) label = &UiLabel(button.object(), "Label", {{0.5f, 0.5f}, {}, {100, 40}}, "", 24).object();
+    return UiTranslate(*label->getComponent<engine::Text>(), table);
 }
 
 }  // namespace content

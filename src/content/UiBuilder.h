@@ -16,10 +16,17 @@ class Image;
 
 namespace content {
 
-// The colours every dialog shares: the dimmed screen around it, its box and its titles.
-inline constexpr engine::Color kUiDim{0, 0, 0, 0.55f};
-inline constexpr engine::Color kUiDialogBox{0.07f, 0.16f, 0.38f, 0.96f};
-inline constexpr engine::Color kUiGold{1, 0.84f, 0.22f, 1};
+// The colours of the game's menus and dialogs.
+namespace palette {
+inline constexpr engine::Color kPanel{0.05f, 0.12f, 0.30f, 0.72f};
+inline constexpr engine::Color kBox{0.07f, 0.16f, 0.38f, 0.96f};
+inline constexpr engine::Color kDim{0, 0, 0, 0.55f};
+inline constexpr engine::Color kGold{1, 0.84f, 0.22f, 1};
+inline constexpr engine::Color kGreen{0.18f, 0.72f, 0.32f, 1};
+inline constexpr engine::Color kOrange{0.98f, 0.55f, 0.10f, 1};
+inline constexpr engine::Color kBlue{0.16f, 0.50f, 0.95f, 1};
+inline constexpr engine::Color kGrey{0.45f, 0.50f, 0.58f, 1};
+}  // namespace palette
 
 struct UiPlace {
     engine::Vec2 anchor{0.5f, 0.5f};
@@ -41,5 +48,10 @@ engine::Text& UiLabel(engine::SceneObject& parent, const std::string& name, cons
 engine::Button& UiButton(engine::SceneObject& parent, const std::string& name, const UiPlace& place,
                          engine::Color color, const std::string& label, const engine::SceneObject& target,
                          const std::string& operation, engine::Value argument = {});
+
+// The text shows a table of the language tables and follows every change of language.
+engine::Text& UiTranslate(engine::Text& text, const char* table, char fontList = 'A');
+// The same for a button's "Label".
+engine::Text& UiCaption(engine::Button& button, const char* table);
 
 }  // namespace content
