@@ -2,7 +2,10 @@
 
 #include <random>
 
+#include "content/DialogAutomation.h"
 #include "content/GameAutomation.h"
+#include "content/LanguageIcons.h"
+#include "content/PowerUpAutomation.h"
 #include "content/PowerUpModels.h"
 #include "content/LoadingScene.h"
 #include "content/MainScene.h"
@@ -63,6 +66,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     presentation_ = std::make_unique<PresentationServices>(world_, options.headless);
     feedback_ = std::make_unique<RunFeedbackSetup>(world_, presentation_->clips());
     world_.time().setTargetFrameRate(kFramesPerSecond);
+    content::PublishLanguageIcons(world_, presentation_->text());
     InstallOnline(world_, online);
 
     // Clips and state machines (camera shots, dialogs, the hero), then tweens.
@@ -106,4 +110,6 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     engine::addEngineCommands(automation);
     AddGameAutomation(automation);
     AddPageAutomation(automation);
+    AddDialogAutomation(automation);
+    AddPowerUpAutomation(automation);
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "content/DialogAutomation.h"
+#include "content/LanguageListDialog.h"
 #include "content/MainScene.h"
 #include "content/UiAnimators.h"
 #include "content/UiBuilder.h"
@@ -17,6 +19,7 @@
 #include "ui/DeactiveMessageBox.h"
 #include "ui/MessageBonusFirst.h"
 #include "ui/MessageBuyKeys.h"
+#include "ui/MessageListLanguage.h"
 #include "ui/MessageSaveMe.h"
 #include "ui/PageMainGame.h"
 #include "ui/PageReturnMenu.h"
@@ -32,9 +35,10 @@ engine::SceneObject& Dialog(engine::SceneObject& canvas, const std::string& name
                             engine::SceneObject*& box) {
     engine::SceneObject& root = UiFill(canvas, name);
     root.addComponent<DeactiveMessageBox>();
+    UiPanel(root, "PanelOutside", {{0.5f, 0.5f}, {}, {480, 1200}}, palette::kDim);
+    box = &UiPanel(root, "Box", {{0.5f, 0.5f}, {}, boxSize}, palette::kBox, kSpriteRound).object();
+    // After the box: its clips move the box.
     if (animator) root.addComponent<engine::Animator>().setController(animator);
-    UiPanel(root, "PanelOutside", {{0.5f, 0.5f}, {}, {480, 1200}}, kDim);
-    box = &UiPanel(root, "Box", {{0.5f, 0.5f}, {}, boxSize}, kBox, kSpriteRound).object();
     root.setActive(false);
     return root;
 }
@@ -66,7 +70,7 @@ void NotEnoughKeys(engine::SceneObject& canvas, PageMainGame& page, const std::s
     engine::SceneObject* box = nullptr;
     engine::SceneObject& root = Dialog(canvas, "MesNotEnoughKey", {380, 300}, a, box);
     root.addComponent<MessageBuyKeys>().page = &page;
-    page.textNeedKeys = &UiLabel(*box, "TextNeedKeys", {{0.5f, 1}, {0, -60}, {350, 50}}, "", 32, kGold);
+    page.textNeedKeys = &UiLabel(*box, "TextNeedKeys", {{0.5f, 1}, {0, -60}, {350, 50}}, "", 32, palette::kGold);
     UiPanel(*box, "KeyIcon", {{0.5f, 0.5f}, {-30, 10}, {52, 52}}, {1, 1, 1, 1}, kIconKey);
     page.textTotalKeySave = &UiLabel(*box, "TextTotalKeySave", {{0.5f, 0.5f}, {30, 10}, {80, 52}}, "0", 36);
     UiCaption(UiButton(*box, "ButtonApply", {{0.5f, 0}, {-85, 56}, {150, 60}}, kOrange, " ", root, "ButtonApply"), "menuApply");
@@ -114,6 +118,8 @@ void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
     SaveMeBox(canvas, page, animator);
     NotEnoughKeys(canvas, page, animator);
     BonusFirst(canvas, page, animator);
+    page.listLanguageBox = &BuildLanguageListDialog(canvas);
+    RegisterDialog("listLanguageBox", *page.listLanguageBox, OpenLanguageList);
     if (auto* offer = page.mesSaveMeBox->getComponent<MessageSaveMe>()) offer->mesNotEnoughKey = page.mesNotEnoughKey;
 }
 

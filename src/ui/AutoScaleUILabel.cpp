@@ -4,14 +4,8 @@
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Text.h"
-
-size_t CountCharacters(std::string_view text) {
-    size_t count = 0;
-    for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    return count;
-}
 
 void AutoScaleUILabel::onCloned(const engine::CloneMap& map) { map.remap(background); }
 
@@ -28,6 +22,6 @@ void AutoScaleUILabel::onStart() {
 
 void AutoScaleUILabel::update(float) {
     if (!text_ || !rect_) return;  // not started yet
-    background->sizeDelta.x = widthStart + static_cast<float>(CountCharacters(text_->text())) * widthPerUnit;
+    background->sizeDelta.x = widthStart + static_cast<float>(engine::countCodePoints(text_->text())) * widthPerUnit;
     rect_->sizeDelta = {background->sizeDelta.x - margin_, background->sizeDelta.y};
 }

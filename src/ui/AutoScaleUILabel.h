@@ -26,6 +26,3 @@ private:
     engine::Text* text_ = nullptr;          // on this object, resolved at start
     engine::RectTransform* rect_ = nullptr;
 };
-
-// Characters of a UTF-8 text as the reader counts them (code points, not bytes).
-size_t CountCharacters(std::string_view text);

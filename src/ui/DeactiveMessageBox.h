@@ -1,10 +1,12 @@
 #pragma once
-// On every dialog: the end of its closing transition deactivates it.
+// On every dialog: its opening transition plays the dialog sound, the end of
+// its closing transition deactivates it.
 #include "platform/scene/Component.h"
 
 class DeactiveMessageBox : public engine::ComponentOf<DeactiveMessageBox> {
 public:
     std::string_view typeName() const override { return "DeactiveMessageBox"; }
     static void RegisterOperations(engine::Operations<DeactiveMessageBox>& ops);
+    void PlayAudioShow();
     void DeactiveBox();
 };

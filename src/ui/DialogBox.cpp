@@ -3,15 +3,24 @@
 #include "platform/anim/Animator.h"
 #include "platform/scene/SceneObject.h"
 
+// A trigger stays set until a transition takes it: each way clears the other's,
+// so a second close tapped during the closing transition cannot close the next opening.
 void OpenDialog(engine::SceneObject* box) {
     if (!box) return;
     box->setActive(true);
-    if (auto* animator = box->getComponent<engine::Animator>()) animator->setTrigger("TriOpen");
+    if (auto* animator = box->getComponent<engine::Animator>()) {
+        animator->resetTrigger("TriClose");
+        animator->setTrigger("TriOpen");
+    }
 }
 
 void CloseDialog(engine::SceneObject* box) {
     if (!box || !box->activeSelf()) return;
     auto* animator = box->getComponent<engine::Animator>();
-    if (animator && animator->isActiveAndEnabled()) animator->setTrigger("TriClose");
-    else box->setActive(false);
+    if (animator && animator->isActiveAndEnabled()) {
+        animator->resetTrigger("TriOpen");
+        animator->setTrigger("TriClose");
+    } else {
+        box->setActive(false);
+    }
 }

@@ -9,9 +9,12 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "ui/AllLanguages.h"
 #include "ui/ButtonLanguage.h"
+#include "ui/DialogBox.h"
 #include "ui/LanguageViews.h"
 
 void MessageListLanguage::RegisterOperations(engine::Operations<MessageListLanguage>& ops) {
@@ -25,8 +28,30 @@ void MessageListLanguage::onCloned(const engine::CloneMap& map) {
     map.remap(textTitle);
 }
 
-void MessageListLanguage::update(float) {
-    if (world().input().keyPressed(engine::Key::Escape)) CloseListLanguage();
+void MessageListLanguage::onEnable() {
+    auto* ui = world().system<engine::UiSystem>();
+    if (!ui) return;
+    backKey_ = ui->keyCommands().subscribe(object(), [this](engine::KeyCommand c) {
+        if (c != engine::KeyCommand::Back) return false;
+        CloseListLanguage();
+        return true;
+    });
+}
+
+void MessageListLanguage::onDisable() {
+    if (auto* ui = world().system<engine::UiSystem>(); ui && backKey_) ui->keyCommands().unsubscribe(backKey_);
+    backKey_ = 0;
+}
+
+void OpenLanguageList(engine::SceneObject* listLanguages) {
+    auto* list = listLanguages ? listLanguages->getComponent<MessageListLanguage>() : nullptr;
+    if (!list) {
+        engine::logWarn("the language list cannot open: no object with a MessageListLanguage was given");
+        return;
+    }
+    OpenDialog(listLanguages);
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    list->StartShowMessage();
 }
 
 void MessageListLanguage::StartShowMessage() {
@@ -49,6 +74,7 @@ void MessageListLanguage::StartShowMessage() {
     for (int lang = 0; lang < kLanguageCount; ++lang) {
         if (!all.listSupport[static_cast<size_t>(lang)]) continue;
         engine::SceneObject& entry = shown == 0 ? *item : world().instantiate(*item, contentList);
+        if (shown > 0) entry.setName("Item." + std::string(AllLanguages::listLangShort[static_cast<size_t>(lang)]));
         auto* rect = entry.getComponent<engine::RectTransform>();
         if (shown > 0 && rect && itemRect)
             rect->anchoredPosition.y = itemRect->anchoredPosition.y - shown * (itemRect->sizeDelta.y + rowSpacing);
@@ -56,6 +82,21 @@ void MessageListLanguage::StartShowMessage() {
         ++shown;
     }
     item->setActive(shown > 0);
+    if (itemRect) FitContent(*itemRect, shown);
+}
+
+void MessageListLanguage::FitContent(const engine::RectTransform& item, int shown) {
+    if (auto* content = contentList->getComponent<engine::RectTransform>()) {
+        // The first entry's top edge sets the margin kept above and below the list.
+        float top = -(item.anchoredPosition.y + item.sizeDelta.y * (1 - item.pivot.y));
+        content->sizeDelta.y = 2 * top + shown * item.sizeDelta.y + (shown - 1) * rowSpacing;
+    }
+    for (engine::SceneObject* o = contentList->parent(); o && o != object().parent(); o = o->parent())
+        if (auto* scroll = o->getComponent<engine::ScrollRect>()) {
+            scroll->stopMovement();
+            scroll->setNormalizedPosition({0, 1});
+            return;
+        }
 }
 
 void MessageListLanguage::FillEntry(engine::SceneObject& entry, int indexLang) {
@@ -70,6 +111,10 @@ void MessageListLanguage::FillEntry(engine::SceneObject& entry, int indexLang) {
             text->font = LangEntry(all.listFontLangA, indexLang);
             text->touch();
         }
+    if (auto* background = entry.getComponent<engine::Image>(); background && colorCurrentEntry) {
+        if (!colorEntry_) colorEntry_ = background->color;
+        background->color = indexLang == Modules::indexLanguage ? *colorCurrentEntry : *colorEntry_;
+    }
     auto* button = entry.getComponent<ButtonLanguage>();
     if (!button) button = &entry.addComponent<ButtonLanguage>();
     button->indexLang = indexLang;
@@ -88,4 +133,7 @@ void MessageListLanguage::ChangeLanguage(int indexLang) {
     CloseListLanguage();
 }
 
-void MessageListLanguage::CloseListLanguage() { object().setActive(false); }
+void MessageListLanguage::CloseListLanguage() {
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    CloseDialog(&object());
+}

@@ -90,7 +90,8 @@ public:
     engine::SceneObject *parentCam = nullptr, *carPolice = nullptr;
     engine::SceneObject *mesSaveMeBox = nullptr, *mesPauseGame = nullptr, *mesCountTime = nullptr,
                         *mesNotEnoughKey = nullptr, *mesSetting = nullptr, *rateBox = nullptr,
-                        *bonusFirstBox = nullptr, *resultOnlineBox = nullptr, *buttonPause = nullptr;
+                        *bonusFirstBox = nullptr, *resultOnlineBox = nullptr, *buttonPause = nullptr,
+                        *listLanguageBox = nullptr;
 
     // ---- Swipe recognition ----
     engine::Vec2 startPos{};

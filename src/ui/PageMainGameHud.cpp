@@ -153,7 +153,7 @@ std::vector<std::string> PageMainGame::OpenDialogNames() const {
     const std::pair<const char*, engine::SceneObject*> dialogs[] = {
         {"mesSaveMeBox", mesSaveMeBox}, {"mesNotEnoughKey", mesNotEnoughKey}, {"bonusFirstBox", bonusFirstBox},
         {"mesPauseGame", mesPauseGame}, {"mesCountTime", mesCountTime},       {"mesSetting", mesSetting},
-        {"rateBox", rateBox},           {"resultOnlineBox", resultOnlineBox}};
+        {"rateBox", rateBox},           {"resultOnlineBox", resultOnlineBox}, {"listLanguageBox", listLanguageBox}};
     for (auto [name, box] : dialogs)
         if (box && box->activeInHierarchy()) open.emplace_back(name);
     return open;

@@ -85,6 +85,28 @@ TEST_F(ScriptRunTest, ScreenshotWritesAPngOfTheScreen) {
     EXPECT_EQ(be32(20), 800u);
 }
 
+// The loading screen takes a few seconds before the menu and its dialogs exist.
+constexpr const char* kUntilMenu = "wait 6\n";
+
+TEST_F(ScriptRunTest, LanguageListOpensChoosesAndTheChoiceSurvivesTheNextLaunch) {
+    auto first = Run(std::string(kUntilMenu) + "dump\nopen listLanguageBox\nwait 0.5\ndump\nclick Item.FR\nwait 0.5\ndump\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    auto dumps = Dumps(first.out);
+    ASSERT_EQ(dumps.size(), 3u) << first.out;
+    EXPECT_EQ(dumps[0]["dialogs"], nlohmann::json::array());
+    EXPECT_EQ(dumps[1]["dialogs"], nlohmann::json::array({"listLanguageBox"}));
+    EXPECT_EQ(dumps[2]["dialogs"], nlohmann::json::array()) << "a choice closes the list";
+    EXPECT_EQ(dumps[2]["indexLanguage"], 2);
+
+    auto second = Run(std::string(kUntilMenu) + "dump\nopen listLanguageBox\nkey escape\nwait 0.5\ndump\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    dumps = Dumps(second.out);
+    ASSERT_EQ(dumps.size(), 2u) << second.out;
+    EXPECT_EQ(dumps[0]["indexLanguage"], 2) << "French was kept";
+    EXPECT_EQ(dumps[1]["dialogs"], nlohmann::json::array()) << "the back key closes only the list";
+    EXPECT_EQ(dumps[1]["indexLanguage"], 2);
+}
+
 struct FailingScript {
     const char* name;
     const char* script;
@@ -106,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"WaitUntilTimesOut", "wait-until play 0.5\ndump\n", {}, 3, "statusGame is still menu"},
         FailingScript{"ClickWithoutTarget", "click ButtonPlay\ndump\n", {}, 3, "no active UI object named 'ButtonPlay'"},
         FailingScript{"UnknownCommand", "jump\ndump\n", {}, 2, "unknown command 'jump'"},
+        FailingScript{"OpenUnknownDialog", "open mesNothing\ndump\n", {}, 3, "no dialog named 'mesNothing'"},
         FailingScript{"UnknownField", "set flying 1\ndump\n", {}, 2, "no field 'flying'"},
         FailingScript{"BadValue", "set totalKey many\ndump\n", {}, 2, "not a value for totalKey"},
         FailingScript{"BadArguments", "tap 10\ndump\n", {}, 2, "usage: tap X Y"},

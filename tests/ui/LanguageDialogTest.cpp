@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "ui/AllLanguages.h"
 #include "ui/AutoScaleUILabel.h"
 #include "ui/ButtonLanguage.h"
@@ -26,6 +27,7 @@ protected:
         Modules::indexLanguage = 0;
         SaveLoadData::UseStore(&store);
         InstallLanguageTables();
+        world.addSystem<engine::UiSystem>();
         dialog = &world.createObject("MessageListLanguage");
         list = &dialog->addComponent<MessageListLanguage>();
         list->textTitle = &world.createObject("Title", dialog).addComponent<engine::Text>();
@@ -99,11 +101,20 @@ TEST_F(LanguageDialog, ChoosingALanguageKeepsItRelabelsOpenViewsAndCloses) {
     EXPECT_TRUE(dialog->activeSelf());
 }
 
-TEST_F(LanguageDialog, BackKeyClosesIt) {
+TEST_F(LanguageDialog, BackKeyClosesOnlyTheListOverTheDialogItWasOpenedFrom) {
+    int settingsBacks = 0;
+    world.system<engine::UiSystem>()->keyCommands().subscribe([&](engine::KeyCommand) { return ++settingsBacks > 0; });
+    dialog->setActive(false);  // the list opens over the settings
+    dialog->setActive(true);
     world.input().pushKeyDown(engine::Key::Escape);
     world.advanceFrame(1.0 / 60);
     world.advanceFrame(1.0 / 60);
     EXPECT_FALSE(dialog->activeSelf());
+    EXPECT_EQ(settingsBacks, 0) << "the key went no further than the list";
+    world.input().pushKeyUp(engine::Key::Escape);
+    world.input().pushKeyDown(engine::Key::Escape);
+    world.advanceFrame(1.0 / 60);
+    EXPECT_EQ(settingsBacks, 1) << "with the list closed the settings hear it";
 }
 
 TEST(TextLoading, ShowsOneMoreDotEachSecondAfterAQuarterSecond) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/storage/AtomicFile.h"
+#include "platform/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -37,25 +38,6 @@ std::optional<std::string> unescape(std::string_view raw, char& bad) {
 }
 
 }  // namespace
-
-bool isValidUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        auto c = static_cast<unsigned char>(text[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || text.size() - i <= static_cast<size_t>(extra)) return false;
-        uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) {
-            auto cc = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        static constexpr uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += static_cast<size_t>(extra) + 1;
-    }
-    return true;
-}
 
 KeyValueFile KeyValueFile::parse(std::string_view text, const std::string& source) {
     KeyValueFile file;

@@ -29,7 +29,4 @@ struct KeyValueFile {
     static KeyValueFile load(const std::filesystem::path& file);
 };
 
-// True when `text` is well-formed UTF-8 (no overlong forms, no surrogates).
-bool isValidUtf8(std::string_view text);
-
 }  // namespace engine

@@ -64,6 +64,15 @@ size_t countCodePoints(std::string_view s) {
     return n;
 }
 
+bool isValidUtf8(std::string_view s) {
+    for (size_t pos = 0; pos < s.size();) {
+        size_t at = pos;
+        // A broken sequence costs one byte; a U+FFFD written in the text costs three.
+        if (decodeUtf8(s, pos) == kReplacementChar && pos - at == 1) return false;
+    }
+    return true;
+}
+
 size_t byteOffsetOf(std::string_view s, size_t index) {
     size_t pos = 0;
     for (size_t i = 0; i < index && pos < s.size(); ++i) decodeUtf8(s, pos);

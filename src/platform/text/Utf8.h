@@ -16,6 +16,8 @@ char32_t decodeUtf8(std::string_view s, size_t& pos);
 void decodeUtf8(std::string_view s, std::vector<char32_t>& out);
 void appendUtf8(char32_t c, std::string& out);
 size_t countCodePoints(std::string_view s);
+// True when `s` is well-formed UTF-8 (no overlong forms, no surrogates).
+bool isValidUtf8(std::string_view s);
 // Byte offset of code point number `index` (s.size() when past the end).
 size_t byteOffsetOf(std::string_view s, size_t index);
 

@@ -1,6 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include "platform/core/Log.h"
+#include "platform/scene/CloneMap.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 
@@ -8,6 +9,11 @@ namespace engine {
 
 void Button::bind(const SceneObject& target, std::string operation, Value argument) {
     onClick.push_back({target.handle(), std::move(operation), std::move(argument)});
+}
+
+void Button::onCloned(const CloneMap& map) {
+    for (Binding& b : onClick)
+        if (SceneObject* target = object().world().resolve(b.target)) b.target = map.map(target)->handle();
 }
 
 bool Button::click() {

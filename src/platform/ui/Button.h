@@ -22,6 +22,9 @@ public:
     bool pressed() const { return pressed_; }
     void onPointerDown(const PointerEvent&) override { pressed_ = true; }
     void onPointerUp(const PointerEvent&) override { pressed_ = false; }
+    // A binding to an object inside the copied tree follows the copy (an entry
+    // of a list template calls its own entry, not the template).
+    void onCloned(const CloneMap& map) override;
 
     struct Binding {
         Handle target;          // object whose components receive the call

@@ -20,6 +20,10 @@ Rect intersect(const Rect& a, const Rect& b) {
 
 Rect scaled(const Rect& r, float s) { return {r.x * s, r.y * s, r.width * s, r.height * s}; }
 
+Rect placed(const Rect& r, Vec2 zoom, Vec2 offset) {
+    return {r.x * zoom.x + offset.x, r.y * zoom.y + offset.y, r.width * zoom.x, r.height * zoom.y};
+}
+
 bool takesPointer(const SceneObject& o) {
     if (const Image* i = o.getComponent<Image>(); i && i->enabled() && i->raycastTarget) return true;
     if (const Text* t = o.getComponent<Text>(); t && t->enabled() && t->raycastTarget) return true;
@@ -34,6 +38,17 @@ void collectCanvases(SceneObject& o, std::vector<std::pair<int, SceneObject*>>& 
         return;  // a canvas below a canvas is part of the outer tree
     }
     for (size_t i = 0; i < o.childCount(); ++i) collectCanvases(*o.child(i), out);
+}
+
+// The element's own transform, scaling about its pivot `pivot` (canvas units),
+// composed under its parent's placement.
+void applyTransform(const SceneObject& o, Vec2 pivot, Vec2 parentZoom, Vec2 parentOffset, Vec2& zoom, Vec2& offset) {
+    Vec3 s = o.transform().localScale(), p = o.transform().localPosition();
+    Vec2 own{std::max(0.0f, s.x), std::max(0.0f, s.y)};
+    // own point q -> pivot + p + own * (q - pivot), then the parent's placement.
+    Vec2 ownOffset{pivot.x + p.x - own.x * pivot.x, pivot.y + p.y - own.y * pivot.y};
+    zoom = {parentZoom.x * own.x, parentZoom.y * own.y};
+    offset = {parentZoom.x * ownOffset.x + parentOffset.x, parentZoom.y * ownOffset.y + parentOffset.y};
 }
 
 const Canvas* canvasAbove(const SceneObject& o) {
@@ -53,34 +68,38 @@ void UiLayout::build(World& world, Vec2 screen) {
     for (auto& [order, object] : canvases_) {
         const Canvas& canvas = *object->getComponent<Canvas>();
         Rect whole = canvas.canvasRect(screen);
-        addTree(*object, canvas, whole, {0, 0, screen.x, screen.y}, false, 0);
+        addTree(*object, canvas, whole, Branch{{0, 0, screen.x, screen.y}}, 0);
     }
 }
 
-void UiLayout::addTree(SceneObject& o, const Canvas& canvas, const Rect& parentRect, const Rect& clip, bool clipped,
-                       int depth) {
+void UiLayout::addTree(SceneObject& o, const Canvas& canvas, const Rect& parentRect, const Branch& branch, int depth) {
     if (!o.activeInHierarchy()) return;
     const RectTransform* rt = o.getComponent<RectTransform>();
     Rect rect = rt && depth > 0 ? rt->computeRect(parentRect) : parentRect;
+    Branch below = branch;
+    if (depth > 0) {
+        Vec2 pivot = rt ? Vec2{rect.x + rect.width * rt->pivot.x, rect.y + rect.height * rt->pivot.y} : rect.center();
+        applyTransform(o, pivot, branch.placement.zoom, branch.placement.offset, below.placement.zoom,
+                       below.placement.offset);
+    }
     float scale = canvas.scaleFactor(screen_);
     UiElement e;
     e.object = &o;
     e.canvas = &canvas;
     e.canvasRect = rect;
-    e.screenRect = scaled(rect, scale);
-    e.clip = clip;
-    e.clipped = clipped;
+    e.screenRect = scaled(placed(rect, below.placement.zoom, below.placement.offset), scale);
+    e.clip = branch.clip;
+    e.clipped = branch.clipped;
     e.raycastTarget = takesPointer(o);
     e.scale = scale;
+    e.zoom = below.placement.zoom;
     e.depth = depth;
     elements_.push_back(e);
-    Rect childClip = clip;
-    bool childClipped = clipped;
     if (const RectMask* m = o.getComponent<RectMask>(); m && m->enabled()) {
-        childClip = intersect(clip, e.screenRect);
-        childClipped = true;
+        below.clip = intersect(branch.clip, e.screenRect);
+        below.clipped = true;
     }
-    for (size_t i = 0; i < o.childCount(); ++i) addTree(*o.child(i), canvas, rect, childClip, childClipped, depth + 1);
+    for (size_t i = 0; i < o.childCount(); ++i) addTree(*o.child(i), canvas, rect, below, depth + 1);
 }
 
 const UiElement* UiLayout::hit(Vec2 p) const {

@@ -4,6 +4,11 @@
 // order (a later sibling is drawn over an earlier one). The renderer draws the
 // list front to back as given; pointer hits walk it backwards, so the topmost
 // element is found first.
+//
+// An element's Transform moves and scales it as drawn and as hit, about its
+// pivot, together with everything below it: dialogs animate their opening
+// that way. Its local position counts in canvas units; negative scales count
+// as 0. Anchoring (canvasRect, canvasRectOf) ignores transforms.
 #include <vector>
 
 #include "platform/math/Vec.h"
@@ -24,6 +29,7 @@ struct UiElement {
     bool clipped = false;   // false: `clip` is the whole screen
     bool raycastTarget = false;  // an Image, RawImage or Text that takes (and blocks) the pointer
     float scale = 1;        // pixels per canvas unit
+    Vec2 zoom{1, 1};        // transform scale of the element and its ancestors (screenRect includes it)
     int depth = 0;          // nesting below the canvas
 };
 
@@ -37,7 +43,16 @@ public:
     Vec2 screen() const { return screen_; }
 
 private:
-    void addTree(SceneObject& o, const Canvas& canvas, const Rect& parentRect, const Rect& clip, bool clipped, int depth);
+    // Where a laid-out point is drawn: drawn = point * zoom + offset (canvas units).
+    struct Placement {
+        Vec2 zoom{1, 1}, offset{};
+    };
+    struct Branch {
+        Rect clip;
+        bool clipped = false;
+        Placement placement;
+    };
+    void addTree(SceneObject& o, const Canvas& canvas, const Rect& parentRect, const Branch& branch, int depth);
 
     std::vector<UiElement> elements_;
     std::vector<std::pair<int, SceneObject*>> canvases_;

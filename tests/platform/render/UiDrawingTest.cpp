@@ -161,4 +161,31 @@ TEST_F(UiDrawing, TextIsRasterizedOnlyWhenItChanges) {
     EXPECT_EQ(at(240, 400), (Color{1, 1, 1, 1})) << "the centred text";
 }
 
+TEST_F(UiDrawing, TransformScalesAndMovesAnElementWithItsChildrenAndTexts) {
+    SceneObject& panel = box(*canvas, kRed, {140, 300, 200, 200});  // pivot at its bottom left
+    box(panel, kBlue, {100, 100, 100, 100});                          // the panel's top right quarter
+    SceneObject& label = world.createObject("Label", &panel);
+    label.addComponent<RectTransform>().fill();
+    label.addComponent<Text>().setText("ab");  // a 20x24 white block at the panel's centre
+    draw();
+    EXPECT_EQ(at(240, 400), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(at(320, 480), kBlue);
+    int renders = text.renders;
+
+    panel.transform().setLocalScale({0.5f, 0.5f, 1});
+    panel.transform().setLocalPosition({20, -10, 0});
+    draw();
+    // Drawn at (160, 290), 100x100: the quarter is at 210..260, 340..390.
+    EXPECT_EQ(at(200, 320), kRed);
+    EXPECT_EQ(at(250, 380), kBlue);
+    EXPECT_EQ(at(320, 480), (Color{0, 0, 0, 1})) << "nothing stays at the unscaled place";
+    EXPECT_EQ(at(210, 340), (Color{1, 1, 1, 1})) << "the text block shrinks about the panel's centre";
+    EXPECT_EQ(at(200, 340), kRed) << "a 10x12 block, not 20x24";
+    EXPECT_EQ(text.renders, renders) << "a scaled text is stretched, not rasterized again";
+
+    panel.transform().setLocalScale({0, 0, 1});
+    draw();
+    EXPECT_EQ(at(200, 320), (Color{0, 0, 0, 1})) << "at scale 0 nothing is drawn";
+}
+
 }  // namespace

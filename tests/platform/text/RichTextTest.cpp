@@ -118,4 +118,13 @@ TEST(Utf8, RoundTripsEveryScriptWeShow) {
     EXPECT_EQ(byteOffsetOf(text, 1), 1u);
 }
 
+TEST(Utf8, ValidOnlyWhenEverySequenceIsWellFormed) {
+    struct Case { const char* text; bool valid; };
+    for (Case c : {Case{"", true}, Case{"Tiếng Việt 日本語 عربى", true}, Case{"\xEF\xBF\xBD written", true},
+                   Case{"\xF0\x9F\x98\x80", true}, Case{"a\xC3\x28", false}, Case{"\xC0\xAF", false},
+                   Case{"\xED\xA0\x80", false}, Case{"\xF4\x90\x80\x80", false}, Case{"end\xE2\x82", false},
+                   Case{"\x80", false}})
+        EXPECT_EQ(isValidUtf8(c.text), c.valid) << c.text;
+}
+
 }  // namespace

@@ -112,6 +112,31 @@ INSTANTIATE_TEST_SUITE_P(Covers, BlockedClicks,
                                            BlockCase{"DecorationWithoutRaycast", false, false, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Counts the calls of its "Hit" operation.
+class HitCounter : public ComponentOf<HitCounter> {
+public:
+    std::string_view typeName() const override { return "HitCounter"; }
+    static void RegisterOperations(Operations<HitCounter>& ops) { ops.add("Hit", &HitCounter::Hit); }
+    void Hit() { ++hits; }
+    int hits = 0;
+};
+
+TEST_F(PointerRouting, ACopiedButtonCallsItsOwnCopyAndKeepsOutsideTargets) {
+    SceneObject& outside = world.createObject("Outside");
+    auto& outsideHits = outside.addComponent<HitCounter>();
+    SceneObject& entry = element("Entry", {0, 100}, {100, 60});
+    auto& entryHits = entry.addComponent<HitCounter>();
+    auto& b = entry.addComponent<Button>();
+    b.bind(entry, "Hit");
+    b.bind(outside, "Hit");
+    SceneObject& copy = world.instantiate(entry, &canvas);
+    copy.getComponent<RectTransform>()->anchoredPosition = {0, -100};
+    click(at(0, -100));
+    EXPECT_EQ(copy.getComponent<HitCounter>()->hits, 1);
+    EXPECT_EQ(entryHits.hits, 0) << "the template is not called by its copy";
+    EXPECT_EQ(outsideHits.hits, 1);
+}
+
 TEST_F(PointerRouting, InactiveOrDestroyedTargetsAreSkipped) {
     int clicks = 0;
     Button& b = button("Play", {0, 0}, clicks);

@@ -79,5 +79,22 @@ TEST_F(UiDrawOrder, MasksClipHitsAndInactiveObjectsAreLeftOut) {
     EXPECT_EQ(ui.layout().find(hidden), nullptr);
 }
 
-}  // namespace
+TEST_F(UiDrawOrder, TransformsScaleAboutThePivotAndHitsFollowWhatIsDrawn) {
+    SceneObject& dialog = element("Dialog", {0, 0}, {200, 100});
+    SceneObject& button = element(dialog, "Button", {50, 0}, {40, 40});
+    dialog.transform().setLocalScale({0.5f, 0.5f, 1});
+    dialog.transform().setLocalPosition({10, 20, 0});
+    frame();
+    const UiElement& d = *ui.layout().find(dialog);
+    EXPECT_EQ(d.screenRect, (Rect{200, 395, 100, 50}));
+    EXPECT_EQ(ui.layout().find(button)->screenRect, (Rect{265, 410, 20, 20}));
+    EXPECT_EQ(ui.layout().find(button)->zoom, (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(d.canvasRect, (Rect{140, 350, 200, 100})) << "anchoring ignores the transform";
+    EXPECT_EQ(ui.layout().hit(at(35, 20))->object, &button);
+    EXPECT_EQ(ui.layout().hit(at(50, 0))->object, &dialog) << "where the button stood unscaled";
+    dialog.transform().setLocalScale({-1, 1, 1});
+    frame();
+    EXPECT_EQ(ui.layout().find(dialog)->screenRect.width, 0) << "a negative scale counts as 0";
+}
 
+}  // namespace

@@ -125,10 +125,13 @@ void UiPass::addText(const Parts& f, SceneObject& o, const UiElement& e, const R
         warnedNoText_ = true;
         return;
     }
+    // A text under a scaling transform keeps its laid-out bitmap and is drawn
+    // stretched: an opening dialog does not re-shape its texts every frame.
+    if (e.zoom.x <= 0 || e.zoom.y <= 0) return;
     const Rect& px = e.screenRect;
-    TextTextures::Drawn d = texts_.get(*f.text, *text, o.handle(), e.scale, px.width);
+    TextTextures::Drawn d = texts_.get(*f.text, *text, o.handle(), e.scale, e.canvasRect.width * e.scale);
     if (!d.texture) return;
-    float w = static_cast<float>(d.width), h = static_cast<float>(d.height);
+    float w = static_cast<float>(d.width) * e.zoom.x, h = static_cast<float>(d.height) * e.zoom.y;
     Vec2 at = alignedCorner(px, text->alignment, w, h);
     Color white{1, 1, 1, 1};
     // The bitmap's first row is its top: v = 0 at the top edge.
