@@ -246,6 +246,8 @@ public:
     static engine::Vec2 GetTimeItemUse(TypeItems codeItem);
     static int SecondsToTimePerFrame(int seconds);
     static int IntParseFast(const std::string& value);
+    // Recomputes the swipe thresholds from valueSensitivity.
+    static void UpdateValueSensitivity();
     // The live object a reference names, or null (also when no world exists).
     static engine::SceneObject* Resolve(engine::Handle h);
 
