@@ -3,6 +3,7 @@
 #include <random>
 
 #include "content/GameAutomation.h"
+#include "content/HeroAutomation.h"
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
@@ -73,4 +74,5 @@ void GameBootstrap::StartUp() {
 void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     engine::addEngineCommands(automation);
     AddGameAutomation(automation);
+    AddHeroAutomation(automation);
 }
