@@ -226,8 +226,8 @@ TypeAniRun MagnetSwap(TypeAniRun kind, bool add) {
 }
 }  // namespace
 
-void HeroController::SetAniAddMagnet() {
-    TypeAniRun next = MagnetSwap(typeAniRun, true);
+void HeroController::SwapMagnetRun(bool add) {
+    TypeAniRun next = MagnetSwap(typeAniRun, add);
     if (next != typeAniRun) {
         typeAniRun = next;
         PlayRunClip(next);
@@ -235,14 +235,9 @@ void HeroController::SetAniAddMagnet() {
     ResetDown(true, true);
 }
 
-void HeroController::SetAniRemoveMagnet() {
-    TypeAniRun next = MagnetSwap(typeAniRun, false);
-    if (next != typeAniRun) {
-        typeAniRun = next;
-        PlayRunClip(next);
-    }
-    ResetDown(true, true);
-}
+void HeroController::SetAniAddMagnet() { SwapMagnetRun(true); }
+
+void HeroController::SetAniRemoveMagnet() { SwapMagnetRun(false); }
 
 void HeroController::SetAniRemoveSkis() {
     if (typeAniRun == TypeAniRun::runSkisMagnet || typeAniRun == TypeAniRun::runSkis) {

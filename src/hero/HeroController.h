@@ -196,5 +196,6 @@ private:
     void PlayJumpAni();
     void PlayDownAni();
     void PlayLookBack();
+    void SwapMagnetRun(bool add);
     bool ClipFinished() const;
 };
