@@ -1,5 +1,7 @@
 // Engine frame cost: 2,000 objects under a few parents, each with a per-frame
-// and a per-step component that move it, on the fixed 60 fps clock. Reports
+// and a per-step component that move it (the per-frame one also reads its
+// world position late in the frame, as a renderer or camera would), on the
+// fixed 60 fps clock. Reports
 // the time per frame, heap allocations per frame and peak resident memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -14,8 +16,12 @@ constexpr int kGroups = 20;
 class Spin : public engine::ComponentOf<Spin> {
 public:
     std::string_view typeName() const override { return "Spin"; }
-    void onAttach() override { enableUpdate(); }
+    void onAttach() override {
+        enableUpdate();
+        enableLateUpdate();
+    }
     void update(float dt) override { transform().translate({0, 0, -dt}); }
+    void lateUpdate(float) override { benchmark::DoNotOptimize(transform().position()); }
 };
 
 class Drift : public engine::ComponentOf<Drift> {

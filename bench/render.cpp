@@ -146,6 +146,7 @@ void BM_TrackFrame1000Meshes50ChangingTexts(benchmark::State& state) {
         b.frame();
     }
     double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(state.iterations());
+    state.counters["meshesInView"] = b.screen->renderer().stats().meshesInView;
     state.counters["meshDrawCalls"] = b.screen->renderer().stats().meshDrawCalls;
     state.counters["uiDrawCalls"] = b.screen->renderer().stats().uiDrawCalls;
     state.counters["emptyFrameMs"] = empty * 1000;

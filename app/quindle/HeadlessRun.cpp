@@ -12,12 +12,12 @@ namespace {
 // The hidden window of a headless run, opened on first use.
 class LazyPresentation {
 public:
-    explicit LazyPresentation(engine::World& world) : world_(world) {}
+    explicit LazyPresentation(GameBootstrap& game) : game_(game) {}
 
     Presentation* get() {
         if (!presentation_ && !tried_) {
             tried_ = true;
-            presentation_ = Presentation::open(world_, false);
+            presentation_ = Presentation::open(game_.world(), false, game_.presentation().text());
         }
         return presentation_.get();
     }
@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    engine::World& world_;
+    GameBootstrap& game_;
     std::unique_ptr<Presentation> presentation_;  // before the World goes: owned by the run, not the game
     bool tried_ = false;
 };
@@ -37,7 +37,7 @@ private:
 
 int RunHeadless(GameBootstrap& game, const std::string& script, std::optional<double> maxTime, bool offscreen) {
     engine::Automation automation(game.world(), std::cout, std::cerr);
-    LazyPresentation presentation(game.world());
+    LazyPresentation presentation(game);
     if (offscreen) {
         if (!presentation.get()) {
             std::cerr << "quindle: no window or OpenGL 3.3 context here (see the log); run with --headless\n";

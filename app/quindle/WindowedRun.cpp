@@ -10,7 +10,7 @@
 
 int RunWindowed(GameBootstrap& game, std::optional<double> maxTime) {
     engine::World& world = game.world();
-    std::unique_ptr<Presentation> presentation = Presentation::open(world, true);
+    std::unique_ptr<Presentation> presentation = Presentation::open(world, true, game.presentation().text());
     if (!presentation) {
         std::cerr << "quindle: no window or OpenGL 3.3 context here (see the log); --headless runs without one\n";
         return 1;

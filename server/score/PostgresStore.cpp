@@ -62,26 +62,20 @@ void PostgresStore::migrate(PgConnection& c) {
 }
 
 void PostgresStore::applyPosts(const ScoreTable& table, std::span<const PlayerPost> posts) {
-    const std::string name = statementName("upsert", table);
-    const std::string sql = upsertPlayerSql(table, SqlDialect::Postgres);
+    std::vector<std::vector<std::string>> columns(9);
+    for (auto& c : columns) c.reserve(posts.size());
+    for (const PlayerPost& p : posts) {
+        const std::string values[] = {p.idHash, p.name, p.avatar, p.country, std::to_string(p.score),
+                                      std::to_string(p.win), std::to_string(p.lose), std::to_string(p.fail),
+                                      std::to_string(p.time)};
+        for (size_t i = 0; i < columns.size(); ++i) columns[i].push_back(values[i]);
+    }
+    std::vector<std::string> params;
+    for (const auto& c : columns) params.push_back(pgArray(c));
+    params.push_back(std::to_string(kMaxTotal));
+    // One statement: one round trip, and atomic without a transaction of its own.
     withConnection(pool_, [&](PgConnection& c) {
-        c.exec("BEGIN");
-        try {
-            for (const PlayerPost& p : posts)
-                c.run(name, sql,
-                      {p.idHash, p.name, p.avatar, p.country, std::to_string(p.score), std::to_string(p.win),
-                       std::to_string(p.lose), std::to_string(p.fail), std::to_string(p.time),
-                       std::to_string(kMaxTotal)});
-            c.exec("COMMIT");
-        } catch (...) {
-            try {
-                c.exec("ROLLBACK");
-            } catch (const std::runtime_error&) {
-                // The connection is gone; the next use repairs it.
-            }
-            throw;
-        }
-        return 0;
+        return c.run(statementName("upsert", table), upsertPlayersPgSql(table), params).rows();
     });
 }
 

@@ -70,6 +70,7 @@ std::unique_ptr<SQLite::Database> SqliteStore::open(bool write) const {
         db->exec(fullSync_ ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
         db->exec("PRAGMA wal_autocheckpoint = 0");       // the checkpointing thread does it
         db->exec("PRAGMA journal_size_limit = 67108864");  // the log file shrinks back to 64 MiB
+        db->exec("PRAGMA cache_size = -65536");            // 64 MiB of pages: the trees of many players stay in memory
     }
     return db;
 }

@@ -27,10 +27,10 @@ public:
     bool healthy() override;
 
     static constexpr int kSchemaVersion = 1;
-    // The log is emptied by the writer once it holds this many pages (32 MiB):
+    // The log is emptied by the writer once it holds this many pages (64 MiB):
     // the background checkpoints copy pages back, but only a pause of the
     // writer lets the log start over.
-    static constexpr int kWalResetPages = 8192;
+    static constexpr int kWalResetPages = 16384;
 
 private:
     std::unique_ptr<SQLite::Database> open(bool write) const;

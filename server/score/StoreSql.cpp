@@ -23,16 +23,46 @@ std::string createPlayersSql(const ScoreTable& table, SqlDialect d) {
         table.name, integer, d == SqlDialect::Sqlite ? " WITHOUT ROWID" : "");
 }
 
+namespace {
+// What a post does to a player already there; `cap` is the parameter of the totals' cap.
+std::string onConflict(const ScoreTable& table, SqlDialect d, const std::string& cap) {
+    return fmt::format(
+        " ON CONFLICT (id_hash) DO UPDATE SET name = excluded.name, avatar = excluded.avatar, "
+        "country = excluded.country, score = {1}({0}.score, excluded.score), "
+        "win = {2}({0}.win + excluded.win, {3}), lose = {2}({0}.lose + excluded.lose, {3}), "
+        "fail = {2}({0}.fail + excluded.fail, {3}), updated = excluded.updated",
+        table.name, greatest(d), least(d), cap);
+}
+
+constexpr const char* kColumns = "(id_hash, name, avatar, country, score, win, lose, fail, updated)";
+}  // namespace
+
 std::string upsertPlayerSql(const ScoreTable& table, SqlDialect d) {
     auto p = [d](int n) { return param(d, n); };
-    return fmt::format(
-        "INSERT INTO {0} (id_hash, name, avatar, country, score, win, lose, fail, updated) "
-        "VALUES ({1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}) "
-        "ON CONFLICT (id_hash) DO UPDATE SET name = excluded.name, avatar = excluded.avatar, "
-        "country = excluded.country, score = {11}({0}.score, excluded.score), "
-        "win = {12}({0}.win + excluded.win, {10}), lose = {12}({0}.lose + excluded.lose, {10}), "
-        "fail = {12}({0}.fail + excluded.fail, {10}), updated = excluded.updated",
-        table.name, p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8), p(9), p(10), greatest(d), least(d));
+    return fmt::format("INSERT INTO {} {} VALUES ({}, {}, {}, {}, {}, {}, {}, {}, {})", table.name, kColumns, p(1),
+                       p(2), p(3), p(4), p(5), p(6), p(7), p(8), p(9)) +
+           onConflict(table, d, p(10));
+}
+
+std::string upsertPlayersPgSql(const ScoreTable& table) {
+    return fmt::format("INSERT INTO {} {} SELECT * FROM unnest($1::text[], $2::text[], $3::text[], $4::text[], "
+                       "$5::bigint[], $6::bigint[], $7::bigint[], $8::bigint[], $9::bigint[])",
+                       table.name, kColumns) +
+           onConflict(table, SqlDialect::Postgres, "$10");
+}
+
+std::string pgArray(const std::vector<std::string>& values) {
+    std::string out = "{";
+    for (const std::string& v : values) {
+        if (out.size() > 1) out += ',';
+        out += '"';
+        for (char c : v) {
+            if (c == '"' || c == '\\') out += '\\';
+            out += c;
+        }
+        out += '"';
+    }
+    return out + "}";
 }
 
 std::string topListSql(const ScoreTable& table, Ranking ranking, bool byCountry, SqlDialect d) {

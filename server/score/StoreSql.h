@@ -2,6 +2,7 @@
 // The SQL texts both engines run, written once. Only the fixed table names of
 // scoreTables() are put into the text; every value is a numbered parameter.
 #include <string>
+#include <vector>
 
 #include "ScoreStore.h"
 
@@ -15,6 +16,14 @@ std::string createPlayersSql(const ScoreTable& table, SqlDialect d);
 // Parameters: 1 id hash, 2 name, 3 avatar, 4 country, 5 score, 6 win, 7 lose,
 // 8 fail, 9 time, 10 the cap of the totals.
 std::string upsertPlayerSql(const ScoreTable& table, SqlDialect d);
+
+// PostgreSQL: every post of a batch in one statement. Parameters are arrays
+// (see pgArray) in the order of upsertPlayerSql, then the cap of the totals.
+// The batch must hold each player once.
+std::string upsertPlayersPgSql(const ScoreTable& table);
+
+// A PostgreSQL array literal of texts: {"a","b\"c"}.
+std::string pgArray(const std::vector<std::string>& values);
 
 // Columns name, avatar, value. Parameters: the country first when
 // `byCountry`, then the limit.

@@ -16,6 +16,7 @@
 #include "platform/device/Device.h"
 #include "platform/net/HttpSystem.h"
 #include "platform/net/rooms/RoomSystem.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
 #include "ui/LanguageStartup.h"
 
@@ -45,7 +46,12 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     engine::SettingsFile settings = engine::SettingsFile::load(dir / kSettingsFile);
     geocode_ = ApplyLocationSettings(ReadLocationSettings(settings, options.location));
     OnlineSettings online = LoadOnlineSettings(settings, options.scoreServer);
+    // The World's services run in the order added: physics steps, downloads,
+    // the UI (layout and pointer routing) and sound, then the room link.
+    world_.addSystem<engine::PhysicsWorld>();
     world_.addSystem<engine::HttpSystem>(online.http);
+    // Headless runs stay off the sound device; sources still play and end on time.
+    presentation_ = std::make_unique<PresentationServices>(world_, options.headless);
     world_.time().setTargetFrameRate(kFramesPerSecond);
     InstallOnline(world_, online);
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "content/PresentationServices.h"
 #include "online/GeocodeSettings.h"
 #include "platform/net/rooms/RoomEndpoint.h"
 #include "platform/scene/World.h"
@@ -45,11 +46,13 @@ public:
     void InstallAutomation(engine::Automation& automation);
 
     engine::World& world() { return world_; }
+    PresentationServices& presentation() { return *presentation_; }
     uint64_t seed() const { return seed_; }
 
 private:
     std::unique_ptr<engine::PreferenceStore> store_;
     engine::World world_;
+    std::unique_ptr<PresentationServices> presentation_;
     uint64_t seed_ = 1;
     GeocodeSettings geocode_;
 };

@@ -43,7 +43,7 @@ Tone kick() {
     t.startHz = 160;
     t.endHz = 42;
     t.length = 0.09f;
-    t.volume = 0.75f;
+    t.volume = 0.6f;
     t.envelope = {0.001f, 0.09f, 0.0f, 0.04f};
     return t;
 }
@@ -120,7 +120,7 @@ constexpr Song kMenuSong{
     "G5 C6 E6 C6 G5 C6 E6 C6 G5 C6 E6 C6 G5 C6 E6 C6 "
     "G5 B5 D6 B5 G5 B5 D6 B5 G5 B5 D6 B5 G5 B5 D6 B5",
     "X.....x.X.......", "....X.......X...", "x.x.x.x.x.x.x.xx",
-    0.22f, 0.5f, 0.06f};
+    0.3f, 0.42f, 0.07f};
 
 // C major, I-V-vi-IV at a faster tempo: the bonus road is a treat.
 constexpr Song kBonusSong{
@@ -138,7 +138,7 @@ constexpr Song kBonusSong{
     "C6 A5 E5 A5 C6 A5 E5 A5 C6 A5 E5 A5 C6 A5 E5 A5 "
     "C6 A5 F5 A5 C6 A5 F5 A5 B5 G5 D5 G5 B5 G5 D5 G5",
     "X...x...X...x...", "....X.......X..x", "xxxxxxxxxxxxxxxx",
-    0.2f, 0.38f, 0.05f};
+    0.28f, 0.36f, 0.06f};
 }  // namespace
 
 engine::ClipRef MakeMenuMusic() { return render(kMenuSong, "audioBackgrond"); }

@@ -121,8 +121,16 @@ engine::SceneObject& BuildGround(engine::SceneObject& segmentRoot, const Segment
     ShapePart slab{"Slab", ShapeKind::box, {0, -0.5f, 0}, {trackWidth, 1, length}, {}, look.ground, ColliderKind::solid,
                    false, true};
     BuildPart(ground, slab, layer);
+    // Pavements run from the track's edge to the roadside scenery.
+    Colour kerb{std::min(1.0f, look.ground.r + 0.15f), std::min(1.0f, look.ground.g + 0.15f),
+                std::min(1.0f, look.ground.b + 0.15f), 1};
+    for (float side : {-1.0f, 1.0f}) {
+        ShapePart pavement{"Pavement", ShapeKind::box, {side * (0.5f * trackWidth + 4), -0.35f, 0}, {8, 0.7f, length}, {},
+                           kerb, ColliderKind::none, false, true};
+        BuildPart(ground, pavement, layer);
+    }
     for (float x : {-2.5f, 2.5f}) {
-        ShapePart line{"LaneLine", ShapeKind::box, {x, 0.01f, 0}, {0.2f, 0.02f, length}, {}, look.groundLine,
+        ShapePart line{"LaneLine", ShapeKind::box, {x, 0.01f, 0}, {0.3f, 0.02f, length}, {}, look.groundLine,
                        ColliderKind::none, false};
         BuildPart(ground, line, layer);
     }

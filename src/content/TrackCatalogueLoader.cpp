@@ -225,6 +225,15 @@ void readTuning(const ContentFile& file, TrackTuning& t) {
     ContentNode sky = file.root().child("highItems").expectObject();
     t.skyCoins = sky.integer("coins", t.skyCoins, 1, 1000);
     t.skyEffects = sky.integer("effects", t.skyEffects, 1, 100);
+    if (!file.root().has("curvedWorld")) return;  // a straight world
+    ContentNode bend = file.root().child("curvedWorld").expectObject();
+    for (auto [key, range] : {std::pair{"xBend", &t.xBend}, {"yBend", &t.yBend}, {"xBias", &t.xBias}, {"yBias", &t.yBias}}) {
+        if (!bend.has(key)) continue;
+        ContentNode pair = bend.child(key).expectArray();
+        if (pair.size() != 2 || pair.at(0).asNumber() > pair.at(1).asNumber())
+            pair.fail(fmt::format("'{}' must be [min, max]", key));
+        *range = {pair.at(0).asNumber(), pair.at(1).asNumber()};
+    }
 }
 
 template <class Fn>

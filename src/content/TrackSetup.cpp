@@ -7,10 +7,12 @@
 #include "core/Modules.h"
 #include "platform/core/Log.h"
 #include "platform/particles/ParticleEmitter.h"
+#include "platform/render/RenderScene.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "track/CreatePoolTerrains.h"
+#include "track/CurvedController.h"
 #include "track/HighItemsController.h"
 #include "track/TerrainController.h"
 
@@ -72,6 +74,8 @@ void BuildTerrainPool(engine::World& world, const TrackCatalogue& cat) {
     settings.tuning = cat.tuning;
     for (size_t i = 0; i < cat.scenes.size(); ++i) {
         pool.listSceneTerrain.emplace_back(cat.scenes[i].codes);
+        const SceneLook* look = cat.lookOf(cat.scenes[i]);
+        settings.looks.push_back(look ? *look : SceneLook{});
         (cat.scenes[i].bonus ? settings.bonusScenes : settings.normalScenes).push_back(static_cast<int>(i));
     }
     Modules::poolTerrains = poolObject.handle();
@@ -98,13 +102,34 @@ std::vector<std::string> SetUpTrack(engine::World& world, const std::filesystem:
     return {};
 }
 
-void ConfigureTerrainController(TerrainController& c) {
+namespace {
+
+const TrackSettings* Settings(std::string_view who) {
     engine::SceneObject* pool = Modules::Resolve(Modules::poolTerrains);
     auto* settings = pool ? pool->getComponent<TrackSettings>() : nullptr;
-    if (!settings) {
-        engine::logError("the track controller was configured before the track was set up; call SetUpTrack first");
-        return;
-    }
+    if (!settings) engine::logError("the {} was configured before the track was set up; call SetUpTrack first", who);
+    return settings;
+}
+
+}  // namespace
+
+void ConfigureCurvedController(CurvedController& c) {
+    const TrackSettings* settings = Settings("curved world");
+    if (!settings) return;
+    const TrackTuning& t = settings->tuning;
+    c.minXBend = t.xBend.x;
+    c.maxXBend = t.xBend.y;
+    c.minYBend = t.yBend.x;
+    c.maxYBend = t.yBend.y;
+    c.minXBias = t.xBias.x;
+    c.maxXBias = t.xBias.y;
+    c.minYBias = t.yBias.x;
+    c.maxYBias = t.yBias.y;
+}
+
+void ConfigureTerrainController(TerrainController& c) {
+    const TrackSettings* settings = Settings("track controller");
+    if (!settings) return;
     const TrackTuning& t = settings->tuning;
     c.numEditSpeed = t.numEditSpeed;
     c.pointBySpeed = t.pointBySpeed;
@@ -117,6 +142,23 @@ void ConfigureTerrainController(TerrainController& c) {
     c.maxShowTerrainBack = c.originMaxShowBack = t.maxShowTerrainBack;
     c.listIndexScenesNormal = settings->normalScenes;
     c.listIndexScenesBonus = settings->bonusScenes;
+    auto& look = c.object().addComponent<SceneLookSwitch>();
+    look.track = &c;
+    look.settings = settings;
+}
+
+void SceneLookSwitch::lateUpdate(float) {
+    if (!track || !settings || track->indexScenesNow == shown_) return;
+    shown_ = track->indexScenesNow;
+    if (shown_ < 0 || static_cast<size_t>(shown_) >= settings->looks.size()) return;
+    const SceneLook& look = settings->looks[static_cast<size_t>(shown_)];
+    engine::RenderSettings& r = engine::RenderScene::of(world()).settings();
+    auto colour = [](const Colour& c) { return engine::Color{c.r, c.g, c.b, c.a}; };
+    r.fog.enabled = true;
+    r.fog.color = colour(look.fog);
+    r.sky.top = colour(look.sky);
+    r.sky.horizon = colour(look.fog);
+    r.sky.bottom = colour(look.ground);
 }
 
 }  // namespace content

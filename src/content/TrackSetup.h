@@ -15,6 +15,7 @@ namespace engine {
 class World;
 }
 class TerrainController;
+class CurvedController;
 
 namespace content {
 
@@ -25,13 +26,31 @@ public:
     std::string_view typeName() const override { return "TrackSettings"; }
     TrackTuning tuning;
     std::vector<int> normalScenes, bonusScenes;
+    std::vector<SceneLook> looks;  // by scene index
+};
+
+// Gives the sky and the fog the colours of the scene the track now shows.
+class SceneLookSwitch : public engine::ComponentOf<SceneLookSwitch> {
+public:
+    std::string_view typeName() const override { return "SceneLookSwitch"; }
+    void onAttach() override { enableLateUpdate(); }
+    void lateUpdate(float dt) override;
+
+    const TerrainController* track = nullptr;
+    const TrackSettings* settings = nullptr;
+
+private:
+    int shown_ = -1;
 };
 
 // Names the game's layers (once; names already defined are kept).
 void DefineGameLayers();
 
 std::vector<std::string> SetUpTrack(engine::World& world, const std::filesystem::path& folder);
-// Copies the content's tuning and scene lists into a track controller.
+// Copies the content's tuning and scene lists into a track controller, and
+// makes the sky and fog follow its scene.
 void ConfigureTerrainController(TerrainController& controller);
+// Gives the world's bending the bounds of the content's tuning.
+void ConfigureCurvedController(CurvedController& controller);
 
 }  // namespace content

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/GameTypes.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/device/Device.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Handle.h"
 
 namespace engine {
 class SceneObject;
-class AudioClip;
 struct Picture;
 }  // namespace engine
 
@@ -212,19 +212,12 @@ public:
     static inline engine::Handle listResources;
     static inline engine::Handle poolTerrains, poolOthers;
     static inline std::vector<engine::Handle> listHeroUse, listSkisUse;
-    // Shared sound players (objects carrying audio sources) and the clips, which live until exit.
+    // Shared sound players (objects carrying audio sources) and the shared clips.
     static inline std::vector<engine::Handle> audioSource;
-    static inline const engine::AudioClip *audioBackgrond = nullptr, *audioRoadBonus = nullptr,
-                                          *audioButton = nullptr, *audioTapPlay = nullptr, *audioOpenBox = nullptr,
-                                          *audioSwipeMove = nullptr, *audioSwipeUp = nullptr,
-                                          *audioSwipeDown = nullptr, *audioUpSkis = nullptr,
-                                          *audioCollider = nullptr, *audioColliderDie = nullptr,
-                                          *audioSurprise = nullptr, *audioShowMessage = nullptr,
-                                          *audioRocket = nullptr, *audioCable = nullptr, *audioTrapoline = nullptr,
-                                          *audioBrokenGlass = nullptr, *audioParReborn = nullptr,
-                                          *audioParColSkis = nullptr, *audioBonusText = nullptr,
-                                          *audioEatBonusBox = nullptr, *audioPoStart = nullptr,
-                                          *audioPoNear = nullptr, *audioPoFar = nullptr;
+    static inline engine::ClipRef audioBackgrond, audioRoadBonus, audioButton, audioTapPlay, audioOpenBox,
+        audioSwipeMove, audioSwipeUp, audioSwipeDown, audioUpSkis, audioCollider, audioColliderDie, audioSurprise,
+        audioShowMessage, audioRocket, audioCable, audioTrapoline, audioBrokenGlass, audioParReborn, audioParColSkis,
+        audioBonusText, audioEatBonusBox, audioPoStart, audioPoNear, audioPoFar;
     // Sprite names of the icon and picture lists.
     static inline std::vector<std::string> listIconItem, listIconBonus, listMissions, listChallenge;
     static inline std::string iconHeadStart, iconScoreBooster, iconAvatarNull;

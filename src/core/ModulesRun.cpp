@@ -9,6 +9,7 @@
 #include "core/ObstacleSweep.h"
 #include "core/TrackPositionSource.h"
 #include "platform/core/ServiceSlot.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -36,6 +37,14 @@ void destroyChildren(engine::Handle h) {
     engine::SceneObject* o = Modules::Resolve(h);
     if (!o) return;
     for (size_t i = 0; i < o->childCount(); ++i) o->child(i)->destroy();
+}
+
+void playParticles(engine::Handle h) {
+    engine::SceneObject* o = Modules::Resolve(h);
+    if (!o) return;
+    std::vector<engine::ParticleEmitter*> emitters;
+    o->getComponentsInChildren(emitters);
+    for (engine::ParticleEmitter* e : emitters) e->play();
 }
 
 void clearPowerUpFlags() {
@@ -87,7 +96,7 @@ void commonRevive() {
     Modules::RebornGame();
     // ReStart also puts the hero's movement state back to run.
     send(Modules::mainCharacter, "ReStart");
-    send(Modules::parReborn, "Play");
+    playParticles(Modules::parReborn);
     Modules::DestroyObstacles();
 }
 }  // namespace

@@ -75,8 +75,13 @@ std::string SaveLoadData::LoadData(const std::string& varName, bool MaHoa) {
     std::string value = store.getString(varName).value_or("");
     if (!MaHoa) return value;
     std::string copy = store.getString(varName + std::string(kCheckSuffix)).value_or("");
-    if (value.empty() || copy.empty()) return "";
-    return DecodeCheck(copy, checkKey_) == value ? value : "";
+    if (value.empty()) return "";
+    if (!copy.empty() && DecodeCheck(copy, checkKey_) == value) return value;
+    // Only the log says so: the player simply gets the default.
+    engine::logWarn("saved value '{}' fails its check (edited, half written, from another device or with characters "
+                    "the check cannot keep); its default applies",
+                    varName);
+    return "";
 }
 
 void SaveLoadData::DeleteVar(const std::string& varName) {

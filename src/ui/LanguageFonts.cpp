@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/text/FontLibrary.h"
 #include "ui/AllLanguages.h"
 
 namespace {
@@ -95,4 +96,16 @@ FontLists LoadLanguageFonts(const std::filesystem::path& file) {
         }
     }
     return lists;
+}
+
+void DefineLanguageFonts(engine::FontLibrary& fonts, const std::filesystem::path& file) {
+    FontLists lists = LoadLanguageFonts(file);
+    for (int lang = 0; lang < kLanguageCount; ++lang) {
+        for (char list : {'A', 'B'}) {
+            std::string name = FontListName(lang, list);
+            std::vector<std::string> files;
+            for (const FontFile& f : lists[name]) files.push_back(f.path.string() + "#" + std::to_string(f.face));
+            fonts.defineFontList(name, files);
+        }
+    }
 }

@@ -19,5 +19,13 @@ using FontLists = std::map<std::string, std::vector<FontFile>, std::less<>>;
 // list gets the last-resort Latin font (logged).
 FontLists LoadLanguageFonts(const std::filesystem::path& file);
 
+namespace engine {
+class FontLibrary;
+}
+// Loads `file` and defines every language's lists in the font library, in
+// language order, so that English list A is what a text with no (or an
+// unknown) list falls back to.
+void DefineLanguageFonts(engine::FontLibrary& fonts, const std::filesystem::path& file);
+
 // "JP.A": the name of a language's list A or B.
 std::string FontListName(int indexLanguage, char list);

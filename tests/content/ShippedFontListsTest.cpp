@@ -1,11 +1,10 @@
-// The font lists the game ships draw every language's own text with no
-// missing glyph, in both lists.
+// Every language's own text, drawn through the game's font lists as the game
+// sets them up, has ink and no character without a font.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/text/FontLibrary.h"
-#include "platform/text/FontTextRasterizer.h"
+#include "content/PresentationServices.h"
 #include "platform/text/UnicodeInfo.h"
 #include "platform/text/Utf8.h"
 
@@ -21,30 +20,36 @@ struct Sample {
 class ShippedFontLists : public ::testing::TestWithParam<Sample> {
 protected:
     static void SetUpTestSuite() {
-        fonts = new FontLibrary;
-        ASSERT_TRUE(fonts->loadFontLists(std::string(QUINDLE_SOURCE_DIR) + "/content/fonts.json"));
+        world = new World;
+        services = new PresentationServices(*world, true);
     }
-    static void TearDownTestSuite() { delete fonts; }
-    static FontLibrary* fonts;
+    static void TearDownTestSuite() {
+        delete services;
+        delete world;
+    }
+    static World* world;
+    static PresentationServices* services;
 };
-FontLibrary* ShippedFontLists::fonts = nullptr;
+World* ShippedFontLists::world = nullptr;
+PresentationServices* ShippedFontLists::services = nullptr;
 
-TEST_P(ShippedFontLists, DrawTheLanguageWithoutMissingGlyphs) {
-    FontTextRasterizer text(*fonts);
+TEST_P(ShippedFontLists, DrawTheLanguageWithInkAndNoMissingGlyph) {
+    FontLibrary& fonts = services->fonts();
     for (const char* list : {".A", ".B"}) {
         std::string name = std::string(GetParam().code) + list;
-        ASSERT_TRUE(fonts->hasFontList(name)) << name;
+        ASSERT_TRUE(fonts.hasFontList(name)) << name;
         std::vector<char32_t> chars;
         decodeUtf8(GetParam().text, chars);
-        for (char32_t c : chars)
+        for (char32_t c : chars) {
             if (!isSpace(c)) {
-                EXPECT_GE(fonts->faceFor(*fonts->fontList(name), 28, c), 0) << name << " U+" << std::hex << uint32_t(c);
+                EXPECT_GE(fonts.faceFor(*fonts.fontList(name), 28, c), 0) << name << " U+" << std::hex << uint32_t(c);
             }
+        }
         TextRequest r;
         r.text = GetParam().text;
         r.fontList = name;
         r.pixelSize = 28;
-        const TextBitmap& b = text.render(r);
+        const TextBitmap& b = services->text().render(r);
         size_t ink = 0;
         for (size_t i = 3; i < b.rgba.size(); i += 4) ink += b.rgba[i] > 128;
         EXPECT_GT(ink, 100u) << name;

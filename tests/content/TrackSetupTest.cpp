@@ -3,13 +3,13 @@
 #include "content/TrackCatalogueLoader.h"
 #include "content/TrackSetup.h"
 #include "core/Modules.h"
-#include "core/ModulesFields.h"
+#include "core/ModulesFixture.h"
 #include "platform/core/AllocationCounter.h"
-#include "platform/core/FieldTable.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "track/CreatePoolTerrains.h"
+#include "track/CurvedController.h"
 #include "track/HighItemsController.h"
 #include "track/ItemInformation.h"
 #include "track/TerrainController.h"
@@ -18,15 +18,10 @@
 namespace {
 
 // The game's own track, set up as at start-up and run headless.
-class GameTrack : public ::testing::Test {
+class GameTrack : public ModulesFixture {
 protected:
     void SetUp() override {
-        static const engine::Json start = [] {
-            engine::Json j = engine::Json::object();
-            ModulesFields().writeAll(j);
-            return j;
-        }();
-        ModulesFields().readAll(start);
+        ModulesFixture::SetUp();
         Modules::gameGuide = "NO";
         engine::Random::global().seed(5);
         world.makeCurrent();
@@ -39,7 +34,10 @@ protected:
         content::ConfigureTerrainController(*terrain);
         world.advanceFrame(0);
     }
-    void TearDown() override { Modules::poolTerrains = Modules::poolOthers = {}; }
+    void TearDown() override {
+        Modules::poolTerrains = Modules::poolOthers = {};
+        ModulesFixture::TearDown();
+    }
 
     engine::World world;
     CreatePoolTerrains* pool = nullptr;
@@ -51,6 +49,11 @@ TEST_F(GameTrack, RunsAtThirtyUnitsASecondAtTheStartAndAboutSixtyAtTheTop) {
     EXPECT_NEAR(terrain->numEditSpeed * Modules::maxSpeedGame, 58, 2);
     EXPECT_EQ(terrain->listIndexScenesNormal, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(terrain->listIndexScenesBonus, (std::vector<int>{3, 4}));
+    CurvedController bend;
+    content::ConfigureCurvedController(bend);
+    EXPECT_LT(bend.minXBend, 0);
+    EXPECT_GT(bend.maxXBend, 0);
+    EXPECT_LT(bend.maxYBend, 0) << "the track always dips towards the horizon";
 }
 
 TEST_F(GameTrack, EveryScenePlaysWithoutAllocatingPerFrame) {

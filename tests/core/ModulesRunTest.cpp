@@ -9,6 +9,7 @@
 #include "core/ObstacleSweep.h"
 #include "core/TrackPositionSource.h"
 #include "platform/core/ServiceSlot.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -78,7 +79,7 @@ protected:
     void TearDown() override {
         for (engine::Handle* h : {&Modules::containMainGame, &Modules::containAchievement, &Modules::containHighScore,
                                   &Modules::containOpenBox, &Modules::mainCharacter, &Modules::panelCrackGlass,
-                                  &Modules::containButtonBuy, &Modules::textXPointPlay})
+                                  &Modules::containButtonBuy, &Modules::textXPointPlay, &Modules::parReborn})
             *h = {};
         engine::ServiceSlot<Advertising>::install(nullptr);
         engine::ServiceSlot<TrackPositionSource>::install(nullptr);
@@ -153,7 +154,12 @@ TEST_F(ModulesRunTest, ReviveKeepsTheRunAndClearsPowerUps) {
     Modules::useMagnet = Modules::useSkis = Modules::useBonus = true;
     Modules::speedAddMoreUse = 0;
     Modules::distanceEnemy = 0;
+    engine::SceneObject& sparkle = world.createObject("ParReborn");
+    auto& emitter = sparkle.addComponent<engine::ParticleEmitter>();
+    emitter.playOnEnable = false;
+    Modules::parReborn = sparkle.handle();
     Modules::RebornInstance();
+    EXPECT_TRUE(emitter.isPlaying());
     EXPECT_EQ(Modules::speedGame, 1.2f);
     EXPECT_EQ(Modules::scorePlayer, 900);
     EXPECT_EQ(Modules::coinPlayer, 40);

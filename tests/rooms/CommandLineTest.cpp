@@ -66,9 +66,14 @@ TEST(RoomsCommandLine, ServesWithItsSettingsFileAndStopsCleanlyOnSigterm) {
     TestPlayer player(port);
     ASSERT_TRUE(eventually([&] { return player.client.inLobby(); }, {&player}));
     EXPECT_EQ(player.client.allowedTemplates(), std::vector<std::string>{"Ghost"});
+    ASSERT_TRUE(player.client.createRoom("Room1"));
+    ASSERT_TRUE(eventually([&] { return player.client.inRoom(); }, {&player}));
+    ASSERT_TRUE(eventually([&] { return server.output().find("event=room_created room=\"Room1\"") != std::string::npos; }, {&player}))
+        << "operators see rooms come and go";
 
     server.signal(SIGTERM);
     ASSERT_TRUE(eventually([&] { return player.log.has("lost server shutting down"); }, {&player}));
     EXPECT_EQ(server.wait(std::chrono::seconds(10)), 0);
+    EXPECT_NE(server.output().find("event=stats peers="), std::string::npos) << "final counters";
     EXPECT_NE(server.output().find("event=stopped"), std::string::npos);
 }

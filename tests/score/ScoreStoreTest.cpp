@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <SQLiteCpp/Database.h>
+
 #include <thread>
 
 #include "PostQueue.h"
 #include "ScoreService.h"
+#include "StoreSql.h"
 #include "StoreFixture.h"
 
 using namespace scoreserver;
@@ -66,7 +69,7 @@ TEST_P(ScoreStoreTest, TotalsStopAtThe32BitCap) {
 }
 
 TEST_P(ScoreStoreTest, HostileTextIsStoredAsTextAndSurvivesReopening) {
-    const std::string name = "x'); DROP TABLE players_quindle; --";
+    const std::string name = R"(x'); DROP TABLE players_quindle; -- "q" \ {a,b} NULL)";
     PlayerPost p = post("evil", 7, "Null");
     p.name = name;
     p.avatar = "https://example.com/a.png?q='--";
@@ -122,4 +125,27 @@ TEST(PostQueueMerge, OnePostPerPlayerWithMaxScoreAndSummedResults) {
 TEST(ListFormat, RowsStayWholeWhateverTheDatabaseHolds) {
     EXPECT_EQ(formatList({}), "null");
     EXPECT_EQ(formatList({{"Ann", "Null", 300}, {"B;o\r\nb", "http://a/x;y", 7}}), "Ann;Null;300\nBob;http://a/xy;7");
+}
+
+TEST(SqliteSchema, ADatabaseOfANewerServerIsLeftAlone) {
+    testing_support::TempDir dir;
+    ServerSettings settings;
+    settings.dataDir = dir.path().string();
+    openStore(settings).reset();
+    {
+        SQLite::Database db((dir / "scores.sqlite3").string(), SQLite::OPEN_READWRITE);
+        db.exec("PRAGMA user_version = 99");
+    }
+    try {
+        openStore(settings);
+        FAIL() << "opened a schema it does not know";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("newer server"), std::string::npos) << e.what();
+    }
+}
+
+TEST(PgArray, QuotesEveryElementSoNoTextReadsAsSyntax) {
+    EXPECT_EQ(pgArray({}), "{}");
+    EXPECT_EQ(pgArray({"a", "NULL", ""}), R"({"a","NULL",""})");
+    EXPECT_EQ(pgArray({R"(say "hi")", R"(back\slash)", "{x,y}"}), R"({"say \"hi\"","back\\slash","{x,y}"})");
 }

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Modules.h"
-#include "core/ModulesFields.h"
-#include "platform/core/FieldTable.h"
+#include "core/ModulesFixture.h"
 #include "platform/core/Random.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/scene/SceneObject.h"
@@ -14,15 +13,10 @@
 
 namespace {
 
-class SegmentContent : public ::testing::Test {
+class SegmentContent : public ModulesFixture {
 protected:
     void SetUp() override {
-        static const engine::Json start = [] {
-            engine::Json j = engine::Json::object();
-            ModulesFields().writeAll(j);
-            return j;
-        }();
-        ModulesFields().readAll(start);
+        ModulesFixture::SetUp();
         Modules::gameGuide = "NO";
         Modules::statusGame = StatusGame::play;
         engine::Random::global().seed(3);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "TrackFixture.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -321,6 +322,52 @@ TEST_F(BonusScene, LaysTheSceneInReverseThenRunsItForwardToItsEnd) {
     terrain->SetNewScene(-1);
     EXPECT_EQ(terrain->indexScenesNow, 0);
     EXPECT_EQ(terrain->listShowTerrain.size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+class ScoreToBeat : public TrackFixture {
+protected:
+    void SetUp() override {
+        TrackFixture::SetUp();
+        Build({{"A"}, {"B"}, {"C"}, {"D"}, {"E"}, {"N"}}, {{"A", "B", "C", "D", "E"}, {"N", "N", "N", "N", "N"}});
+        panel = &world.createObject("PanelHighScoreNow");
+        avatar = &panel->createChild("Avatar").addComponent<engine::Image>();
+        name = &panel->createChild("TextHighScore").addComponent<engine::Text>();
+        gap = &world.createObject("TextHighScore").addComponent<engine::Text>();
+        Modules::panelHighScoreNow = panel->handle();
+        Modules::textHighScore = gap->object().handle();
+        Modules::iconAvatarNull = "AvatarNull";
+        Modules::statusGame = StatusGame::play;
+        terrain->ResetTerrain();
+    }
+    engine::SceneObject* panel;
+    engine::Image* avatar;
+    engine::Text *name, *gap;
+};
+
+TEST_F(ScoreToBeat, ShowsTheGapThenTheNextRivalInCapitalsAndHidesAfterTheLast) {
+    Modules::fbHighScore = {500, 120};
+    Modules::fbNameEnemy = {"zoe", "max"};
+    Modules::fbAvatarEnemy = {"Null", "Null"};
+    Modules::totalScoreNow = 100;
+    name->setText("ANNA");
+    Modules::scorePlayer = 40.4f;
+    world.advanceFrame(1e-6);
+    EXPECT_EQ(gap->text(), "60");
+    Modules::scorePlayer = 101;
+    world.advanceFrame(1e-6);
+    EXPECT_EQ(name->text(), "ZOE");  // the next-but-last entry
+    EXPECT_EQ(avatar->sprite, "AvatarNull");
+    EXPECT_FLOAT_EQ(Modules::totalScoreNow, 500);
+    EXPECT_EQ(Modules::fbHighScore, (std::vector<float>{500}));
+    EXPECT_TRUE(panel->activeSelf());
+    Modules::scorePlayer = 501;
+    world.advanceFrame(1e-6);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(Modules::fbHighScore.empty());
 }
 
 }  // namespace

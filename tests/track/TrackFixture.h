@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "core/Modules.h"
-#include "core/ModulesFields.h"
-#include "platform/core/FieldTable.h"
+#include "core/ModulesFixture.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -24,20 +23,18 @@ struct SegmentSketch {
     bool supportMenu = true;
 };
 
-class TrackFixture : public ::testing::Test {
+class TrackFixture : public ModulesFixture {
 protected:
     void SetUp() override {
-        static const engine::Json start = [] {
-            engine::Json j = engine::Json::object();
-            ModulesFields().writeAll(j);
-            return j;
-        }();
-        ModulesFields().readAll(start);
+        ModulesFixture::SetUp();
         Modules::gameGuide = "NO";
         engine::Random::global().seed(7);
         world.makeCurrent();
     }
-    void TearDown() override { Modules::poolTerrains = {}; }
+    void TearDown() override {
+        Modules::poolTerrains = {};
+        ModulesFixture::TearDown();
+    }
 
     engine::SceneObject& Template(const SegmentSketch& s) {
         engine::SceneObject& t = world.createTemplate(s.code);

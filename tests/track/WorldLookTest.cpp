@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Modules.h"
-#include "core/ModulesFields.h"
-#include "platform/core/FieldTable.h"
+#include "core/ModulesFixture.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -23,15 +22,10 @@
 
 namespace {
 
-class WorldLook : public ::testing::Test {
+class WorldLook : public ModulesFixture {
 protected:
     void SetUp() override {
-        static const engine::Json start = [] {
-            engine::Json j = engine::Json::object();
-            ModulesFields().writeAll(j);
-            return j;
-        }();
-        ModulesFields().readAll(start);
+        ModulesFixture::SetUp();
         content::DefineGameLayers();
         engine::Random::global().seed(9);
         world.makeCurrent();

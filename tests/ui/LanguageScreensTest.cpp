@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "support/OffscreenRenderer.h"
 #include "support/UiTree.h"
+#include "ui/LanguageFonts.h"
 #include "ui/LanguageText.h"
 #include "ui/LanguageViews.h"
 #include "ui/MessageListLanguage.h"
@@ -27,7 +28,7 @@ class LanguageScreens : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!screen.open(world)) GTEST_SKIP() << "no OpenGL context on this machine";
-        ASSERT_TRUE(fonts.loadFontLists(QUINDLE_SOURCE_DIR "/content/fonts.json"));
+        DefineLanguageFonts(fonts, QUINDLE_SOURCE_DIR "/content/fonts.json");
         screen.renderer->setTextRasterizer(&text);
         SceneObject& root = world.createObject("Canvas");
         root.addComponent<Canvas>();

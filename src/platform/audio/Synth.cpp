@@ -88,25 +88,30 @@ void SynthBuffer::mixSample(int64_t index, float v) {
 
 void SynthBuffer::add(const Tone& tone, float atSeconds) {
     auto rate = static_cast<float>(rate_);
-    float total = tone.seconds();
-    auto samples = static_cast<int64_t>(total * rate);
+    auto samples = static_cast<int64_t>(tone.seconds() * rate);
+    if (samples <= 0) return;
     auto start = static_cast<int64_t>(atSeconds * rate);
+    // Exponential sweeps advance by a constant factor per sample.
+    auto perSample = [samples](float from, float to) {
+        return to > 0 && from > 0 ? std::pow(to / from, 1.0f / static_cast<float>(samples)) : 1.0f;
+    };
+    float hz = tone.startHz, hzStep = perSample(tone.startHz, tone.endHz);
+    float cutoff = tone.lowpassHz, cutoffStep = perSample(tone.lowpassHz, tone.lowpassEndHz);
+    float lowCoefficient = 0, highCoefficient = onePoleCoefficient(tone.highpassHz, rate);
     Oscillator osc(tone);
     float low = 0, high = 0;
-    for (int64_t i = 0; i < samples; ++i) {
+    for (int64_t i = 0; i < samples; ++i, hz *= hzStep, cutoff *= cutoffStep) {
         float t = static_cast<float>(i) / rate;
-        float progress = total > 0 ? t / total : 0;
-        float hz = tone.endHz > 0 ? tone.startHz * std::pow(tone.endHz / tone.startHz, progress) : tone.startHz;
-        if (tone.vibratoCents != 0) hz *= std::exp2(tone.vibratoCents / 1200.0f * std::sin(kTwoPi * tone.vibratoHz * t));
-        float v = osc.next(hz, rate);
+        float f = hz;
+        if (tone.vibratoCents != 0) f *= std::exp2(tone.vibratoCents / 1200.0f * std::sin(kTwoPi * tone.vibratoHz * t));
+        float v = osc.next(f, rate);
         if (tone.lowpassHz > 0) {
-            float cutoff = tone.lowpassEndHz > 0 ? tone.lowpassHz * std::pow(tone.lowpassEndHz / tone.lowpassHz, progress)
-                                                 : tone.lowpassHz;
-            low += onePoleCoefficient(cutoff, rate) * (v - low);
+            if ((i & 15) == 0) lowCoefficient = onePoleCoefficient(cutoff, rate);  // the cutoff moves slowly
+            low += lowCoefficient * (v - low);
             v = low;
         }
         if (tone.highpassHz > 0) {
-            high += onePoleCoefficient(tone.highpassHz, rate) * (v - high);
+            high += highCoefficient * (v - high);
             v -= high;
         }
         mixSample(start + i, v * tone.volume * tone.envelope.at(t, tone.length));

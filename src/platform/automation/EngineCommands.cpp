@@ -1,9 +1,10 @@
 #include "platform/automation/EngineCommands.h"
 
+#include <algorithm>
+
 #include "platform/automation/Automation.h"
 #include "platform/scene/World.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLayout.h"
 
 namespace engine {
 namespace {
@@ -37,26 +38,22 @@ void tap(Automation& a, Vec2 reference) {
     pointer(a, InputEvent::Type::PointerUp, reference);
 }
 
-// The first object of that name, active, with a UI rectangle, depth-first over the roots.
-const RectTransform* findUiObject(const SceneObject& o, std::string_view name) {
-    if (!o.activeInHierarchy()) return nullptr;
-    if (o.name() == name)
-        if (auto* r = o.getComponent<RectTransform>()) return r;
-    for (size_t i = 0; i < o.childCount(); ++i)
-        if (const RectTransform* r = findUiObject(*o.child(i), name)) return r;
-    return nullptr;
+Rect intersection(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// The visible centre of the topmost active UI element of that name, laid out
+// as the UI lays it out this frame (reference space).
 std::optional<Vec2> uiCentre(Automation& a, std::string_view name) {
-    World& w = a.world();
-    for (size_t i = 0; i < w.rootCount(); ++i) {
-        const RectTransform* r = findUiObject(*w.root(i), name);
-        if (!r) continue;
-        const Canvas* canvas = r->object().getComponentInParent<Canvas>();
-        if (!canvas) continue;
-        Vec2 screen = w.input().screenSize();
-        Vec2 centre = canvas->canvasToScreen(r->worldRect(canvas->canvasRect(screen)).center(), screen);
-        return a.toReference(centre);
+    UiLayout layout;
+    layout.build(a.world(), a.world().input().screenSize());
+    const std::vector<UiElement>& elements = layout.elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (it->object->name() != name) continue;
+        Rect visible = it->clipped ? intersection(it->screenRect, it->clip) : it->screenRect;
+        if (visible.width > 0 && visible.height > 0) return a.toReference(visible.center());
     }
     return std::nullopt;
 }

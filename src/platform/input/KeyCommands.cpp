@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/World.h"
+
 namespace engine {
 
 KeyCommands::KeyCommands() {
@@ -14,7 +16,12 @@ KeyCommands::KeyCommands() {
 }
 
 uint64_t KeyCommands::subscribe(Handler handler) {
-    subscribers_.push_back({nextId_, std::move(handler)});
+    subscribers_.push_back({nextId_, std::move(handler), {}});
+    return nextId_++;
+}
+
+uint64_t KeyCommands::subscribe(const SceneObject& owner, Handler handler) {
+    subscribers_.push_back({nextId_, std::move(handler), owner.handle()});
     return nextId_++;
 }
 
@@ -22,9 +29,10 @@ void KeyCommands::unsubscribe(uint64_t id) {
     std::erase_if(subscribers_, [id](const Subscriber& s) { return s.id == id; });
 }
 
-bool KeyCommands::dispatch(Key key) {
+bool KeyCommands::dispatch(Key key, const World& world) {
     KeyCommand command = commandFor(key);
     if (command == KeyCommand::None) return false;
+    std::erase_if(subscribers_, [&world](const Subscriber& s) { return s.owner && !world.resolve(s.owner); });
     // A handler may subscribe or unsubscribe: walk the ids, not the vector.
     std::vector<uint64_t> order;
     order.reserve(subscribers_.size());
@@ -32,6 +40,7 @@ bool KeyCommands::dispatch(Key key) {
     for (uint64_t id : order) {
         auto it = std::find_if(subscribers_.begin(), subscribers_.end(), [id](const Subscriber& s) { return s.id == id; });
         if (it == subscribers_.end()) continue;
+        if (it->owner && !world.resolve(it->owner)->activeInHierarchy()) continue;
         Handler h = it->handler;
         if (h(command)) return true;
     }

@@ -8,15 +8,20 @@
 //   H                         DoubleTap (rides the hoverboard)
 // Bindings can be changed. Subscribers are asked newest first and the first
 // that handles a command consumes it (an open dialog takes Back before the
-// page below it).
+// page below it). A subscriber tied to an object is asked only while that
+// object is active, and is dropped when it is destroyed.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/scene/Handle.h"
 
 namespace engine {
+
+class World;
+class SceneObject;
 
 enum class KeyCommand { None, Back, SwipeLeft, SwipeRight, SwipeUp, SwipeDown, DoubleTap };
 
@@ -28,16 +33,19 @@ public:
     void bind(Key key, KeyCommand command) { bindings_[static_cast<size_t>(key)] = command; }
     KeyCommand commandFor(Key key) const { return bindings_[static_cast<size_t>(key)]; }
 
-    // The id unsubscribes.
+    // The id unsubscribes. A subscriber without an owner must unsubscribe
+    // before whatever its handler uses goes away.
     uint64_t subscribe(Handler handler);
+    uint64_t subscribe(const SceneObject& owner, Handler handler);
     void unsubscribe(uint64_t id);
     // Runs the key's command through the subscribers; false when nobody handled it.
-    bool dispatch(Key key);
+    bool dispatch(Key key, const World& world);
 
 private:
     struct Subscriber {
         uint64_t id;
         Handler handler;
+        Handle owner;  // none: always asked
     };
     std::array<KeyCommand, static_cast<size_t>(Key::Count)> bindings_{};
     std::vector<Subscriber> subscribers_;

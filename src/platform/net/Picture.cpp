@@ -41,7 +41,7 @@ std::optional<Picture> decodeJpeg(std::span<const uint8_t> bytes, const PictureL
     if (tjDecompressHeader3(tj.get(), data, size, &w, &h, &subsampling, &colorspace) != 0)
         return refuse(why, std::string("bad JPEG: ") + tjGetErrorStr2(tj.get()));
     if (!sizeAllowed(w, h, limits, why)) return std::nullopt;
-    Picture p{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4)};
+    Picture p(w, h);
     if (tjDecompress2(tj.get(), data, size, p.rgba.data(), w, 0, h, TJPF_RGBA, TJFLAG_ACCURATEDCT) != 0 &&
         tjGetErrorCode(tj.get()) == TJERR_FATAL)
         return refuse(why, std::string("bad JPEG: ") + tjGetErrorStr2(tj.get()));
@@ -57,8 +57,8 @@ std::optional<Picture> decodePng(std::span<const uint8_t> bytes, const PictureLi
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 4),
                                                      stbi_image_free);
     if (!pixels) return refuse(why, std::string("bad PNG: ") + stbi_failure_reason());
-    Picture p{w, h, {}};
-    p.rgba.assign(pixels.get(), pixels.get() + static_cast<size_t>(w) * h * 4);
+    Picture p(w, h);
+    std::memcpy(p.rgba.data(), pixels.get(), p.rgba.size());
     return p;
 }
 }  // namespace

@@ -5,15 +5,10 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
+
+#include "platform/render/Picture.h"
 
 namespace engine {
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;  // width * height * 4
-};
 
 struct PictureLimits {
     size_t maxBytes = 2 << 20;        // encoded size

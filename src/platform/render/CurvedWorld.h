@@ -11,6 +11,7 @@
 //   biasY   distance in front of the camera where the vertical bend begins
 // So with bendY = -1 and biasY = 10, a point 110 units ahead sinks by 10 units.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/math/Vec.h"
 
@@ -26,6 +27,13 @@ struct CurvedWorld {
         if (!enabled) return cameraSpace;
         float dx = std::max(cameraSpace.z - biasX, 0.0f), dy = std::max(cameraSpace.z - biasY, 0.0f);
         return {cameraSpace.x + bendX * 0.001f * dx * dx, cameraSpace.y + bendY * 0.001f * dy * dy, cameraSpace.z};
+    }
+    // How much the bend may stretch a small shape at camera depth z (1: not at
+    // all): one plus the steepest slope of the offset there.
+    float stretch(float z) const {
+        if (!enabled) return 1;
+        float d = std::max(z - std::min(biasX, biasY), 0.0f);
+        return 1 + 2 * 0.001f * std::max(std::fabs(bendX), std::fabs(bendY)) * d;
     }
 };
 

@@ -40,6 +40,15 @@ void Mesh::append(const Mesh& other, const Mat4& placement) {
     ++revision_;
 }
 
+const Mesh::Sphere& Mesh::boundingSphere() const {
+    if (sphereRevision_ == revision_) return sphere_;
+    sphere_.centre = (boundsMin() + boundsMax()) * 0.5f;
+    sphere_.radius = 0;
+    for (const Vertex& v : vertices_) sphere_.radius = std::max(sphere_.radius, distance(v.position, sphere_.centre));
+    sphereRevision_ = revision_;
+    return sphere_;
+}
+
 Vec3 Mesh::boundsMin() const {
     if (vertices_.empty()) return {};
     Vec3 r = vertices_[0].position;

@@ -40,12 +40,20 @@ public:
 
     Vec3 boundsMin() const;
     Vec3 boundsMax() const;
+    struct Sphere {
+        Vec3 centre;
+        float radius = 0;
+    };
+    // Encloses every vertex; worked out again only after a change.
+    const Sphere& boundingSphere() const;
 
 private:
     uint64_t id_;
     uint64_t revision_ = 1;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
+    mutable Sphere sphere_;
+    mutable uint64_t sphereRevision_ = 0;
 };
 
 }  // namespace engine

@@ -133,8 +133,9 @@ void Renderer::drawCamera(const Camera& camera, RenderScene& scene) {
     clearFor(camera);
 
     const Transform& t = camera.transform();
-    FrameView view{camera.viewMatrix(), camera.projection(static_cast<float>(vp.width) / static_cast<float>(vp.height)),
-                   t.position(), t.right(), t.up(), camera.cullingMask, &scene.settings()};
+    float aspect = static_cast<float>(vp.width) / static_cast<float>(vp.height);
+    FrameView view{camera.viewMatrix(), camera.projection(aspect), t.position(), t.right(), t.up(),
+                   camera.cullingMask, ViewVolume::of(camera, aspect), &scene.settings()};
     if (camera.clear == ClearMode::Sky) p.sky.draw(view);
     p.meshes.collect(scene, view);
     p.meshes.drawOpaque(view, p.gpu);
@@ -144,6 +145,7 @@ void Renderer::drawCamera(const Camera& camera, RenderScene& scene) {
     p.sprites.drawParticles(world_.system<ParticleSystem>(), view);
     glDisable(GL_SCISSOR_TEST);
     stats_.meshDrawCalls += p.meshes.drawCalls();
+    stats_.meshesInView += p.meshes.meshesInView();
     ++stats_.cameras;
 }
 

@@ -39,6 +39,7 @@ public:
     struct Stats {
         int cameras = 0;
         int meshDrawCalls = 0;
+        int meshesInView = 0;  // renderers drawn, summed over cameras (the rest were culled)
         int uiDrawCalls = 0;
     };
     const Stats& stats() const { return stats_; }

@@ -3,22 +3,19 @@
 #include <SDL_ttf.h>
 
 #include <charconv>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 
 namespace engine {
 namespace {
 // "file.ttc#2" -> ("file.ttc", 2); anything without a numeric suffix is a plain path.
-std::pair<std::string_view, long> splitFaceIndex(std::string_view spec) {
-    size_t hash = spec.rfind('#');
-    if (hash == std::string_view::npos || hash + 1 == spec.size()) return {spec, 0};
+std::pair<std::string_view, long> splitFaceIndex(std::string_view entry) {
+    size_t hash = entry.rfind('#');
+    if (hash == std::string_view::npos || hash + 1 == entry.size()) return {entry, 0};
     long index = 0;
-    auto [end, ec] = std::from_chars(spec.data() + hash + 1, spec.data() + spec.size(), index);
-    if (ec != std::errc() || end != spec.data() + spec.size() || index < 0) return {spec, 0};
-    return {spec.substr(0, hash), index};
+    auto [end, ec] = std::from_chars(entry.data() + hash + 1, entry.data() + entry.size(), index);
+    if (ec != std::errc() || end != entry.data() + entry.size() || index < 0) return {entry, 0};
+    return {entry.substr(0, hash), index};
 }
 }  // namespace
 
@@ -43,30 +40,8 @@ std::string FontLibrary::resolve(std::string_view file) const {
     return p.string();
 }
 
-bool FontLibrary::loadFontLists(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (!in.is_open() || doc.is_discarded() || !doc.is_object() || !doc.value("lists", nlohmann::json()).is_object()) {
-        logError("text: font list file '{}' is missing or not a JSON object with \"lists\"; no font lists loaded", file.string());
-        return false;
-    }
-    for (const auto& dir : doc.value("searchPaths", nlohmann::json::array())) {
-        if (!dir.is_string()) continue;
-        std::filesystem::path p = dir.get<std::string>();
-        addSearchDirectory(p.is_absolute() ? p : file.parent_path() / p);
-    }
-    for (const auto& [name, files] : doc["lists"].items()) {
-        std::vector<std::string> names;
-        for (const auto& f : files)
-            if (f.is_string()) names.push_back(f.get<std::string>());
-        if (names.empty()) logWarn("text: font list '{}' in '{}' has no file names", name, file.string());
-        defineFontList(name, names);
-    }
-    return true;
-}
-
-int FontLibrary::faceId(const std::string& spec) {
-    auto [file, index] = splitFaceIndex(spec);
+int FontLibrary::faceId(const std::string& entry) {
+    auto [file, index] = splitFaceIndex(entry);
     std::string path = resolve(file);
     for (size_t i = 0; i < faces_.size(); ++i)
         if (faces_[i].path == path && faces_[i].index == index) return static_cast<int>(i);

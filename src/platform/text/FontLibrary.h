@@ -3,18 +3,7 @@
 // character draws it. A file may name a face of a collection with "#N"
 // ("NotoSansCJK-Regular.ttc#1"); a bare file name is looked up in the search
 // folders. Fonts are opened lazily, once per file and pixel size.
-//
-// Font list file (JSON), read by loadFontLists:
-//   {
-//     "searchPaths": ["/usr/share/fonts/truetype/noto", "fonts"],
-//     "lists": {
-//       "EN.A": ["NotoSans-Bold.ttf", "NotoSansArabic-Bold.ttf", "NotoSansCJK-Bold.ttc#0"],
-//       "EN.B": ["NotoSans-Regular.ttf", "NotoSansCJK-Regular.ttc#0"]
-//     }
-//   }
-// Relative search paths are taken from the file's own folder. List names are
-// free; each list should end with fonts that cover every script shown, since
-// a character no font of the list has is drawn as the first font's box.
+// The game defines its lists from its font list file.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -35,9 +24,6 @@ public:
     FontLibrary& operator=(const FontLibrary&) = delete;
 
     void addSearchDirectory(std::filesystem::path dir);
-    // Adds the file's search paths and defines its lists; false (logged) when
-    // the file is missing or malformed, in which case nothing is changed.
-    bool loadFontLists(const std::filesystem::path& file);
     // Defines or replaces a list; bumps generation().
     void defineFontList(std::string name, const std::vector<std::string>& files);
     bool hasFontList(std::string_view name) const { return findList(name) != nullptr; }
@@ -70,7 +56,7 @@ private:
         std::vector<int> faces;
     };
     const List* findList(std::string_view name) const;
-    int faceId(const std::string& spec);
+    int faceId(const std::string& entry);
     std::string resolve(std::string_view file) const;
 
     std::vector<std::filesystem::path> searchDirs_;

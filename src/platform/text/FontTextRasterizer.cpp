@@ -26,6 +26,19 @@ uint64_t hashRequest(const TextRequest& r) {
     return h;
 }
 
+// Far beyond any text of the game; what a damaged file or a hostile peer
+// could send is cut here rather than shaped and drawn at any cost.
+constexpr size_t kMaxTextBytes = 8192;
+constexpr int kMaxBitmapSide = 4096;
+
+std::string_view limitedText(std::string_view text) {
+    if (text.size() <= kMaxTextBytes) return text;
+    size_t cut = kMaxTextBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+    logWarn("text: a text of {} bytes is cut to its first {}", text.size(), cut);
+    return text.substr(0, cut);
+}
+
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // Straight-alpha "over": later runs cover earlier ones where glyphs overhang.
@@ -125,7 +138,7 @@ const std::vector<int>* FontTextRasterizer::resolveList(const std::string& name)
 
 void FontTextRasterizer::lay(Entry& e) {
     const TextRequest& r = e.request;
-    parseRichText(r.text, r.color, r.richText, rich_);
+    parseRichText(limitedText(r.text), r.color, r.richText, rich_);
     LayoutOptions options;
     options.faces = resolveList(r.fontList);
     options.pixelSize = std::clamp(r.pixelSize, 1, 512);
@@ -153,10 +166,10 @@ void FontTextRasterizer::trimBitmaps(const Entry& keep) {
 void FontTextRasterizer::compose(Entry& e) {
     const TextLayout& l = e.layout;
     TextBitmap& b = e.bitmap;
-    b.width = l.width;
-    b.height = l.height;
+    b.width = std::min(l.width, kMaxBitmapSide);  // glyphs past the edge are clipped below
+    b.height = std::min(l.height, kMaxBitmapSide);
     bitmapBytes_ -= b.rgba.size();
-    b.rgba.assign(static_cast<size_t>(l.width) * static_cast<size_t>(l.height) * 4, 0);
+    b.rgba.assign(static_cast<size_t>(b.width) * static_cast<size_t>(b.height) * 4, 0);
     bitmapBytes_ += b.rgba.size();
     b.baseline = l.lines.empty() ? 0.0f : static_cast<float>(l.lines.front().ascent);
     b.serial = ++serial_;

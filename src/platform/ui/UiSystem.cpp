@@ -103,7 +103,7 @@ void UiSystem::pointerUp(World& world, Vec2 p) {
 
 void UiSystem::keyDown(Key key) {
     if (KeyboardTarget* f = focused(); f && f->onKey(key)) return;
-    keys_.dispatch(key);
+    keys_.dispatch(key, *world_);
 }
 
 void UiSystem::focus(Component& c) {

@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/core/Log.h"
@@ -32,13 +33,18 @@ Key translateKey(SDL_Keycode k) {
     }
 }
 
-// The leak checker runs after Mesa has unloaded its software driver, so the
-// driver's own exit-time allocations show up as leaks from an unknown module.
-// Sanitizer builds keep the driver resident, which leaves them reachable.
+// The leak checker runs after Mesa has unloaded its libraries, so their
+// own exit-time allocations show up as leaks from an unknown module.
+// Sanitizer builds keep them resident, which leaves those reachable.
 void keepSoftwareGlDriverResident() {
 #if defined(__SANITIZE_ADDRESS__)
-    static void* driver = dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
-    (void)driver;
+    static const bool loaded = [] {
+        for (const char* module : {"libEGL_mesa.so.0", "libGLX_mesa.so.0", "libglapi.so.0",
+                                   "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+            dlopen(module, RTLD_LAZY | RTLD_NODELETE);
+        return true;
+    }();
+    (void)loaded;
 #endif
 }
 
@@ -72,6 +78,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // Resizing stops where the 480x800 layout would no longer be legible (or at the size asked for, if smaller).
+    SDL_SetWindowMinimumSize(window, std::min(w, 240), std::min(h, 400));
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         logError("window: no OpenGL 3.3 core context ({}); is Mesa (libgl1-mesa-dri) installed?", SDL_GetError());

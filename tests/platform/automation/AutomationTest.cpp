@@ -88,6 +88,14 @@ TEST_F(AutomationTest, ClickPressesTheCentreOfTheActiveUiObject) {
     ASSERT_EQ(Run("click ButtonPlay\n"), 0) << err.str();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].position, (Vec2{140, 220}));
+    // Of two visible elements of one name, the one drawn on top is pressed.
+    SceneObject& over = canvas.createChild("ButtonPlay");
+    auto& overRect = over.addComponent<RectTransform>();
+    overRect.sizeDelta = {20, 20};
+    seen.clear();
+    ASSERT_EQ(Run("click ButtonPlay\n"), 0) << err.str();
+    EXPECT_EQ(seen[0].position, (Vec2{240, 400}));
+    over.setActive(false);
     button.setActive(false);
     EXPECT_EQ(Run("click ButtonPlay\n"), Automation::kExitExpectationFailed);
 }

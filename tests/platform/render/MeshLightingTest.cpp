@@ -1,10 +1,11 @@
-// Lighting of scaled meshes.
+// Lighting of scaled meshes, and which meshes a camera draws at all.
 #include <gtest/gtest.h>
 
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/RenderScene.h"
 #include "support/OffscreenRenderer.h"
 
 using namespace engine;
@@ -42,4 +43,45 @@ TEST_F(StretchedRamp, IsLitLikeTheRampBuiltAtThatSize) {
     EXPECT_NEAR(scaled.r, built.r, 0.02f);
 }
 
+}  // namespace
+
+namespace {
+// Renderers a camera cannot see are not drawn at all; a bent world still draws
+// what the bend brings into view.
+class Culling : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!screen.open(world, 200, 200)) GTEST_SKIP() << "no OpenGL context on this machine";
+        world.createObject("Camera").addComponent<Camera>().farClip = 100;
+    }
+    void add(Vec3 at) {
+        SceneObject& o = world.createObject("Box");
+        o.transform().setPosition(at);
+        o.addComponent<MeshRenderer>(box, material);
+    }
+    int drawn() {
+        screen.frame(world);
+        return screen.renderer->stats().meshesInView;
+    }
+    World world;
+    testing_support::OffscreenRenderer screen;
+    std::shared_ptr<Mesh> box = primitives::box({1, 1, 1});
+    std::shared_ptr<Material> material = Material::make({1, 1, 1, 1});
+};
+
+TEST_F(Culling, SkipsWhatIsBehindBeyondOrBesideTheView) {
+    add({0, 0, 10});
+    add({0, 0, -10});
+    add({0, 0, 150});
+    add({60, 0, 20});
+    EXPECT_EQ(drawn(), 1);
+}
+
+TEST_F(Culling, KeepsWhatTheBendBringsIntoView) {
+    add({-25, 0, 40});
+    EXPECT_EQ(drawn(), 0);
+    // 0.001 * 20 * 40^2 = 32 units to the right: back in the middle of the view.
+    RenderScene::of(world).settings().curvedWorld = {true, 20, 0, 0, 0};
+    EXPECT_EQ(drawn(), 1);
+}
 }  // namespace

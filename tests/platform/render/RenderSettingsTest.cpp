@@ -4,6 +4,7 @@
 #include "platform/render/CurveController.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/ViewVolume.h"
 #include "platform/render/Material.h"
 #include "platform/scene/World.h"
 #include "platform/ui/VertexGradient.h"
@@ -118,4 +119,47 @@ TEST(Gradient, FlatElementTakesTheEndColourInsteadOfDividingByZero) {
     EXPECT_EQ(v[0].color, g.endColor);
 }
 
+}  // namespace
+
+namespace {
+struct VolumeCase {
+    const char* name;
+    Vec3 centre;
+    float radius;
+    bool visible;
+};
+
+class ViewVolumeTest : public ::testing::TestWithParam<VolumeCase> {};
+
+// 90 degrees both ways, so the side planes are x = z and y = z.
+TEST_P(ViewVolumeTest, CullsOnlyWhatIsSurelyOutside) {
+    ViewVolume v{false, 1, 1, 1, 100};
+    EXPECT_EQ(v.mayContain(GetParam().centre, GetParam().radius), GetParam().visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spheres, ViewVolumeTest, ::testing::Values(
+    VolumeCase{"ahead", {0, 0, 10}, 1, true},
+    VolumeCase{"behind", {0, 0, -5}, 1, false},
+    VolumeCase{"straddling_the_near_plane", {0, 0, 0.5f}, 1, true},
+    VolumeCase{"beyond_the_far_plane", {0, 0, 102}, 1, false},
+    VolumeCase{"reaching_back_over_the_far_plane", {0, 0, 100.5f}, 1, true},
+    VolumeCase{"far_right", {20, 0, 10}, 1, false},
+    VolumeCase{"touching_the_right_side", {10.5f, 0, 10}, 1, true},
+    VolumeCase{"below", {0, -15, 10}, 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ViewVolume, ParallelViewsCullByExtent) {
+    ViewVolume v{true, 2, 3, 0.3f, 50};
+    EXPECT_TRUE(v.mayContain({2.5f, 0, 40}, 1));
+    EXPECT_FALSE(v.mayContain({3.5f, 0, 40}, 1));
+    EXPECT_FALSE(v.mayContain({0, 4.5f, 1}, 1));
+}
+
+TEST(CurvedWorld, StretchGrowsWithTheBendAndTheDistance) {
+    CurvedWorld c{true, 2, -1, 10, 20};
+    EXPECT_FLOAT_EQ(c.stretch(5), 1);
+    EXPECT_FLOAT_EQ(c.stretch(110), 1 + 2 * 0.001f * 2 * 100);
+    c.enabled = false;
+    EXPECT_FLOAT_EQ(c.stretch(110), 1);
+}
 }  // namespace

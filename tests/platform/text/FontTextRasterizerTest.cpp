@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "platform/text/FontLibrary.h"
 #include "platform/text/UnicodeInfo.h"
 #include "platform/text/Utf8.h"
-#include "support/TempDir.h"
 #include "platform/text/NotoFonts.h"
 
 using namespace engine;
@@ -176,21 +173,19 @@ TEST_F(RasterizerTest, CachesStayWithinTheirMemoryBudgets) {
     EXPECT_EQ(small.render(first).rgba, firstPixels);  // given back, then drawn again the same
 }
 
-TEST_F(RasterizerTest, UnknownListFallsBackToTheFirstList) {
-    EXPECT_GT(text.measure(request("Tap", "no-such-list")).x, 0);
+TEST_F(RasterizerTest, HostileTextsAreCutToABoundedBitmap) {
+    std::string huge;
+    for (int i = 0; i < 20000; ++i) huge += "Щ";  // two bytes each: the cut must not split one
+    const TextBitmap& b = text.render(request(huge));
+    EXPECT_LE(b.width, 4096);
+    EXPECT_LE(b.height, 4096);
+    EXPECT_EQ(b.rgba.size(), size_t(b.width) * size_t(b.height) * 4);
+    EXPECT_LE(text.layout(request(huge)).chars.size(), 4096u);
+    EXPECT_EQ(std::count(text.layout(request(huge)).chars.begin(), text.layout(request(huge)).chars.end(), kReplacementChar), 0);
 }
 
-TEST(FontListFile, LoadsListsAndRejectsBrokenFiles) {
-    testing_support::TempDir dir;
-    std::ofstream(dir.path() / "fonts.json") << R"({"searchPaths": ["/usr/share/fonts/truetype/noto"],
-        "lists": {"EN.A": ["NotoSans-Bold.ttf"], "bad": [3]}})";
-    std::ofstream(dir.path() / "broken.json") << "{ not json";
-    FontLibrary fonts;
-    EXPECT_TRUE(fonts.loadFontLists(dir.path() / "fonts.json"));
-    ASSERT_TRUE(fonts.hasFontList("EN.A"));
-    EXPECT_GE(fonts.firstUsableFace(*fonts.fontList("EN.A"), 20), 0);
-    EXPECT_FALSE(fonts.loadFontLists(dir.path() / "broken.json"));
-    EXPECT_FALSE(fonts.loadFontLists(dir.path() / "missing.json"));
+TEST_F(RasterizerTest, UnknownListFallsBackToTheFirstList) {
+    EXPECT_GT(text.measure(request("Tap", "no-such-list")).x, 0);
 }
 
 }  // namespace

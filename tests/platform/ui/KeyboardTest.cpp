@@ -52,6 +52,27 @@ TEST_F(KeyRouting, NewestSubscriberTakesBackFirst) {
     EXPECT_EQ(order, (std::vector<std::string>{"dialog", "page", "page"}));
 }
 
+TEST_F(KeyRouting, ObjectSubscribersListenOnlyWhileActiveAndGoWithTheirObject) {
+    std::vector<std::string> order;
+    ui.keyCommands().subscribe([&](KeyCommand) {
+        order.push_back("page");
+        return true;
+    });
+    SceneObject& dialog = world.createObject("Dialog");
+    ui.keyCommands().subscribe(dialog, [&](KeyCommand) {
+        order.push_back("dialog");
+        return true;
+    });
+    key(Key::Escape);
+    dialog.setActive(false);  // closed: Back goes to the page
+    key(Key::Escape);
+    dialog.setActive(true);
+    dialog.destroy();
+    frame();
+    key(Key::Escape);
+    EXPECT_EQ(order, (std::vector<std::string>{"dialog", "page", "page"}));
+}
+
 class NameField : public KeyRouting {
 protected:
     NameField() {

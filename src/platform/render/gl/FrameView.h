@@ -5,6 +5,7 @@
 
 #include "platform/math/Mat4.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/ViewVolume.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ struct FrameView {
     Mat4 view, projection;
     Vec3 position, right, up;
     uint32_t cullingMask = 0;
+    ViewVolume volume;
     const RenderSettings* settings = nullptr;
 };
 

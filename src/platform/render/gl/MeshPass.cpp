@@ -67,6 +67,20 @@ void MeshPass::setLight(const RenderScene& scene) {
     lightColor_ = {l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity, 1};
 }
 
+bool MeshPass::inView(const Mesh& mesh, const Mat4& model, bool curved, const FrameView& frame) {
+    const Mesh::Sphere& s = mesh.boundingSphere();
+    Vec3 centre = frame.view.transformPoint(model.transformPoint(s.centre));
+    float scale = std::max({model.transformVector({1, 0, 0}).length(), model.transformVector({0, 1, 0}).length(),
+                            model.transformVector({0, 0, 1}).length()});
+    float radius = s.radius * scale;
+    if (curved) {
+        const CurvedWorld& bend = frame.settings->curvedWorld;
+        radius *= bend.stretch(centre.z + radius);
+        centre = bend.bend(centre);
+    }
+    return frame.volume.mayContain(centre, radius);
+}
+
 void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
     opaque_.clear();
     transparent_.clear();
@@ -79,11 +93,13 @@ void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
         const Mat4& model = r->transform().localToWorld();
         float depth = frame.view.transformPoint(model.translationPart()).z;
         Item item{r->mesh.get(), mat, model, depth, r->curved, r->castShadow};
+        // A caster out of sight may still throw its shadow into view.
+        if (r->castShadow && !mat->transparent) casters_.push_back(item);
+        if (!inView(*r->mesh, model, r->curved, frame)) continue;
         if (mat->transparent)
             transparent_.push_back(item);
         else
             opaque_.push_back(item);
-        if (r->castShadow && !mat->transparent) casters_.push_back(item);
     }
     auto byBatch = [](const Item& a, const Item& b) {
         if (a.curved != b.curved) return a.curved < b.curved;

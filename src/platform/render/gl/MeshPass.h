@@ -32,6 +32,8 @@ public:
     void drawTransparent(const FrameView& frame, GpuCache& gpu);
     // Instanced draw calls issued since the last collect (for benchmarks).
     int drawCalls() const { return drawCalls_; }
+    // Renderers in view this frame (the others were culled).
+    int meshesInView() const { return static_cast<int>(opaque_.size() + transparent_.size()); }
 
 private:
     struct Item {
@@ -43,6 +45,7 @@ private:
         bool castShadow;
     };
     void setLight(const RenderScene& scene);
+    static bool inView(const Mesh& mesh, const Mat4& model, bool curved, const FrameView& frame);
     void upload(const std::vector<Item>& items);
     void drawBatches(const std::vector<Item>& items, const FrameView& frame, GpuCache& gpu, bool shadow);
     void applyMaterial(const Material& m, GpuCache& gpu);

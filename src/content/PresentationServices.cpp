@@ -1,0 +1,14 @@
+#include "content/PresentationServices.h"
+
+#include "content/SoundRecipes.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/ui/UiSystem.h"
+#include "ui/LanguageFonts.h"
+
+PresentationServices::PresentationServices(engine::World& world, bool headless) {
+    world.addSystem<engine::UiSystem>();
+    world.addSystem<engine::AudioSystem>(headless ? engine::AudioSystem::Output::None
+                                                  : engine::AudioSystem::Output::Device);
+    content::BuildSoundClips(clips_);
+    DefineLanguageFonts(fonts_, std::filesystem::path(QUINDLE_CONTENT_DIR) / "fonts.json");
+}
