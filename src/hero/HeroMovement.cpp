@@ -143,7 +143,7 @@ void HeroController::ApplyJumpCase() {
     struct FlyCase {
         bool active;
         float speed, height, lerp;
-        const engine::AudioClip* sound;
+        engine::ClipRef sound;
     };
     auto fly = [&](const FlyCase& c) {
         speedJump = numSpeedAct * c.speed;

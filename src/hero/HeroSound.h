@@ -1,8 +1,6 @@
 #pragma once
 // Plays a short sound of the run on the shared sound players.
-namespace engine {
-class AudioClip;
-}
+#include "platform/audio/AudioClip.h"
 
 // Nothing when the clip or the players are missing (headless runs, tests).
-void PlayHeroSound(const engine::AudioClip* clip);
+void PlayHeroSound(const engine::ClipRef& clip);
