@@ -21,6 +21,8 @@ constexpr float kBottomStanding = -0.4f, kBottomRolling = -0.1f, kSideDeadBand =
 // World units: how near in x an obstacle counts as standing in the hero's lane,
 // and how far below an obstacle's top a contact still counts as landing on it.
 constexpr float kLaneTolerance = 1.5f, kTopEdgeAllowance = 1.5f;
+// How long a closing timer bar takes to end its power-up.
+constexpr float kSkisEndDelay = 0.3f;
 
 bool Flying() { return Modules::useJumper || Modules::useRocket || Modules::useCable; }
 
@@ -156,11 +158,7 @@ void HeroController::ColliderObjectSlowSpeed() {
         if (!Modules::useSkis) {
             ColliderWithBarrier(TypeFalling::policeCatch);
         } else {
-            // The board takes the catch.
-            if (engine::ServiceSlot<HeroPowerUps>::installed())
-                engine::ServiceSlot<HeroPowerUps>::get().CloseTimer(TypeItems::hoverboard);
-            else
-                RemoveSkisItem(true);
+            CloseSkisTimer();  // the board takes the catch
             Modules::distanceEnemy = 2;
             statusHero = StatusHero::run;
         }
@@ -170,6 +168,17 @@ void HeroController::ColliderObjectSlowSpeed() {
     }
     PlayHeroSound(Modules::audioCollider);
 }
+
+void HeroController::CloseSkisTimer() {
+    if (engine::ServiceSlot<HeroPowerUps>::installed()) {
+        engine::ServiceSlot<HeroPowerUps>::get().CloseTimer(TypeItems::hoverboard);
+        return;
+    }
+    // Without timer bars the board goes as a closing bar would end it: a moment later.
+    if (!isInvoking("EndSkisAfterHit")) invoke("EndSkisAfterHit", kSkisEndDelay);
+}
+
+void HeroController::EndSkisAfterHit() { RemoveSkisItem(true); }
 
 void HeroController::UpdateFarEnemy() { Modules::distanceEnemy = std::min(Modules::distanceEnemy + 1, 2); }
 
@@ -212,10 +221,7 @@ void HeroController::RebornSkis() {
     if (engine::SceneObject* sparks = Modules::Resolve(Modules::parSkisCollider)) sparks->sendMessage("Play");
     PlayHeroSound(Modules::audioParColSkis);
     Modules::DestroyObstacles();
-    if (engine::ServiceSlot<HeroPowerUps>::installed())
-        engine::ServiceSlot<HeroPowerUps>::get().CloseTimer(TypeItems::hoverboard);
-    else
-        RemoveSkisItem(true);  // no timer bars to close: the board goes at once
+    CloseSkisTimer();
     Modules::distanceEnemy = 2;
     statusHero = StatusHero::run;
 }

@@ -27,6 +27,7 @@ void HeroController::RegisterOperations(engine::Operations<HeroController>& ops)
     ops.add("SetStopGame", &HeroController::SetStopGame);
     ops.add("DestroyObstacleDelay", &HeroController::DestroyObstacleDelay);
     ops.add("CheckCeintBlock", &HeroController::CheckCeintBlock);
+    ops.add("EndSkisAfterHit", &HeroController::EndSkisAfterHit);
 }
 
 void HeroController::onAttach() { enableUpdate(); }

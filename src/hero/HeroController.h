@@ -186,6 +186,9 @@ private:
     void GuideStep(int move);
     void ReactToContact(TypeCollider side, const BarrierInformation* barrier);
     void HitSide(TypeCollider side, const BarrierInformation* barrier);
+    // The hoverboard's bar closes: the board ends shortly after.
+    void CloseSkisTimer();
+    void EndSkisAfterHit();
 
     // Animation helpers.
     const ClipName& RunClipOf(TypeAniRun kind) const;

@@ -44,7 +44,7 @@ void PageMainGame::onAttach() {
     engine::ServiceSlot<SwipeSensitivity>::install(this);
     Modules::UpdateValueSensitivity();
     if (auto* ui = world().system<engine::UiSystem>())
-        keySubscription_ = ui->keyCommands().subscribe([this](engine::KeyCommand c) { return HandleKey(c); });
+        keySubscription_ = ui->keyCommands().subscribe(object(), [this](engine::KeyCommand c) { return HandleKey(c); });
 }
 
 void PageMainGame::onDetach() {

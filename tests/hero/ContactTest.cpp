@@ -183,6 +183,8 @@ TEST_F(Contacts, AHoverboardTakesAFrontHit) {
     Modules::useSkis = true;
     engine::SceneObject& train = Obstacle("Train", {0, 2.5f, 15}, {3, 5, 20});
     Approach(train, 58, 20);
+    train.destroy();  // the track clears what the board hit
+    Frames(20);
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_FALSE(Modules::useSkis);
     EXPECT_EQ(Modules::distanceEnemy, 2);
@@ -196,4 +198,48 @@ TEST_F(Contacts, StopFreezesTheHero) {
     hero->ColliderWithBarrier(TypeFalling::front);
     EXPECT_EQ(Modules::statusGame, StatusGame::stop);
 }
+class BackOffIntoObstacle : public HeroFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BackOffIntoObstacle, CrashesOrCostsTheBoard) {
+    bool board = GetParam();
+    Modules::useSkis = board;
+    // The lane to return to is blocked (a trigger, so it only shows in the back-off's test).
+    engine::SceneObject& blocker = Obstacle("Blocker", {0, 1, 0}, {2, 4, 2});
+    blocker.getComponent<engine::BoxCollider>()->setTrigger(true);
+    Frames(2);
+    heroObject->transform().setPosition({-2, 0, 0});
+    hero->oldPointBefore = {0, 0, 0};
+    hero->GetCollWhenBack();
+    hero->HandleBackHero(1.0f);
+    Frames(10);
+    if (board) {
+        // The board absorbs every hit until it goes, a moment later.
+        EXPECT_EQ(Modules::statusGame, StatusGame::play);
+        EXPECT_EQ(Modules::distanceEnemy, 2);
+        Frames(20);
+        EXPECT_FALSE(Modules::useSkis);
+    } else {
+        EXPECT_EQ(Modules::statusGame, StatusGame::over);
+        EXPECT_EQ(hero->statusHero, StatusHero::fallB);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Hoverboard, BackOffIntoObstacle, ::testing::Bool());
+
+TEST_F(Contacts, OnABoardASideWallIsRiddenAndASwipeTowardItOnlySounds) {
+    Modules::useSkis = true;
+    hero->typeAniRun = TypeAniRun::runSkis;
+    Obstacle("Wall", {-5, 2.5f, 0}, {3, 5, 60}).getComponent<BarrierInformation>()->supportSkis = true;
+    Frames(2);
+    hero->MoveLeft(true);
+    Frames(10);
+    EXPECT_EQ(hero->handleJumpSkisWall, 1);
+    EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::wallLeftSkis);
+    EXPECT_TRUE(hero->mesStartJump);
+    hero->MoveLeft(true);
+    EXPECT_EQ(hero->numberLaneNew, hero->numberLaneOld);
+    EXPECT_TRUE(hero->stopMoveLeftRight);  // no new lane change started
+    EXPECT_EQ(hero->addMoreMove, 0);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
 }  // namespace

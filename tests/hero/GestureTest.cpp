@@ -110,4 +110,52 @@ TEST_P(DoubleTap, NeedsTheSecondTapSoonAndNear) {
 INSTANTIATE_TEST_SUITE_P(Timing, DoubleTap,
                          ::testing::Values(TapCase{0.2, 0, true}, TapCase{0.3, 0, false}, TapCase{0.2, 22, true},
                                            TapCase{0.2, 23, false}));
+TEST_F(Gestures, ADoubleTapThatSlidesIsAlsoASwipe) {
+    engine::Vec2 p{240, 400};
+    world.input().pushPointerDown(p);
+    Frames(1);
+    world.input().pushPointerUp(p);
+    Frames(3);
+    world.input().pushPointerDown(p);
+    Frames(1);
+    world.input().pushPointerMove(p + engine::Vec2{0, 120});
+    Frames(1);
+    EXPECT_TRUE(Modules::useSkis);
+    EXPECT_EQ(hero->statusHero, StatusHero::jump);
+}
+
+struct BackKeyCase {
+    const char* name;
+    StatusGame state;
+    bool saveMeOpen, online;
+    const char* opens;  // "pause", "settings" or "" for nothing
+};
+class BackKey : public HeroFixture, public ::testing::WithParamInterface<BackKeyCase> {};
+
+TEST_P(BackKey, PausesARunOrOpensTheSettingsWhenNoDialogIsOpen) {
+    const BackKeyCase& c = GetParam();
+    engine::SceneObject& pause = world.createObject("mesPauseGame");
+    engine::SceneObject& settings = world.createObject("mesSetting");
+    engine::SceneObject& saveMe = world.createObject("mesSaveMeBox");
+    for (engine::SceneObject* o : {&pause, &settings, &saveMe}) o->setActive(false);
+    saveMe.setActive(c.saveMeOpen);
+    page->mesPauseGame = pause.handle();
+    page->mesSetting = settings.handle();
+    page->mesSaveMeBox = saveMe.handle();
+    Modules::statusGame = c.state;
+    Modules::startViewOnline = c.online;
+    world.input().pushKeyDown(engine::Key::Escape);
+    Frames(1);
+    EXPECT_EQ(pause.activeSelf(), std::string(c.opens) == "pause");
+    EXPECT_EQ(settings.activeSelf(), std::string(c.opens) == "settings");
+}
+INSTANTIATE_TEST_SUITE_P(States, BackKey,
+                         ::testing::Values(BackKeyCase{"play", StatusGame::play, false, false, "pause"},
+                                           BackKeyCase{"menu", StatusGame::menu, false, false, "settings"},
+                                           BackKeyCase{"overWithOffer", StatusGame::over, true, false, ""},
+                                           BackKeyCase{"playWithDialog", StatusGame::play, true, false, ""},
+                                           BackKeyCase{"onlineRace", StatusGame::play, false, true, ""},
+                                           BackKeyCase{"start", StatusGame::start, false, false, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
