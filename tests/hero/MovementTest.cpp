@@ -4,6 +4,7 @@
 
 #include "HeroFixture.h"
 #include "hero/HeroServices.h"
+#include "platform/core/AllocationCounter.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/physics/RigidBody.h"
 
@@ -184,5 +185,28 @@ TEST_F(Movement, RunningOffAnEdgeFalls) {
     Frames(150);
     EXPECT_EQ(Modules::statusGame, StatusGame::over);
     EXPECT_LT(Position().y, -50.0f);
+}
+}  // namespace
+
+namespace {
+TEST_F(Movement, RunningSwipingAndJumpingAllocatesNothingPerFrame) {
+    auto round = [this] {
+        hero->MoveRight(true);
+        Frames(30);
+        hero->MoveUp(true);
+        Frames(90);
+        hero->MoveDown(true);
+        Frames(30);
+        hero->MoveLeft(true);
+        Frames(50);
+    };
+    // The first plays of the clips and the first contacts size their buffers, and
+    // the chaser's scheduled step back (at 5 s) is an event, not frame work.
+    round();
+    round();
+    uint64_t before = engine::allocationCount();
+    for (int i = 0; i < 3; ++i) round();
+    EXPECT_EQ(engine::allocationCount() - before, 0u);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
 }  // namespace
