@@ -41,7 +41,7 @@ void HeroRunFrame(benchmark::State& state) {
     engine::World world;
     world.makeCurrent();
     content::DefineGameLayers();
-    world.addSystem<engine::PhysicsWorld>().setGravity(content::kRunGravity);
+    world.addSystem<engine::PhysicsWorld>().setGravity(content::RunGravity());
     std::vector<engine::SceneObject*> moving;
     for (int i = 0; i < 40; ++i)
         moving.push_back(&Piece(world, {0, -0.5f, -20 + 10.0f * i + 5}, {16, 1, 10}, "Vexa-Terrain"));

@@ -16,7 +16,7 @@
 
 void SpawnHeroFixture(engine::World& world) {
     content::DefineGameLayers();
-    if (!world.system<engine::PhysicsWorld>()) world.addSystem<engine::PhysicsWorld>().setGravity(content::kRunGravity);
+    if (!world.system<engine::PhysicsWorld>()) world.addSystem<engine::PhysicsWorld>().setGravity(content::RunGravity());
     if (!world.system<engine::UiSystem>()) world.addSystem<engine::UiSystem>();
     engine::SceneObject& ground = world.createObject("HeroFixtureGround");
     ground.setLayer(engine::Layers::index("Vexa-Terrain"));

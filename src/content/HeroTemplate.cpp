@@ -1,6 +1,7 @@
 #include "content/HeroTemplate.h"
 
 #include "content/HeroClipsBuilder.h"
+#include "content/HeroTuning.h"
 #include "content/TrackSetup.h"
 #include "core/Modules.h"
 #include "hero/HeroController.h"
@@ -61,8 +62,9 @@ engine::SceneObject& BuildModel(engine::SceneObject& hero) {
     return model;
 }
 
-// Lane change in 0.25 s (20 units/s over 5), the bounce back as fast; a normal
-// jump rises at 18 units/s, a power jump 7 units at 22; flights climb at 30.
+// The built-in tuning, also written out in content/hero/tuning.json (which wins):
+// a lane change in 0.25 s (20 units/s over 5), the bounce back as fast; a
+// normal jump rises at 18 units/s, a power jump 7 units at 22; flights climb at 30.
 void Tune(HeroController& h) {
     h.moveLeftRight = 5.0f;
     h.numSpeedAct = 2.0f;
@@ -105,11 +107,14 @@ engine::SceneObject& Build(engine::World& world) {
     controller.aniHero = &player;
     AddHeroClips(player, controller.clips);
     Tune(controller);
+    ApplyHeroTuning(LoadedHeroTuning(), controller);
     hero.setLayerRecursive(hero.layer());
     return hero;
 }
 
 }  // namespace
+
+engine::Vec3 RunGravity() { return {0, LoadedHeroTuning().gravity, 0}; }
 
 engine::SceneObject& HeroTemplate(engine::World& world) {
     if (engine::SceneObject* t = world.findTemplate(kTemplateName)) return *t;
@@ -117,7 +122,7 @@ engine::SceneObject& HeroTemplate(engine::World& world) {
 }
 
 engine::SceneObject& SpawnHero(engine::World& world, engine::Vec3 position) {
-    if (!world.system<engine::PhysicsWorld>()) world.addSystem<engine::PhysicsWorld>().setGravity(kRunGravity);
+    if (!world.system<engine::PhysicsWorld>()) world.addSystem<engine::PhysicsWorld>().setGravity(RunGravity());
     if (!world.system<engine::AnimationSystem>()) world.addSystem<engine::AnimationSystem>();
     engine::World::Placement at;
     at.position = position;

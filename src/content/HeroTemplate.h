@@ -13,10 +13,11 @@ class World;
 
 namespace content {
 
-// Gravity of the run. With the template's tuning a normal jump rises 5 units in
-// about 0.3 s, hovers 0.2 s and falls back in about 0.3 s: it clears a 4-unit
-// obstacle for about 0.35 s, 10 units of track at 30 units/s, 20 at 58.
-inline constexpr engine::Vec3 kRunGravity{0, -40, 0};
+// Gravity of the run (content/hero/tuning.json, -40 units/s² built in). With
+// the template's tuning a normal jump rises 5 units in about 0.3 s, hovers 0.2 s
+// and falls back in about 0.3 s: it clears a 4-unit obstacle for about 0.35 s,
+// 10 units of track at 30 units/s, 20 at 58.
+engine::Vec3 RunGravity();
 
 // The template (built once; later calls return the same one).
 engine::SceneObject& HeroTemplate(engine::World& world);

@@ -32,7 +32,7 @@ protected:
         engine::Random::global().seed(7);
         world.makeCurrent();
         content::DefineGameLayers();
-        world.addSystem<engine::PhysicsWorld>().setGravity(content::kRunGravity);
+        world.addSystem<engine::PhysicsWorld>().setGravity(content::RunGravity());
         Box("Ground", {0, -0.5f, 0}, {30, 1, 400}).setLayer(engine::Layers::index("Vexa-Terrain"));
         heroObject = &content::SpawnHero(world, {0, 0.01f, 0});
         hero = heroObject->getComponent<HeroController>();
