@@ -13,7 +13,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
 #include "track/BarrierInformation.h"
+#include "track/ChangeHeightFog.h"
 
 namespace {
 // Contact thresholds, in the hero collider's local units (a unit box spans -0.5..0.5).
@@ -25,6 +27,17 @@ constexpr float kLaneTolerance = 1.5f, kTopEdgeAllowance = 1.5f;
 constexpr float kSkisEndDelay = 0.3f;
 
 bool Flying() { return Modules::useJumper || Modules::useRocket || Modules::useCable; }
+
+// The fog of a balloon flight goes back to the run's at the landing.
+void ResetHeightFog(const engine::World& world) {
+    for (size_t i = 0; i < world.rootCount(); ++i) {
+        if (auto* fog = world.root(i)->getComponentInChildren<ChangeHeightFog>(true)) {
+            fog->ResetValue();
+            fog->setEnabled(false);
+            return;
+        }
+    }
+}
 
 void OpenDialog(engine::Handle dialog) {
     engine::SceneObject* box = Modules::Resolve(dialog);
@@ -107,6 +120,7 @@ void HeroController::ReactToContact(TypeCollider side, const BarrierInformation*
             } else if (mesAniRunNow == TypeAniRun::balloonDriver) {
                 HandleOnTerrain();
                 PlayOnce(clips.aniMoveDown, TypeAniRun::balloonDown);
+                ResetHeightFog(world());
             }
             return;
         case TypeCollider::left:

@@ -242,4 +242,18 @@ TEST_F(Contacts, OnABoardASideWallIsRiddenAndASwipeTowardItOnlySounds) {
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
 
+TEST_F(Contacts, ALateHitAfterACrashChangesNothing) {
+    engine::SceneObject& box = world.createObject("mesSaveMeBox");
+    box.setActive(false);
+    Modules::mesSaveMeBox = box.handle();
+    hero->ColliderWithBarrier(TypeFalling::front);
+    world.advance(0.5);
+    hero->ColliderWithBarrier(TypeFalling::backScene);  // the bounce back ran into another obstacle
+    EXPECT_EQ(hero->statusHero, StatusHero::fallA);
+    EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::dieFront);
+    world.advance(0.6);
+    EXPECT_TRUE(box.activeSelf());  // the first crash's offer, on time
+    Modules::mesSaveMeBox = {};
+}
+
 }  // namespace
