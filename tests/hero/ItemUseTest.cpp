@@ -14,6 +14,8 @@ struct BoardCase {
     const char* guideAfter;
     int stepAfter;
 };
+using ItemUse = HeroFixture;
+
 class HoverboardFromStock : public HeroFixture, public ::testing::WithParamInterface<BoardCase> {};
 
 TEST_P(HoverboardFromStock, FollowsTheTutorialAndTheStock) {
@@ -38,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoardCase{"tutorialGoesOnToTheHeadStart", "YES", 4, 2, 3, true, "YES", 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HoverboardFromStock, IsRefusedWhileFlyingOrOnTheBonusRoad) {
+TEST_F(ItemUse, HoverboardIsRefusedWhileFlyingOrOnTheBonusRoad) {
     for (bool* flag : {&Modules::useRocket, &Modules::useJumper, &Modules::useCable, &Modules::useBonus}) {
         *flag = true;
         hero->UseSkis();
@@ -70,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Roofs, HoverbikeLock,
                                            CeilingCase{"tunnel", "Vexa-Terrain", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HoverboardFromStock, GroundUnderTheHeroSkipsObstaclesAndCountsKeptOnes) {
+TEST_F(ItemUse, GroundUnderTheHeroSkipsObstaclesAndCountsKeptOnes) {
     heroObject->transform().setPosition({0, 6, 0});
     Obstacle("TrainRoof", {0, 2, 0}, {3, 4, 10});
     Frames(2);
@@ -86,7 +88,7 @@ public:
     void CancelRoom() override { ++cancelled; }
 };
 
-TEST_F(HoverboardFromStock, ARaceCrashCancelsTheRoomInsteadOfOfferingARevive) {
+TEST_F(ItemUse, ARaceCrashCancelsTheRoomInsteadOfOfferingARevive) {
     RaceRoom room;
     engine::ServiceSlot<HeroRace>::install(&room);
     engine::SceneObject& box = world.createObject("mesSaveMeBox");
@@ -101,7 +103,7 @@ TEST_F(HoverboardFromStock, ARaceCrashCancelsTheRoomInsteadOfOfferingARevive) {
     engine::ServiceSlot<HeroRace>::install(nullptr);
 }
 
-TEST_F(HoverboardFromStock, TheAscentSlowsByTheFrameCount) {
+TEST_F(ItemUse, TheAscentSlowsByTheFrameCount) {
     Modules::useJumper = true;  // a climb long enough to see 50 frames of it
     hero->JumpHero();
     Frames(49);
