@@ -1,7 +1,8 @@
 // Frame cost of the renderer offscreen at 480x800: a full track view of 1,000
-// meshes with 50 texts that change every frame, beside an empty frame (clear
-// and swap) measured in the same run. Each frame waits for the GPU
-// (glFinish), so the time is the whole frame, not just its submission.
+// meshes with 50 texts that change every frame, each followed by an empty
+// clear-and-swap frame measured in the same loop; and an empty World through
+// the whole renderer. Each frame waits for the GPU (glFinish), so the time is
+// the whole frame, not just its submission.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -106,14 +107,19 @@ struct Bench {
     }
 };
 
-double emptyFrameSeconds() {
-    Bench b;
-    if (!b.open()) return 0;
-    for (int i = 0; i < 20; ++i) b.frame();
-    auto start = std::chrono::steady_clock::now();
-    constexpr int kFrames = 200;
-    for (int i = 0; i < kFrames; ++i) b.frame();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kFrames;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// A frame that only clears the window and swaps: the floor under any frame here.
+double clearAndSwapSeconds(Screen& screen) {
+    Clock::time_point start = Clock::now();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    screen.window().swap();
+    glFinish();
+    return secondsSince(start);
 }
 
 void BM_EmptyFrame(benchmark::State& state) {
@@ -125,7 +131,6 @@ void BM_EmptyFrame(benchmark::State& state) {
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
 void BM_TrackFrame1000Meshes50ChangingTexts(benchmark::State& state) {
-    double empty = emptyFrameSeconds();
     Bench b;
     if (!b.open()) return state.SkipWithError("no OpenGL context");
     buildTrack(b.world);
@@ -140,17 +145,23 @@ void BM_TrackFrame1000Meshes50ChangingTexts(benchmark::State& state) {
         changeTexts();
         b.frame();
     }
-    auto start = std::chrono::steady_clock::now();
+    // Each track frame is followed by an empty one, so both see the same load on a shared machine.
+    double track = 0, empty = 0;
     for (auto _ : state) {
+        Clock::time_point start = Clock::now();
         changeTexts();
         b.frame();
+        track += secondsSince(start);
+        state.PauseTiming();
+        empty += clearAndSwapSeconds(*b.screen);
+        state.ResumeTiming();
     }
-    double perFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(state.iterations());
+    double frames = static_cast<double>(state.iterations());
     state.counters["meshesInView"] = b.screen->renderer().stats().meshesInView;
     state.counters["meshDrawCalls"] = b.screen->renderer().stats().meshDrawCalls;
     state.counters["uiDrawCalls"] = b.screen->renderer().stats().uiDrawCalls;
-    state.counters["emptyFrameMs"] = empty * 1000;
-    state.counters["ratioToEmpty"] = empty > 0 ? perFrame / empty : 0;
+    state.counters["emptyFrameMs"] = empty / frames * 1000;
+    state.counters["ratioToEmpty"] = empty > 0 ? track / empty : 0;
     state.counters["peakRssMB"] = peakResidentMegabytes();
 }
 BENCHMARK(BM_TrackFrame1000Meshes50ChangingTexts)->Unit(benchmark::kMillisecond);

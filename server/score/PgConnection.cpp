@@ -55,6 +55,8 @@ PgResult PgConnection::run(const std::string& name, const std::string& sql, cons
     return PgResult(r);
 }
 
+bool PgConnection::connected() const { return PQstatus(conn_) == CONNECTION_OK; }
+
 bool PgConnection::repair() {
     if (PQstatus(conn_) == CONNECTION_OK) return true;
     PQreset(conn_);

@@ -35,6 +35,7 @@ public:
     PgResult run(const std::string& name, const std::string& sql, const std::vector<std::string>& params);
     // Re-opens a connection the server dropped; false when that fails too.
     bool repair();
+    bool connected() const;
 
 private:
     [[noreturn]] void fail(const std::string& what, pg_result* r);

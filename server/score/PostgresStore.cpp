@@ -16,12 +16,21 @@ constexpr const char* kMigrationLock = "SELECT pg_advisory_xact_lock(7134001)";
 
 std::string statementName(const char* what, const ScoreTable& t) { return std::string(what) + "_" + std::string(t.name); }
 
-// Runs `work` on a borrowed connection, repairing it once if the server dropped it.
+// Runs `work` on a borrowed connection, re-opening it first if the server
+// dropped it. A read that finds the connection dropped (after a database
+// restart, say) is tried once more; a write is not, as it may have committed.
+enum class Retry { Never, OnceIfDropped };
+
 template <class Pool, class Work>
-auto withConnection(Pool& pool, Work&& work) {
+auto withConnection(Pool& pool, Retry retry, Work&& work) {
     auto c = pool.borrow();
     if (!c->repair()) throw std::runtime_error("PostgreSQL connection lost and not re-opened");
-    return work(*c);
+    try {
+        return work(*c);
+    } catch (const std::runtime_error&) {
+        if (retry == Retry::Never || c->connected() || !c->repair()) throw;
+        return work(*c);
+    }
 }
 }  // namespace
 
@@ -74,7 +83,7 @@ void PostgresStore::applyPosts(const ScoreTable& table, std::span<const PlayerPo
     for (const auto& c : columns) params.push_back(pgArray(c));
     params.push_back(std::to_string(kMaxTotal));
     // One statement: one round trip, and atomic without a transaction of its own.
-    withConnection(pool_, [&](PgConnection& c) {
+    withConnection(pool_, Retry::Never, [&](PgConnection& c) {
         return c.run(statementName("upsert", table), upsertPlayersPgSql(table), params).rows();
     });
 }
@@ -87,7 +96,7 @@ std::vector<ListRow> PostgresStore::topList(const ListQuery& query) {
     std::vector<std::string> params;
     if (byCountry) params.push_back(*query.country);
     params.push_back(std::to_string(query.limit));
-    return withConnection(pool_, [&](PgConnection& c) {
+    return withConnection(pool_, Retry::OnceIfDropped, [&](PgConnection& c) {
         PgResult r = c.run(name, sql, params);
         std::vector<ListRow> rows;
         rows.reserve(r.rows());
@@ -98,7 +107,7 @@ std::vector<ListRow> PostgresStore::topList(const ListQuery& query) {
 
 bool PostgresStore::healthy() {
     try {
-        return withConnection(pool_, [](PgConnection& c) { return c.run("health", "SELECT 1", {}).rows() == 1; });
+        return withConnection(pool_, Retry::OnceIfDropped, [](PgConnection& c) { return c.run("health", "SELECT 1", {}).rows() == 1; });
     } catch (const std::runtime_error& e) {
         spdlog::error("event=health_check_failed engine=postgresql error={}", logValue(e.what()));
         return false;

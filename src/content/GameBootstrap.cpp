@@ -4,11 +4,18 @@
 
 #include "content/GameAutomation.h"
 #include "content/HeroAutomation.h"
+#include "content/HeroTemplate.h"
+#include "content/LoadingScene.h"
+#include "content/MainScene.h"
+#include "content/PageAutomation.h"
+#include "content/RunFeedbackSetup.h"
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
 #include "online/OnlineSettings.h"
 #include "online/OnlineSetup.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/TweenSystem.h"
 #include "platform/automation/EngineCommands.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -22,6 +29,7 @@
 
 namespace {
 constexpr int kFramesPerSecond = 60;
+
 
 std::filesystem::path chooseDataDir(const GameOptions& options) {
     return options.dataDir.empty() ? engine::Device::defaultDataDir("quindle") : options.dataDir;
@@ -48,12 +56,17 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     OnlineSettings online = LoadOnlineSettings(settings, options.scoreServer);
     // The World's services run in the order added: physics steps, downloads,
     // the UI (layout and pointer routing) and sound, then the room link.
-    world_.addSystem<engine::PhysicsWorld>();
+    world_.addSystem<engine::PhysicsWorld>().setGravity(content::RunGravity());
     world_.addSystem<engine::HttpSystem>(online.http);
     // Headless runs stay off the sound device; sources still play and end on time.
     presentation_ = std::make_unique<PresentationServices>(world_, options.headless);
+    feedback_ = std::make_unique<RunFeedbackSetup>(world_, presentation_->clips());
     world_.time().setTargetFrameRate(kFramesPerSecond);
     InstallOnline(world_, online);
+
+    // Clips and state machines (camera shots, dialogs, the hero), then tweens.
+    world_.addSystem<engine::AnimationSystem>();
+    world_.addSystem<engine::TweenSystem>();
 
     engine::RoomSettings rooms;
     rooms.host = options.roomServer.host;
@@ -63,6 +76,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
 
 GameBootstrap::~GameBootstrap() {
     world_.clear();
+    feedback_.reset();
     engine::ServiceSlot<LanguageSetup>::install(nullptr);
     SaveLoadData::UseStore(nullptr);
 }
@@ -75,10 +89,16 @@ void GameBootstrap::StartUp() {
     engine::SceneObject& country = world_.createObject("GetCountryPlayer");
     country.setKeepOnSceneLoad(true);
     country.addComponent<GetCountryPlayer>().settings = geocode_;
+    const engine::ClipLibrary* clips = &presentation_->clips();
+    world_.registerScene(content::kLoadingScene, [clips](engine::World& w) { content::BuildLoadingScene(w, clips); });
+    world_.registerScene(content::kMainScene, content::BuildMainScene);
+    content::HeroTemplate(world_);  // the main page puts a copy of it on the track
+    world_.loadScene(content::kLoadingScene);
 }
 
 void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     engine::addEngineCommands(automation);
     AddGameAutomation(automation);
+    AddPageAutomation(automation);
     AddHeroAutomation(automation);
 }

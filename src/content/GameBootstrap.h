@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/PresentationServices.h"
+#include "content/RunFeedbackSetup.h"
 #include "online/GeocodeSettings.h"
 #include "platform/net/rooms/RoomEndpoint.h"
 #include "platform/scene/World.h"
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<engine::PreferenceStore> store_;
     engine::World world_;
     std::unique_ptr<PresentationServices> presentation_;
+    std::unique_ptr<RunFeedbackSetup> feedback_;
     uint64_t seed_ = 1;
     GeocodeSettings geocode_;
 };

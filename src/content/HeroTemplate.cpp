@@ -5,6 +5,8 @@
 #include "content/TrackSetup.h"
 #include "core/Modules.h"
 #include "hero/HeroController.h"
+#include "hero/HeroMovesBridge.h"
+#include "hero/HeroPickups.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/physics/BoxCollider.h"
@@ -19,7 +21,8 @@
 namespace content {
 namespace {
 
-constexpr const char* kTemplateName = "Hero";
+// The character code the main page looks the template up by (codeHeroUse).
+constexpr const char* kTemplateName = "001";
 
 engine::SceneObject& Bone(engine::SceneObject& parent, const char* name, engine::Vec3 at) {
     engine::SceneObject& bone = parent.createChild(name);
@@ -108,7 +111,10 @@ engine::SceneObject& Build(engine::World& world) {
     AddHeroClips(player, controller.clips);
     Tune(controller);
     ApplyHeroTuning(LoadedHeroTuning(), controller);
+    hero.addComponent<HeroPickups>();
+    hero.addComponent<HeroMovesBridge>();
     hero.setLayerRecursive(hero.layer());
+    Modules::listHeroUse.push_back(hero.handle());
     return hero;
 }
 

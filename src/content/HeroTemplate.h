@@ -2,8 +2,9 @@
 // The hero template: a runner built from primitives with named bones (power-up
 // and board models attach to them), its rigid body, the body collider child
 // `myCollider`, the ground-ray marker `pointCheckRay`, every clip and the
-// tuning that makes it play well on this track. SpawnHero instantiates it
-// into the world as Modules::mainCharacter.
+// tuning that makes it play well on this track, with the power-ups beside the
+// controller. Registered in Modules::listHeroUse under its character code;
+// SpawnHero instantiates it into the world as Modules::mainCharacter.
 #include "platform/math/Vec.h"
 
 namespace engine {

@@ -7,6 +7,7 @@
 // both may be empty while the object they name does not exist yet.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameTypes.h"
@@ -239,8 +240,26 @@ public:
     static engine::Vec2 GetTimeItemUse(TypeItems codeItem);
     static int SecondsToTimePerFrame(int seconds);
     static int IntParseFast(const std::string& value);
-    // Recomputes the swipe thresholds from valueSensitivity.
-    static void UpdateValueSensitivity();
+    static engine::SceneObject* GetChildGameObject(const engine::SceneObject* obj, std::string_view name);
+
+    // ---- Run feedback: sounds, popups, timer bars, banners and rewards ----
+    static void PlayAudioClipFree(const engine::ClipRef& audio, bool typeCoin = false);
+    static void PlayAudioClipLoop(const engine::ClipRef& audio, engine::SceneObject* tran);
+    static void ShowPanelEffectAddPoint(int pointAdd, engine::Vec3 location, engine::Handle parent, float timeDestroy);
+    static void SetPanelShowItem(TypeItems codeItem, const std::string& icon);
+    static void ShowMessageBonusRoad(int typeMessage);
+    static void ShowMessageWinLose(int typeMessage, const std::string& textTitle, int valueBonus);
+    static void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus);
+    static void ShowBonusFirst();
+    static void RewardKeysSkis();
+
+    // ---- Power-up and hoverboard models on the hero ----
+    static engine::SceneObject* SetModelUseItem(engine::SceneObject* tran, const std::string& codeBody,
+                                                const engine::SceneObject* itemAdd, const std::string& nameItem,
+                                                bool autoScale);
+    static void RemoveModelUseItem(engine::SceneObject* tran, std::string_view nameItem);
+    static engine::SceneObject* HideModelUseItem(engine::SceneObject* tran, std::string_view nameItem);
+    static void SetLayer(engine::SceneObject* parent, std::string_view layerName, bool includeChildren);
     // The live object a reference names, or null (also when no world exists).
     static engine::SceneObject* Resolve(engine::Handle h);
 

@@ -81,7 +81,7 @@ void HeroController::ReturnRunBasic() {
 void HeroController::SetReturnRunBasic(bool autoReturn) {
     if (ResetDown(true, true)) return;  // the roll ended over a drop: the fall takes over
     // A jump or fall clip that ends in the air leaves the run clip to the landing.
-    if (overBonusRoad || (autoReturn && !CheckAniAllowReturnRun())) return;
+    if (OverBonusRoad() || (autoReturn && !CheckAniAllowReturnRun())) return;
     if (mesAniRunNow == TypeAniRun::callSkis) {
         PlayRunClip(typeAniRun == TypeAniRun::runSkisMagnet ? TypeAniRun::runSkisMagnet : TypeAniRun::runSkis);
         RemoveSpeedSlow();
@@ -245,6 +245,13 @@ void HeroController::SetAniRemoveSkis() {
         PlayRunClip(typeAniRun);
     }
     ResetDown(true, true);
+}
+
+void HeroController::SetAniAddSkis() {
+    if (typeAniRun == TypeAniRun::runNormal) typeAniRun = TypeAniRun::runSkis;
+    else if (typeAniRun == TypeAniRun::runMagnet) typeAniRun = TypeAniRun::runSkisMagnet;
+    if (!clips.aniCallSkis.empty()) PlayOnce(clips.aniCallSkis, TypeAniRun::callSkis);
+    else PlayRunClip(typeAniRun);
 }
 
 void HeroController::SetAniAddRocket() {

@@ -6,7 +6,10 @@
 
 #include "core/Modules.h"
 #include "hero/HeroController.h"
+#include "hero/HeroCameraLink.h"
+#include "hero/HeroPickups.h"
 #include "hero/HeroServices.h"
+#include "hero/PanelShowUseItem.h"
 #include "hero/HeroSound.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ServiceSlot.h"
@@ -75,7 +78,7 @@ void HeroController::onCollisionExit(const engine::Collision& contact) {
     if (isDown || CheckNearGround(5.5f)) return;
     checkFalling = true;
     SetAniFalling();
-    engine::ServiceSlot<HeroCamera>::get().ResetTimeFollow();
+    HeroCameraLink().ResetTimeFollow();
 }
 
 TypeCollider HeroController::ClassifyContact(const engine::Collision& contact, const BarrierInformation* b) const {
@@ -156,7 +159,6 @@ void HeroController::HitSide(TypeCollider side, const BarrierInformation* barrie
         else
             PlayOnce(leftWall ? clips.aniLeftSkisWall : clips.aniRightSkisWall,
                      leftWall ? TypeAniRun::wallLeftSkis : TypeAniRun::wallRightSkis);
-        engine::ServiceSlot<HeroPowerUps>::get().WallSparks(leftWall);
         doneMoveLeftRight = stopMoveLeftRight = true;
         return;
     }
@@ -184,15 +186,44 @@ void HeroController::ColliderObjectSlowSpeed() {
 }
 
 void HeroController::CloseSkisTimer() {
-    if (engine::ServiceSlot<HeroPowerUps>::installed()) {
-        engine::ServiceSlot<HeroPowerUps>::get().CloseTimer(TypeItems::hoverboard);
+    HeroPickups* pickups = Pickups();
+    if (pickups && TimerShowing(TypeItems::hoverboard)) {
+        pickups->RemoveProgress(TypeItems::hoverboard);
         return;
     }
-    // Without timer bars the board goes as a closing bar would end it: a moment later.
+    // Without its timer bar the board goes as a closing bar would end it: a moment later.
     if (!isInvoking("EndSkisAfterHit")) invoke("EndSkisAfterHit", kSkisEndDelay);
 }
 
-void HeroController::EndSkisAfterHit() { RemoveSkisItem(true); }
+void HeroController::EndSkisAfterHit() { EndPowerUp(TypeItems::hoverboard); }
+
+bool HeroController::TimerShowing(TypeItems item) {
+    engine::SceneObject* bars = Modules::Resolve(Modules::containMesItems);
+    if (!bars) return false;
+    for (size_t i = 0; i < bars->childCount(); ++i)
+        if (auto* bar = bars->child(i)->getComponent<PanelShowUseItem>(); bar && bar->codeItemNow == item) return true;
+    return false;
+}
+
+void HeroController::EndPowerUp(TypeItems item) {
+    if (HeroPickups* pickups = Pickups()) {
+        switch (item) {
+            case TypeItems::hoverboard: pickups->RemoveSkisItem(true); return;
+            case TypeItems::jetpack: pickups->RemoveRocketItem(true); return;
+            case TypeItems::trampoline: pickups->RemoveJumperItem(true); return;
+            case TypeItems::hoverbike: pickups->RemoveCableItem(true); return;
+            default: return;
+        }
+    }
+    // A hero without its pickups component keeps the flags and clips right on its own.
+    if (item == TypeItems::hoverboard) {
+        Modules::useSkis = false;
+        SetAniRemoveSkis();
+        return;
+    }
+    Modules::useJumper = Modules::useRocket = Modules::useCable = false;
+    SetAniRemoveJumperRocketCable();
+}
 
 void HeroController::UpdateFarEnemy() { Modules::distanceEnemy = std::min(Modules::distanceEnemy + 1, 2); }
 
@@ -201,7 +232,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
     // another obstacle) must not restart the crash and its revive offer.
     if (Modules::statusGame == StatusGame::stop || Modules::statusGame == StatusGame::over) return;
     if (Modules::useBonus) {
-        engine::ServiceSlot<HeroPowerUps>::get().SetDownBonusRoad(1);
+        if (HeroPickups* pickups = Pickups()) pickups->SetDownBonusRoad(1);
         return;
     }
     mesStartJump = false;
@@ -224,7 +255,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
     const Crash& crash = crashes[static_cast<size_t>(typeDie)];
     statusHero = crash.pose;
     PlayOnce(*crash.clip, crash.kind);
-    if (typeDie == TypeFalling::backScene) engine::ServiceSlot<HeroCamera>::get().SetTimeFollow(0.01f);
+    if (typeDie == TypeFalling::backScene) HeroCameraLink().SetTimeFollow(0.01f);
     if (typeDie == TypeFalling::policeCatch) Modules::distanceEnemy = 0;
     if (engine::SceneObject* challenge = Modules::Resolve(Modules::panelChallenge)) challenge->setActive(false);
     Modules::statusGame = StatusGame::over;
@@ -254,13 +285,17 @@ void HeroController::ShowPanelCrack() {
     if (!panel || panel->activeSelf()) return;
     panel->setActive(true);
     PlayHeroSound(Modules::audioBrokenGlass);
-    engine::ServiceSlot<HeroCamera>::get().ResetTimeFollow();
+    HeroCameraLink().ResetTimeFollow();
 }
 
 void HeroController::SetBackObjectFollow() {
-    HeroCamera& camera = engine::ServiceSlot<HeroCamera>::get();
+    if (HeroPickups* pickups = Pickups()) {
+        pickups->SetBackObjectFollow();  // it also drops a gate's camera target
+        return;
+    }
+    HeroCameraLink camera;
     camera.ResetTimeFollow();
-    camera.FollowHero();
+    camera.Follow(Modules::mainCharacter);
 }
 
 void HeroController::SetStopGame() {
@@ -270,5 +305,3 @@ void HeroController::SetStopGame() {
     Modules::statusGame = StatusGame::stop;
     cancelInvoke();
 }
-
-void HeroController::DestroyObstacleDelay() { Modules::DestroyObstacles(); }

@@ -4,6 +4,8 @@
 
 #include "core/Modules.h"
 #include "hero/HeroGroundService.h"
+#include "hero/HeroCameraLink.h"
+#include "hero/HeroPickups.h"
 #include "hero/HeroServices.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/anim/Animation.h"
@@ -17,16 +19,12 @@ void HeroController::RegisterOperations(engine::Operations<HeroController>& ops)
     ops.add("MoveRight", &HeroController::MoveRight);
     ops.add("MoveUp", &HeroController::MoveUp);
     ops.add("MoveDown", &HeroController::MoveDown);
-    ops.add("UseSkis", &HeroController::UseSkis);
     ops.add("ReStart", &HeroController::ReStart);
     ops.add("SetupShowMenu", &HeroController::SetupShowMenu);
     ops.add("UpdateFarEnemy", &HeroController::UpdateFarEnemy);
     ops.add("ShowBoxSaveMe", &HeroController::ShowBoxSaveMe);
     ops.add("ShowPanelCrack", &HeroController::ShowPanelCrack);
-    ops.add("SetBackObjectFollow", &HeroController::SetBackObjectFollow);
     ops.add("SetStopGame", &HeroController::SetStopGame);
-    ops.add("DestroyObstacleDelay", &HeroController::DestroyObstacleDelay);
-    ops.add("CheckCeintBlock", &HeroController::CheckCeintBlock);
     ops.add("EndSkisAfterHit", &HeroController::EndSkisAfterHit);
 }
 
@@ -56,7 +54,6 @@ void HeroController::update(float dt) {
     StepMoveLeftRight(dt);
     StepJump(dt);
     StepBack(dt);
-    engine::ServiceSlot<HeroPowerUps>::get().BalloonStep(dt);
     if (engine::RigidBody* body = Body(); body && body->isSleeping()) body->wakeUp();
     if (Playing()) CheckPlayableArea();
 }
@@ -64,7 +61,7 @@ void HeroController::update(float dt) {
 void HeroController::CheckPlayableArea() {
     engine::Vec3 p = Position();
     if (Modules::useBonus && p.y < -5) {
-        engine::ServiceSlot<HeroPowerUps>::get().SetDownBonusRoad(0);
+        if (HeroPickups* pickups = Pickups()) pickups->SetDownBonusRoad(0);
         return;
     }
     if (p.y >= -50 && p.x <= 10 && p.x >= -10) return;
@@ -76,7 +73,7 @@ void HeroController::CheckPlayableArea() {
 
 void HeroController::ReStart() {
     if (onlyShowMenu >= 1) return;
-    engine::ServiceSlot<HeroCamera>::get().ResetTimeFollow();
+    HeroCameraLink().ResetTimeFollow();
     mesStartMove = mesStartJump = mesStartBack = false;
     doneMoveLeftRight = doneJumpHero = doneBackHero = true;
     ResetDown(false, false);
@@ -97,7 +94,6 @@ void HeroController::ReStart() {
     PlayRunClip(TypeAniRun::runNormal);
     cancelInvoke();
     invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
-    invokeRepeating("CheckCeintBlock", 0.5f, 0.5f);
 }
 
 void HeroController::SetupShowMenu(int indexValue) {
@@ -109,6 +105,13 @@ void HeroController::SetupShowMenu(int indexValue) {
     myCollider = nullptr;
     if (onlyShowMenu > 1)
         if (auto* shadow = object().getComponentInChildren<ShadowFixed>(true)) shadow->object().removeComponent(*shadow);
+}
+
+HeroPickups* HeroController::Pickups() const { return object().getComponent<HeroPickups>(); }
+
+bool HeroController::OverBonusRoad() const {
+    const HeroPickups* pickups = Pickups();
+    return pickups ? pickups->overBonusRoad : overBonusRoad;
 }
 
 engine::RigidBody* HeroController::Body() const { return object().getComponent<engine::RigidBody>(); }

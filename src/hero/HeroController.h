@@ -22,6 +22,7 @@ class RigidBody;
 class Collider;
 }  // namespace engine
 class BarrierInformation;
+class HeroPickups;
 
 class HeroController : public engine::ComponentOf<HeroController> {
 public:
@@ -76,6 +77,8 @@ public:
     void SetAniAddMagnet();
     void SetAniRemoveMagnet();
     void SetAniRemoveSkis();
+    // The hoverboard starts: its call-up clip, or straight to its run clip.
+    void SetAniAddSkis();
     void SetAniAddRocket();
     void SetAniAddJumper();
     void SetAniAddCable();
@@ -94,15 +97,6 @@ public:
     void ShowPanelCrack();
     void SetBackObjectFollow();
     void SetStopGame();
-    void DestroyObstacleDelay();
-
-    // ---- The power-up side that movement relies on ----
-    void UseSkis();
-    void RemoveSkisItem(bool setAni);
-    void RemoveRocketItem(bool setAni);
-    void RemoveJumperItem(bool setAni);
-    void RemoveCableItem(bool setAni);
-    void CheckCeintBlock();
 
     // ---- Tuning (each template may carry its own) ----
     float moveLeftRight = 5.0f;
@@ -169,6 +163,14 @@ public:
 
 private:
     engine::RigidBody* Body() const;
+    // The power-ups on the same object; null on a bare controller (menu copies, tests).
+    HeroPickups* Pickups() const;
+    static bool TimerShowing(TypeItems item);
+    // Ends a hoverboard or a flight through the power-ups, with its clip change.
+    void EndPowerUp(TypeItems item);
+    void ShowBonusOverlay();
+    // The bonus road's state, kept by the power-ups when they are there.
+    bool OverBonusRoad() const;
     engine::Vec3 Position() const;
     void SetPosition(engine::Vec3 p);
     bool Playing() const;

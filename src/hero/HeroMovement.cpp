@@ -6,9 +6,10 @@
 
 #include "core/Modules.h"
 #include "hero/HeroController.h"
-#include "hero/HeroServices.h"
+#include "hero/HeroCameraLink.h"
+#include "hero/HeroPickups.h"
 #include "hero/HeroSound.h"
-#include "platform/core/ServiceSlot.h"
+#include "platform/anim/Animator.h"
 #include "platform/math/MathUtil.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
@@ -18,7 +19,6 @@
 #include "track/BonusRoadDown.h"
 
 namespace {
-HeroCamera& Camera() { return engine::ServiceSlot<HeroCamera>::get(); }
 bool Flying() { return Modules::useJumper || Modules::useRocket || Modules::useCable; }
 bool OffTrackState() {
     return Modules::statusGame == StatusGame::flyScene || Modules::statusGame == StatusGame::bonusEffect;
@@ -52,7 +52,7 @@ bool HeroController::MoveHero(bool moveLeft) {
     }
     ResetDown(false, false);
     speedMove = numSpeedAct * speedMoveLeftRight;
-    Camera().ResetTimeFollow();
+    HeroCameraLink().ResetTimeFollow();
     oldPointBefore = {numberLaneOld * moveLeftRight, Position().y, 0};
     doneMoveLeftRight = false;
     numberLaneNew = numberLaneOld + (moveLeft ? -1 : 1);
@@ -135,7 +135,7 @@ void HeroController::JumpHero() {
     timeBeginJump = 1.0f;
     addMoreMove = 0;
     mesStartJump = true;
-    Camera().SetTimeFollow(Flying() ? timeLerpJump * y : timeLerpJump);
+    HeroCameraLink().SetTimeFollow(Flying() ? timeLerpJump * y : timeLerpJump);
 }
 
 // The power-up in force replaces the normal jump's values (first match wins).
@@ -152,10 +152,10 @@ void HeroController::ApplyJumpCase() {
         if (engine::RigidBody* body = Body()) body->setKinematic(true);
         PlayHeroSound(c.sound);
     };
-    if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad) {
+    if (Modules::statusGame == StatusGame::bonusEffect && !OverBonusRoad()) {
         fly({true, speedJumpBonus, jumpBonusHeight, 0.02f, nullptr});
         Modules::startBonusRoad = false;
-        engine::ServiceSlot<HeroPowerUps>::get().BonusRoadLift();
+        ShowBonusOverlay();
         return;
     }
     for (const FlyCase& c : {FlyCase{Modules::useJumper, speedJumpJumper, jumpJumperHeight, 0.03f, Modules::audioTrapoline},
@@ -172,6 +172,13 @@ void HeroController::ApplyJumpCase() {
     speedJump = numSpeedAct * speedJumpPower;
     maxHeightJump = Position().y + jumpPowerHeight;
     timeLerpJump = 1.0f;
+}
+
+void HeroController::ShowBonusOverlay() {
+    engine::SceneObject* overlay = Modules::Resolve(Modules::panelBGEffectBonus);
+    if (!overlay) return;
+    overlay->setActive(true);
+    if (auto* animator = overlay->getComponent<engine::Animator>()) animator->setTrigger("TriOpen");
 }
 
 bool HeroController::CeilingAllowsPowerJump() const {
@@ -199,8 +206,8 @@ void HeroController::StepJump(float dt) {
     bool climbing = (Modules::useJumper && p.y < jumpJumperHeight) || (Modules::useRocket && p.y < jumpRocketHeight) ||
                     (Modules::useCable && p.y < jumpCableHeight);
     if (!climbing) return;
-    Camera().SetTimeFollow(timeLerpJump * p.y);
-    Camera().LowerPitch(70.0f * dt);
+    HeroCameraLink().SetTimeFollow(timeLerpJump * p.y);
+    HeroCameraLink().LowerPitch(70.0f * dt);
 }
 
 void HeroController::SetFallJumpHero() {
@@ -214,11 +221,10 @@ void HeroController::SetFallJumpHero() {
         return;
     }
     RemoveSpeedSlow();
-    HeroPowerUps& powerUps = engine::ServiceSlot<HeroPowerUps>::get();
     // A jetpack or hoverbike holds its height for as long as it lasts.
-    if (powerUps.HasTimer(TypeItems::jetpack) || powerUps.HasTimer(TypeItems::hoverbike)) return;
-    if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad) {
-        powerUps.BonusRoadTop();
+    if (TimerShowing(TypeItems::jetpack) || TimerShowing(TypeItems::hoverbike)) return;
+    if (Modules::statusGame == StatusGame::bonusEffect && !OverBonusRoad()) {
+        if (HeroPickups* pickups = Pickups()) pickups->BonusRoadAtTop();
         return;
     }
     float dt = world().time().deltaTime();
@@ -240,10 +246,10 @@ void HeroController::StartFalling() {
     oldPointBefore = {numberLaneOld * moveLeftRight, Position().y, 0};
     AddForceHero(7);
     bool endsFlight = Flying();
-    if (Modules::useJumper) RemoveJumperItem(true);
-    else if (Modules::useRocket) RemoveRocketItem(true);
-    else if (Modules::useCable) RemoveCableItem(true);
-    if (endsFlight) Camera().ResetTimeFollow();
+    if (Modules::useJumper) EndPowerUp(TypeItems::trampoline);
+    else if (Modules::useRocket) EndPowerUp(TypeItems::jetpack);
+    else if (Modules::useCable) EndPowerUp(TypeItems::hoverbike);
+    if (endsFlight) HeroCameraLink().ResetTimeFollow();
 }
 
 void HeroController::HandleOnTerrain() {
@@ -251,7 +257,7 @@ void HeroController::HandleOnTerrain() {
     doneJumpHero = true;
     oldPointBefore = {numberLaneOld * moveLeftRight, Position().y, 0};
     checkFalling = false;
-    Camera().ResetTimeFollow();
+    HeroCameraLink().ResetTimeFollow();
     statusHero = StatusHero::run;
 }
 

@@ -3,164 +3,294 @@
 #include <cmath>
 
 #include "core/Modules.h"
-#include "hero/HeroController.h"
-#include "hero/HeroSound.h"
+#include "hero/CameraController.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/ServiceSlot.h"
+#include "platform/core/Log.h"
+#include "platform/math/MathUtil.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/ui/Text.h"
+#include "track/ChangeHeightFog.h"
+#include "track/TerrainController.h"
+#include "ui/DialogBox.h"
 
 namespace {
-const engine::Vec2 kNoTap{-1000, -1000};
-// The double-tap radius in reference pixels (scaled by the screen width).
-constexpr float kDoubleTapRadius = 10.0f;
-
-void OpenDialog(engine::Handle dialog, const char* startOperation, bool triggerFirst) {
-    engine::SceneObject* box = Modules::Resolve(dialog);
-    if (!box) return;
-    PlayHeroSound(Modules::audioButton);
-    box->setActive(true);
-    auto* animator = box->getComponent<engine::Animator>();
-    if (animator && triggerFirst) animator->setTrigger("TriOpen");
-    box->sendMessage(startOperation);
-    if (animator && !triggerFirst) animator->setTrigger("TriOpen");
+void setText(engine::Text* t, int value) {
+    if (t) t->setText(std::to_string(value));
+}
+void show(engine::SceneObject* o, bool on) {
+    if (o) o->setActive(on);
 }
 }  // namespace
 
 void PageMainGame::RegisterOperations(engine::Operations<PageMainGame>& ops) {
-    ops.add("InputButtonDown", &PageMainGame::InputButtonDown);
-    ops.add("InputButtonStay", &PageMainGame::InputButtonStay);
-    ops.add("InputButtonUp", &PageMainGame::InputButtonUp);
-    ops.add("ResetDoubleTap", &PageMainGame::ResetDoubleTap);
+    ops.add("ResetGame", &PageMainGame::ResetGame);
+    ops.add("CheckTapNow", &PageMainGame::CheckTapNow);
+    ops.add("ClickPlayGame", &PageMainGame::ClickPlayGame);
+    ops.add("StartMainGame", &PageMainGame::StartMainGame);
+    ops.add("ShowRateBox", &PageMainGame::ShowRateBox);
+    ops.add("HideCarPolice", &PageMainGame::HideCarPolice);
+    ops.add("ReCreateButtonItemBuys", &PageMainGame::ReCreateButtonItemBuys);
+    ops.add("ShowMissionsChallenge", &PageMainGame::ShowMissionsChallenge);
+    ops.add("AudoHideChallenge", &PageMainGame::AudoHideChallenge);
+    ops.add("CheckAvatarEnemy", &PageMainGame::CheckAvatarEnemy);
+    ops.add("EffectAddSkisKeys", &PageMainGame::EffectAddSkisKeys);
+    ops.add("UpdateNewTotalSkis", &PageMainGame::UpdateNewTotalSkis);
+    ops.add("UpdateNewTotalKey", &PageMainGame::UpdateNewTotalKey);
+    ops.add("UpdateKeys", &PageMainGame::UpdateKeys);
+    ops.add("UpdateNeedKeys", &PageMainGame::UpdateNeedKeys);
+    ops.add("ButtonRankingClick", &PageMainGame::ButtonRankingClick);
+    ops.add("ButtonHeroClick", &PageMainGame::ButtonHeroClick);
+    ops.add("ButtonShopClick", &PageMainGame::ButtonShopClick);
+    ops.add("ButtonRateClick", &PageMainGame::ButtonRateClick);
     ops.add("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick);
     ops.add("ButtonSettingClick", &PageMainGame::ButtonSettingClick);
+    ops.add("ResetDoubleTap", &PageMainGame::ResetDoubleTap);
 }
 
 void PageMainGame::onAttach() {
-    enableUpdate();
     originSwipeDistY = minSwipeDistY;
     originSwipeDistX = minSwipeDistX;
-    engine::ServiceSlot<SwipeSensitivity>::install(this);
-    Modules::UpdateValueSensitivity();
-    if (auto* ui = world().system<engine::UiSystem>())
-        keySubscription_ = ui->keyCommands().subscribe(object(), [this](engine::KeyCommand c) { return HandleKey(c); });
+    UpdateValueSensitivity();
+    RegisterInModules();
+    enableUpdate();
 }
 
-void PageMainGame::onDetach() {
-    engine::ServiceSlot<SwipeSensitivity>::install(nullptr);
-    if (auto* ui = world().system<engine::UiSystem>(); ui && keySubscription_) ui->keyCommands().unsubscribe(keySubscription_);
-    keySubscription_ = 0;
+void PageMainGame::RegisterInModules() const {
+    auto h = [](const engine::SceneObject* o) { return o ? o->handle() : engine::Handle{}; };
+    auto ht = [](const engine::Text* t) { return t ? t->object().handle() : engine::Handle{}; };
+    Modules::containMainGame = h(containMainGame);
+    Modules::containHeroConstruct = h(containHeroConstruct);
+    Modules::containAchievement = h(containAchievement);
+    Modules::containShopItem = h(containShopItem);
+    Modules::containHighScore = h(containHighScore);
+    Modules::containOpenBox = h(containOpenBox);
+    Modules::textCoinPlay = ht(textCoinPlay);
+    Modules::textScorePlay = ht(textScorePlay);
+    Modules::textXPointPlay = ht(textXPointPlay);
+    Modules::textHighScore = ht(textHighScore);
+    Modules::containMesItems = h(containMesItems);
+    Modules::containButtonBuy = h(containButtonBuy);
+    Modules::containEffectAddPoint = h(containEffectAddPoint);
+    Modules::panelShowEatItemsLeft = h(panelShowEatItemsLeft);
+    Modules::panelShowEatItemsRight = h(panelShowEatItemsRight);
+    Modules::panelEffectAddPoint = h(panelEffectAddPoint);
+    Modules::panelHighScoreNow = h(panelHighScoreNow);
+    Modules::panelViewEnemy = h(panelViewEnemy);
+    Modules::panelGameGuide = h(panelGameGuide);
+    Modules::panelMissions = h(panelMissions);
+    Modules::panelChallenge = h(panelChallenge);
+    Modules::panelBonus = h(panelBonus);
+    Modules::panelCrackGlass = h(panelCrackGlass);
+    Modules::panelBGEffectBonus = h(panelBGEffectBonus);
+    Modules::panelTextEffectBonus = h(panelTextEffectBonus);
+    Modules::panelTextEffectWinLose = h(panelTextEffectWinLose);
+    Modules::parSpeedFly = h(parSpeedFly);
+    Modules::parReborn = h(parReborn);
+    Modules::parSkisCollider = h(parSkisCollider);
+    Modules::mesSaveMeBox = h(mesSaveMeBox);
+    Modules::bonusFirstBox = h(bonusFirstBox);
+    Modules::resultOnlineBox = h(resultOnlineBox);
+    Modules::parentResultOnline = h(parentResultOnline);
+    Modules::panelFakeCity = h(panelFakeCity);
 }
 
-void PageMainGame::ApplySensitivityDelta(int delta) {
-    minSwipeDistY = originSwipeDistY + static_cast<float>(delta);
-    minSwipeDistX = originSwipeDistX + static_cast<float>(delta);
+void PageMainGame::onStart() {
+    invokeRepeating("EffectAddSkisKeys", 2.0f, 2.0f);
+    ResetGame();
 }
 
-bool PageMainGame::Paused() const { return world().time().timeScale() == 0; }
+PageMainGame* PageMainGame::Find() {
+    engine::SceneObject* main = Modules::Resolve(Modules::containMainGame);
+    engine::SceneObject* camera = main ? main->findDescendant("MainCamera") : nullptr;
+    return camera ? camera->getComponent<PageMainGame>() : nullptr;
+}
 
-void PageMainGame::update(float) {
-    if (Paused()) {
-        InputButtonUp();  // a held swipe is cancelled by the pause
+engine::Animator* PageMainGame::PageAnimator() const { return object().getComponent<engine::Animator>(); }
+engine::SceneObject* PageMainGame::Hero() const { return Modules::Resolve(Modules::mainCharacter); }
+
+void PageMainGame::ShowOnlyMainRoot() {
+    show(containMainGame, true);
+    for (engine::SceneObject* root : {containHeroConstruct, containAchievement, containShopItem, containHighScore, containOpenBox})
+        show(root, false);
+}
+
+void PageMainGame::ResetGame() {
+    if (parSpeedFly) parSpeedFly->sendMessage("Stop");
+    show(rateBox, false);
+    setText(textKeys, Modules::totalKey);
+    setText(textCoins, Modules::totalCoin);
+    show(containUIMenu, true);
+    show(containUIPlay, false);
+    if (textCoinPlay) textCoinPlay->setText("0");
+    shownCoins_ = 0;
+    if (engine::Animator* animator = PageAnimator()) {
+        animator->setEnabled(true);
+        animator->play("CameraMenu");
+        animator->setTrigger("TriReset");
+    }
+    ShowOnlyMainRoot();
+    setText(textTotalSkis, Modules::totalSkis);
+    setText(textTotalKeys, Modules::totalKey);
+    mesAniStart = false;
+    Modules::ResetGame();
+    if (auto* terrain = object().getComponent<TerrainController>()) terrain->ResetTerrain();
+    if (auto* camera = object().getComponent<CameraController>()) camera->CallStart();
+    if (auto* fog = object().getComponent<ChangeHeightFog>()) {
+        fog->ResetValue();
+        fog->setEnabled(false);
+    }
+    CreateCharacters();
+    CheckTapNow();
+}
+
+void PageMainGame::CreateCharacters() {
+    if (parentCam) parentCam->transform().setPosition({0, 0, 0});
+    if (engine::SceneObject* old = Hero()) {
+        old->destroy();
+        Modules::mainCharacter = {};
+    }
+    for (engine::Handle h : Modules::listHeroUse) {
+        engine::SceneObject* hero = Modules::Resolve(h);
+        if (!hero || hero->name() != Modules::codeHeroUse) continue;
+        engine::World::Placement at;
+        at.parent = containMainGame;
+        at.position = {0, 0.3f, 0};
+        at.rotation = engine::Quat::euler(0, 180, 0);
+        engine::SceneObject& copy = world().instantiate(*hero, at);
+        Modules::mainCharacter = copy.handle();
         return;
     }
-    const engine::Input& in = world().input();
-    auto* ui = world().system<engine::UiSystem>();
-    if (!ui && in.keyPressed(engine::Key::Escape)) HandleBackKey();  // without UI routing, read the key itself
-    if (in.pointerPressed() && !(ui && ui->pointerOverUi())) InputButtonDown();
-    // The release frame is tested too, so that a flick reported with its release still counts.
-    if (firstSwipe && (in.pointerHeld() || in.pointerReleased())) InputButtonStay();
-    if (in.pointerReleased()) InputButtonUp();
+    engine::logWarn("no hero template is named '{}' (codeHeroUse); the menu shows no hero", Modules::codeHeroUse);
 }
 
-HeroController* PageMainGame::Hero() const {
-    engine::SceneObject* hero = Modules::Resolve(Modules::mainCharacter);
-    return hero ? hero->getComponent<HeroController>() : nullptr;
-}
-
-void PageMainGame::InputButtonDown() {
-    const engine::Input& in = world().input();
-    engine::Vec2 p = in.pointerPosition();
-    float radius = in.screenSize().x / Modules::KTCScenes.x * kDoubleTapRadius;
-    if ((p - oldTap).length() <= radius) {
-        if (HeroController* hero = Hero()) hero->UseSkis();
-        oldTap = kNoTap;
-    } else {
-        oldTap = p;
-        invoke("ResetDoubleTap", 0.25f);
+void PageMainGame::CheckTapNow() {
+    if (Modules::autoTapPlay) {
+        Modules::autoTapPlay = false;
+        ClickPlayGame(false);
+        return;
     }
-    startPos = p;
-    firstSwipe = true;
+    if (Modules::totalUseGame > 2 && Modules::clickRate == 0) invoke("ShowRateBox", 1.0f);
 }
 
-void PageMainGame::InputButtonStay() {
-    if (!firstSwipe) return;
-    const engine::Input& in = world().input();
-    engine::Vec2 p = in.pointerPosition(), screen = in.screenSize();
-    float dx = std::fabs(p.x - startPos.x), dy = std::fabs(p.y - startPos.y);
-    const char* direction = nullptr;
-    if (dx > dy) {
-        if (dx <= minSwipeDistX * screen.x / Modules::KTCScenes.x) return;
-        direction = p.x - startPos.x > 0 ? "right" : "left";
-    } else {  // a tie counts as vertical
-        if (dy <= minSwipeDistY * screen.y / Modules::KTCScenes.y) return;
-        direction = p.y - startPos.y > 0 ? "up" : "down";
-    }
-    bool checkMoreMove = oldSwipe.empty();
-    oldSwipe = direction;
-    firstSwipe = false;  // one swipe per press
-    HeroController* hero = Hero();
+void PageMainGame::ShowRateBox() {
+    bool menuShown = containMainGame && containMainGame->activeInHierarchy() && containUIMenu &&
+                     containUIMenu->activeInHierarchy();
+    if (Modules::statusGame == StatusGame::menu && menuShown && CheckNoMessageShow()) ButtonRateClick();
+}
+
+void PageMainGame::ButtonRateClick() {
+    if (!rateBox) return;
+    rateBox->sendMessage("StartShowMessage");
+    OpenDialog(rateBox);
+}
+
+void PageMainGame::ClickPlayGame(bool) {
+    // Only from the menu: a second tap during the transition starts nothing more.
+    if (Modules::statusGame != StatusGame::menu || !containUIMenu || !containUIMenu->activeSelf()) return;
+    if (engine::Animator* animator = PageAnimator()) animator->setTrigger("TriPlay");
+    else invoke("StartMainGame", 0);
+    show(rateBox, false);
+    show(containUIMenu, false);
+}
+
+void PageMainGame::HideCarPolice() { show(carPolice, false); }
+
+void PageMainGame::StartMainGame() {
+    if (Modules::statusGame != StatusGame::menu) return;
+    Modules::statusGame = StatusGame::start;
+    SetupCharacterStart();
+}
+
+void PageMainGame::SetupCharacterStart() {
+    engine::SceneObject* hero = Hero();
+    runTimeAniStart = 0;
+    mesAniStart = true;
     if (!hero) return;
-    switch (direction[0]) {
-        case 'l': hero->MoveLeft(checkMoreMove); break;
-        case 'r': hero->MoveRight(checkMoreMove); break;
-        case 'u': hero->MoveUp(checkMoreMove); break;
-        default: hero->MoveDown(checkMoreMove); break;
+    if (engine::SceneObject* skis = hero->findDescendant("Skis")) skis->destroy();
+    pointHeroTarget = hero->transform().position();
+    if (Modules::pointHeroTerrain < 0) Modules::pointHeroTerrain = 0;
+    engine::Vec3 mark = pointHeroTarget;
+    if (engine::SceneObject* marker = hero->findDescendant("pointShowHero")) mark = marker->transform().position();
+    hero->transform().setPosition({mark.x, Modules::pointHeroTerrain, mark.z});
+    hero->transform().setEuler({0, 0, 0});
+    hero->sendMessage("HideMenuProps");
+    hero->sendMessage("CallAniMenu", timeAniStart);
+}
+
+void PageMainGame::update(float dt) {
+    HandlePointer();
+    if (mesAniStart) StepStartAnimation(dt);
+    RefreshCoinText();
+}
+
+void PageMainGame::StepStartAnimation(float dt) {
+    if (runTimeAniStart >= timeAniStart) {
+        EndStartAnimation();
+        return;
+    }
+    if (engine::SceneObject* hero = Hero())
+        hero->transform().setPosition(
+            engine::moveTowards(hero->transform().position(), pointHeroTarget, kHeroSlideSpeed * dt));
+    runTimeAniStart += dt;
+}
+
+void PageMainGame::EndStartAnimation() {
+    mesAniStart = false;
+    if (engine::SceneObject* hero = Hero()) hero->transform().setPosition(pointHeroTarget);
+    Modules::statusGame = StatusGame::play;
+    show(containUIPlay, true);
+    if (buttonPause) buttonPause->sendMessage(Modules::startViewOnline ? "Disable" : "Enable");
+    CreateButtonItemBuys();
+    SetupCharacterPlay();
+    invoke("CheckAvatarEnemy", 1.0f);
+    show(panelMissions, false);
+    show(panelChallenge, false);
+    if (Modules::gameGuide != "YES") {
+        ShowMissionsChallenge();
+    } else if (!Modules::startViewOnline) {
+        Modules::SetAllowHoverbike(false);
+        show(panelGameGuide, true);
+        Modules::distanceEnemy = 2;
+    } else {
+        Modules::gameGuide = "NO";  // a race skips the tutorial, in memory only
     }
 }
 
-void PageMainGame::InputButtonUp() {
-    firstSwipe = false;
-    oldSwipe.clear();
+void PageMainGame::SetupCharacterPlay() {
+    engine::SceneObject* hero = Hero();
+    if (!hero) return;
+    hero->sendMessage("SetupShowMenu", 0);
+    hero->sendMessage("ReStart");
 }
 
-void PageMainGame::ResetDoubleTap() { oldTap = kNoTap; }
-
-bool PageMainGame::CheckNoMessageShow() const {
-    for (engine::Handle h : {mesSetting, mesPauseGame, mesSaveMeBox, mesNotEnoughKey, getSkisBox, getKeysBox,
-                             missionsBox, challengeBox, listLanguageBox, mesCountTime, rateBox, shareFBBox, inviteFBBox,
-                             networkBox, roomBox, findOpponentsBox, bonusFirstBox, resultOnlineBox})
-        if (engine::SceneObject* o = Modules::Resolve(h); o && o->activeInHierarchy()) return false;
-    return true;
+void PageMainGame::OpenPage(engine::SceneObject* root) {
+    if (!root) return;
+    show(containMainGame, false);
+    show(root, true);
+    if (engine::SceneObject* camera = root->findChild("MainCamera")) camera->sendMessage("CallStart");
 }
 
-bool PageMainGame::HandleBackKey() {
-    if (!CheckNoMessageShow()) return false;
-    if (Modules::statusGame == StatusGame::play) ButtonPauseGameClick();
-    else if (Modules::statusGame == StatusGame::menu) ButtonSettingClick();
-    else return false;
-    return true;
+void PageMainGame::ButtonRankingClick() {
+    Modules::topRunClicked = true;
+    OpenPage(containAchievement);
 }
 
-bool PageMainGame::HandleKey(engine::KeyCommand command) {
-    if (command == engine::KeyCommand::Back) return !Paused() && HandleBackKey();
-    HeroController* hero = Hero();
-    if (!hero || Paused()) return false;
-    // A key is a fresh swipe of its own.
-    switch (command) {
-        case engine::KeyCommand::SwipeLeft: hero->MoveLeft(true); return true;
-        case engine::KeyCommand::SwipeRight: hero->MoveRight(true); return true;
-        case engine::KeyCommand::SwipeUp: hero->MoveUp(true); return true;
-        case engine::KeyCommand::SwipeDown: hero->MoveDown(true); return true;
-        case engine::KeyCommand::DoubleTap: hero->UseSkis(); return true;
-        default: return false;
-    }
+void PageMainGame::ButtonHeroClick() { OpenPage(containHeroConstruct); }
+
+void PageMainGame::ButtonShopClick() {
+    OpenPage(containShopItem);
+    Modules::shopPagePlacement = ShopPagePlacement::Menu;
 }
 
 void PageMainGame::ButtonPauseGameClick() {
-    if (Modules::startViewOnline) return;
-    OpenDialog(mesPauseGame, "ShowMessageBox", true);
+    if (Modules::startViewOnline || !mesPauseGame) return;
+    OpenDialog(mesPauseGame);
+    mesPauseGame->sendMessage("ShowMessageBox");
 }
 
-void PageMainGame::ButtonSettingClick() { OpenDialog(mesSetting, "StartShowMessage", false); }
+void PageMainGame::ButtonSettingClick() {
+    if (!mesSetting) return;
+    OpenDialog(mesSetting);
+    mesSetting->sendMessage("StartShowMessage");
+}

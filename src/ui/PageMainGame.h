@@ -1,60 +1,131 @@
 #pragma once
-// The run's main page: for now its touch input. One finger steers the hero:
-// swipes change lane, jump and roll, a quick double tap rides a hoverboard,
-// and the back key pauses a run or opens the settings on the menu. The swipe
-// thresholds scale with the screen and with the sensitivity setting.
-//
-// The pointer is read from the engine's input each frame: a press starts the
-// recogniser, every frame while held tests for a swipe, the release ends the
-// press. Presses that land on a UI element taking the pointer are left to it.
-// Keys come as commands of the UI's key routing (arrows/WASD swipe, Space
-// jumps, H double-taps, Escape is the back key).
-#include <cstdint>
+// The page between runs and during a run: the menu over the live scene (hero
+// on the saved track position, tap to play, counters, page buttons) and the run
+// HUD (coins, score, multiplier, score to beat, item buttons). It hands a run
+// over from the menu: the tap-to-play transition, the hero's start animation
+// and the switch to play. It also turns the player's swipes, double taps and
+// keys into hero moves. Sits on the main camera, inside the main page root.
 #include <string>
+#include <vector>
 
-#include "core/SwipeSensitivity.h"
-#include "platform/input/KeyCommands.h"
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
-class HeroController;
+namespace engine {
+class SceneObject;
+class Text;
+class Animator;
+}  // namespace engine
 
-class PageMainGame : public engine::ComponentOf<PageMainGame>, public SwipeSensitivity {
+class PageMainGame : public engine::ComponentOf<PageMainGame> {
 public:
+    static constexpr float kHeroSlideSpeed = 7.5f;  // units per second during the start animation
+    static constexpr float kDoubleTapTime = 0.25f;
+
     std::string_view typeName() const override { return "PageMainGame"; }
+    // The main page of the live scene (on the main root's "MainCamera"), or null.
+    static PageMainGame* Find();
     static void RegisterOperations(engine::Operations<PageMainGame>& ops);
     void onAttach() override;
-    void onDetach() override;
+    void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
     void update(float dt) override;
 
+    // ---- Menu and run hand-over ----
+    void ResetGame();
+    void CheckTapNow();
+    void ClickPlayGame(bool playAudio);
+    void StartMainGame();
+    void CreateCharacters();
+    void ShowRateBox();
+    void HideCarPolice();
+    // ---- HUD ----
+    void CreateButtonItemBuys();
+    void ReCreateButtonItemBuys();
+    void ShowMissionsChallenge();
+    void AudoHideChallenge();
+    void CheckAvatarEnemy();
+    void UpdateAvatarEnemy();
+    void EffectAddSkisKeys();
+    void UpdateNewTotalSkis();
+    void UpdateNewTotalKey();
+    void UpdateKeys();
+    void UpdateNeedKeys(int total);
+    bool CheckNoMessageShow() const;
+    // ---- Page buttons ----
+    void ButtonRankingClick();
+    void ButtonHeroClick();
+    void ButtonShopClick();
+    void ButtonRateClick();
+    void ButtonPauseGameClick();
+    void ButtonSettingClick();
+    // ---- Gestures ----
     void InputButtonDown();
     void InputButtonStay();
     void InputButtonUp();
     void ResetDoubleTap();
-    // True when none of the page's dialogs is open.
-    bool CheckNoMessageShow() const;
-    void ButtonPauseGameClick();
-    void ButtonSettingClick();
-    void ApplySensitivityDelta(int delta) override;
+    void UpdateValueSensitivity();
 
+    // The dialogs of this page that are open, by their field names.
+    std::vector<std::string> OpenDialogNames() const;
+
+    // ---- Scene references (set by the scene builder) ----
+    engine::SceneObject *containMainGame = nullptr, *containHeroConstruct = nullptr, *containAchievement = nullptr,
+                        *containShopItem = nullptr, *containHighScore = nullptr, *containOpenBox = nullptr;
+    engine::SceneObject *containUIMenu = nullptr, *containUIPlay = nullptr;
+    engine::Text *textCoinPlay = nullptr, *textScorePlay = nullptr, *textXPointPlay = nullptr, *textHighScore = nullptr;
+    engine::Text *textKeys = nullptr, *textCoins = nullptr, *textTotalSkis = nullptr, *textTotalKeys = nullptr,
+                 *textSkis = nullptr, *textKey = nullptr, *textTotalKeySave = nullptr, *textNeedKeys = nullptr;
+    engine::SceneObject *containMesItems = nullptr, *containButtonBuy = nullptr, *containEffectAddPoint = nullptr;
+    engine::SceneObject *panelShowEatItemsLeft = nullptr, *panelShowEatItemsRight = nullptr,
+                        *panelShowBuyItems = nullptr, *panelEffectAddPoint = nullptr;
+    engine::SceneObject *panelHighScoreNow = nullptr, *panelViewEnemy = nullptr, *panelGameGuide = nullptr,
+                        *panelMissions = nullptr, *panelChallenge = nullptr, *panelBonus = nullptr,
+                        *panelCrackGlass = nullptr, *panelFakeCity = nullptr, *panelBGEffectBonus = nullptr,
+                        *panelTextEffectBonus = nullptr, *panelTextEffectWinLose = nullptr,
+                        *parentResultOnline = nullptr;
+    engine::SceneObject *parSpeedFly = nullptr, *parReborn = nullptr, *parSkisCollider = nullptr;
+    engine::SceneObject *parentCam = nullptr, *carPolice = nullptr;
+    engine::SceneObject *mesSaveMeBox = nullptr, *mesPauseGame = nullptr, *mesCountTime = nullptr,
+                        *mesNotEnoughKey = nullptr, *mesSetting = nullptr, *rateBox = nullptr,
+                        *bonusFirstBox = nullptr, *resultOnlineBox = nullptr, *buttonPause = nullptr;
+
+    // ---- Swipe recognition ----
     engine::Vec2 startPos{};
     engine::Vec2 oldTap{-1000, -1000};
-    float minSwipeDistY = 50.0f, minSwipeDistX = 50.0f;
-    float originSwipeDistY = 50.0f, originSwipeDistX = 50.0f;
+    float minSwipeDistY = 50, minSwipeDistX = 50;
+    float originSwipeDistY = 50, originSwipeDistX = 50;
     bool firstSwipe = false;
     std::string oldSwipe;
 
-    // Dialogs of the page; the back key waits while any of them is open.
-    engine::Handle mesSetting, mesPauseGame, mesSaveMeBox, mesNotEnoughKey, getSkisBox, getKeysBox, missionsBox,
-        challengeBox, listLanguageBox, mesCountTime, rateBox, shareFBBox, inviteFBBox, networkBox, roomBox,
-        findOpponentsBox, bonusFirstBox, resultOnlineBox;
+    // ---- Page state ----
+    int oldValueSkis = 0, oldValueKeys = 0;
+    int maxTime = 5;
+    bool mesAniStart = false;
+    float timeAniStart = 1.0f;
+    float runTimeAniStart = 0;
+    engine::Vec3 pointHeroTarget{};
 
 private:
-    HeroController* Hero() const;
-    bool HandleKey(engine::KeyCommand command);
-    bool HandleBackKey();
-    bool Paused() const;
+    void RegisterInModules() const;
+    void ShowOnlyMainRoot();
+    void OpenPage(engine::SceneObject* root);
+    void StepStartAnimation(float dt);
+    void EndStartAnimation();
+    void SetupCharacterStart();
+    void SetupCharacterPlay();
+    void CallButtonItemBuy(float pointX, float pointY, const std::string& icon, int total, const std::string& codeItem);
+    void RefreshCoinText();
+    void HandlePointer();
+    void SendSwipe(const char* direction, const char* operation);
+    bool HandleKeyCommand(int command);
+    engine::Animator* PageAnimator() const;
+    engine::SceneObject* Hero() const;
+    engine::Vec2 PointerPosition() const;
 
+    int retryAvatar_ = 0;
+    int shownCoins_ = -1;
     uint64_t keySubscription_ = 0;
 };

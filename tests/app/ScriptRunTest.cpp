@@ -111,10 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"BadArguments", "tap 10\ndump\n", {}, 2, "usage: tap X Y"},
         FailingScript{"MaxTime", "wait 5\ndump\n", {"--max-time", "1"}, 4, "time limit"}),
     [](const auto& info) { return std::string(info.param.name); });
-TEST_F(ScriptRunTest, SwipesAndArrowKeysMoveTheHeroOfTheFixture) {
+TEST_F(ScriptRunTest, SwipesAndArrowKeysMoveTheHeroInARun) {
     auto run = Run(
-        "hero-fixture\n"
-        "wait 0.5\n"
+        "set gameGuide NO\n"
+        "wait 8   # the loading screen builds the track, then the menu shows\n"
+        "click ButtonTapToPlay\n"
+        "wait-until play 10\n"
+        "wait 0.3\n"
         "dump\n"
         "swipe left\n"
         "wait 0.5\n"
@@ -137,7 +140,7 @@ TEST_F(ScriptRunTest, SwipesAndArrowKeysMoveTheHeroOfTheFixture) {
     EXPECT_EQ(dumps[2]["hero"]["lane"], 1);
     EXPECT_NEAR(dumps[2]["hero"]["x"].get<double>(), 5.0, 1e-3);
     EXPECT_EQ(dumps[3]["hero"]["statusHero"], "jump");
-    EXPECT_GT(dumps[3]["hero"]["y"].get<double>(), 1.0);
+    EXPECT_GT(dumps[3]["hero"]["y"].get<double>(), dumps[2]["hero"]["y"].get<double>() + 1.0);
 }
 
 }  // namespace

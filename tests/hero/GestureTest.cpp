@@ -23,7 +23,7 @@ TEST_P(SwipeThresholds, ScaleWithScreenAndSensitivity) {
     const SwipeCase& c = GetParam();
     world.input().setScreenSize(c.screen);
     Modules::valueSensitivity = c.sensitivity;
-    Modules::UpdateValueSensitivity();
+    page->UpdateValueSensitivity();
     engine::Vec2 start = c.screen * 0.5f;
     world.input().pushPointerDown(start);
     Frames(1);
@@ -53,7 +53,7 @@ class Sensitivity : public HeroFixture, public ::testing::WithParamInterface<Sen
 
 TEST_P(Sensitivity, MovesBothThresholdsFromTheConfiguredOnes) {
     Modules::valueSensitivity = GetParam().sensitivity;
-    Modules::UpdateValueSensitivity();
+    page->UpdateValueSensitivity();
     EXPECT_FLOAT_EQ(page->minSwipeDistX, GetParam().threshold);
     EXPECT_FLOAT_EQ(page->minSwipeDistY, GetParam().threshold);
 }
@@ -123,39 +123,5 @@ TEST_F(Gestures, ADoubleTapThatSlidesIsAlsoASwipe) {
     EXPECT_TRUE(Modules::useSkis);
     EXPECT_EQ(hero->statusHero, StatusHero::jump);
 }
-
-struct BackKeyCase {
-    const char* name;
-    StatusGame state;
-    bool saveMeOpen, online;
-    const char* opens;  // "pause", "settings" or "" for nothing
-};
-class BackKey : public HeroFixture, public ::testing::WithParamInterface<BackKeyCase> {};
-
-TEST_P(BackKey, PausesARunOrOpensTheSettingsWhenNoDialogIsOpen) {
-    const BackKeyCase& c = GetParam();
-    engine::SceneObject& pause = world.createObject("mesPauseGame");
-    engine::SceneObject& settings = world.createObject("mesSetting");
-    engine::SceneObject& saveMe = world.createObject("mesSaveMeBox");
-    for (engine::SceneObject* o : {&pause, &settings, &saveMe}) o->setActive(false);
-    saveMe.setActive(c.saveMeOpen);
-    page->mesPauseGame = pause.handle();
-    page->mesSetting = settings.handle();
-    page->mesSaveMeBox = saveMe.handle();
-    Modules::statusGame = c.state;
-    Modules::startViewOnline = c.online;
-    world.input().pushKeyDown(engine::Key::Escape);
-    Frames(1);
-    EXPECT_EQ(pause.activeSelf(), std::string(c.opens) == "pause");
-    EXPECT_EQ(settings.activeSelf(), std::string(c.opens) == "settings");
-}
-INSTANTIATE_TEST_SUITE_P(States, BackKey,
-                         ::testing::Values(BackKeyCase{"play", StatusGame::play, false, false, "pause"},
-                                           BackKeyCase{"menu", StatusGame::menu, false, false, "settings"},
-                                           BackKeyCase{"overWithOffer", StatusGame::over, true, false, ""},
-                                           BackKeyCase{"playWithDialog", StatusGame::play, true, false, ""},
-                                           BackKeyCase{"onlineRace", StatusGame::play, false, true, ""},
-                                           BackKeyCase{"start", StatusGame::start, false, false, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // A headless world with physics on a flat ground strip (its top at y = 0), the
-// real hero template standing on it in the centre lane, running, and the run
-// page reading the pointer. Modules starts at its defaults, tutorial off.
+// real hero template put on it by the run page, standing in the centre lane,
+// running, with the page reading the pointer. Modules starts at its defaults, tutorial off.
 #include <gtest/gtest.h>
 
 #include "content/HeroTemplate.h"
@@ -10,6 +10,7 @@
 #include "core/ModulesFields.h"
 #include "hero/HeroController.h"
 #include "platform/core/FieldTable.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -34,16 +35,30 @@ protected:
         content::DefineGameLayers();
         world.addSystem<engine::PhysicsWorld>().setGravity(content::RunGravity());
         Box("Ground", {0, -0.5f, 0}, {30, 1, 400}).setLayer(engine::Layers::index("Vexa-Terrain"));
-        heroObject = &content::SpawnHero(world, {0, 0.01f, 0});
-        hero = heroObject->getComponent<HeroController>();
+        world.addSystem<engine::AnimationSystem>();
+        Modules::listHeroUse.clear();
+        content::HeroTemplate(world);
+        // The run page puts the hero on the track (facing the menu camera) when it starts.
         pageObject = &world.createObject("PageMainGame");
         page = &pageObject->addComponent<PageMainGame>();
+        page->containUIPlay = &world.createObject("containUIPlay");  // the run's touch surface
         Frames(2);
+        heroObject = Modules::Resolve(Modules::mainCharacter);
+        ASSERT_NE(heroObject, nullptr);
+        hero = heroObject->getComponent<HeroController>();
+        // As the start of a run leaves it: facing down the track, in play.
+        heroObject->transform().setPosition({0, 0.01f, 0});
+        heroObject->transform().setEuler({0, 0, 0});
         Modules::statusGame = StatusGame::play;
+        page->containUIPlay->setActive(true);  // the menu hid it
+        Frames(50);  // settled on the ground
         hero->ReStart();
         Frames(10);
     }
-    void TearDown() override { Modules::mainCharacter = {}; }
+    void TearDown() override {
+        Modules::mainCharacter = {};
+        Modules::listHeroUse.clear();
+    }
 
     engine::SceneObject& Box(const char* name, engine::Vec3 centre, engine::Vec3 size) {
         engine::SceneObject& o = world.createObject(name);

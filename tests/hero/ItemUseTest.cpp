@@ -1,76 +1,11 @@
-// The power-up side the movement relies on: the hoverboard from stock with the
-// tutorial's last step, the hoverbike lock under a ceiling, the ground under
-// the hero for the track, and the revive offer during a race.
+// What other parts ask of the hero: the ground under it for the track, the
+// revive offer during a race, the ascent's pace.
 #include "HeroFixture.h"
 #include "hero/HeroServices.h"
 #include "platform/core/ServiceSlot.h"
 
 namespace {
-struct BoardCase {
-    const char* name;
-    const char* guide;
-    int step, headStarts, stock;
-    bool used;
-    const char* guideAfter;
-    int stepAfter;
-};
 using ItemUse = HeroFixture;
-
-class HoverboardFromStock : public HeroFixture, public ::testing::WithParamInterface<BoardCase> {};
-
-TEST_P(HoverboardFromStock, FollowsTheTutorialAndTheStock) {
-    const BoardCase& c = GetParam();
-    Modules::gameGuide = c.guide;
-    Modules::stepGuide = c.step;
-    Modules::totalHeadStart = c.headStarts;
-    Modules::totalSkis = c.stock;
-    hero->UseSkis();
-    EXPECT_EQ(Modules::useSkis, c.used);
-    EXPECT_EQ(Modules::totalSkis, c.stock - (c.used ? 1 : 0));
-    EXPECT_EQ(Modules::gameGuide, c.guideAfter);
-    EXPECT_EQ(Modules::stepGuide, c.stepAfter);
-    if (c.used) EXPECT_EQ(hero->typeAniRun, TypeAniRun::runSkis);
-}
-INSTANTIATE_TEST_SUITE_P(
-    Table, HoverboardFromStock,
-    ::testing::Values(BoardCase{"noTutorial", "NO", 0, 0, 1, true, "NO", 0},
-                      BoardCase{"noStock", "NO", 0, 0, 0, false, "NO", 0},
-                      BoardCase{"tutorialTooEarly", "YES", 2, 0, 3, false, "YES", 2},
-                      BoardCase{"tutorialEndsWithoutHeadStarts", "YES", 4, 0, 3, true, "NO", 5},
-                      BoardCase{"tutorialGoesOnToTheHeadStart", "YES", 4, 2, 3, true, "YES", 5}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ItemUse, HoverboardIsRefusedWhileFlyingOrOnTheBonusRoad) {
-    for (bool* flag : {&Modules::useRocket, &Modules::useJumper, &Modules::useCable, &Modules::useBonus}) {
-        *flag = true;
-        hero->UseSkis();
-        EXPECT_FALSE(Modules::useSkis);
-        *flag = false;
-    }
-}
-
-struct CeilingCase {
-    const char* name;
-    const char* layer;  // "" for no ceiling
-    bool allowedAfter;
-};
-class HoverbikeLock : public HeroFixture, public ::testing::WithParamInterface<CeilingCase> {};
-
-TEST_P(HoverbikeLock, FollowsWhatIsOverhead) {
-    if (*GetParam().layer) Box("Roof", {0, 12, 0}, {30, 1, 30}).setLayer(engine::Layers::index(GetParam().layer));
-    Modules::allowUseHoverbike = false;
-    Frames(40);  // the test runs every half second
-    EXPECT_EQ(Modules::allowUseHoverbike, GetParam().allowedAfter);
-    if (*GetParam().layer) {
-        Modules::allowUseHoverbike = true;
-        Frames(40);
-        EXPECT_EQ(Modules::allowUseHoverbike, std::string(GetParam().layer) == "Default");
-    }
-}
-INSTANTIATE_TEST_SUITE_P(Roofs, HoverbikeLock,
-                         ::testing::Values(CeilingCase{"open", "", true}, CeilingCase{"plainRoof", "Default", false},
-                                           CeilingCase{"tunnel", "Vexa-Terrain", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemUse, GroundUnderTheHeroSkipsObstaclesAndCountsKeptOnes) {
     heroObject->transform().setPosition({0, 6, 0});

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "HeroFixture.h"
-#include "hero/HeroServices.h"
+#include "hero/PanelShowUseItem.h"
 #include "platform/core/AllocationCounter.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/physics/RigidBody.h"
@@ -68,12 +68,6 @@ INSTANTIATE_TEST_SUITE_P(Bounds, PlayableArea,
                                            AreaCase{{10, 0, 0}, false}, AreaCase{{10.01f, 0, 0}, true},
                                            AreaCase{{0, -50.5f, 0}, true}));
 
-// The power-up timers of a jetpack in force.
-class JetpackTimer : public HeroPowerUps {
-public:
-    bool HasTimer(TypeItems item) const override { return item == TypeItems::jetpack; }
-};
-
 struct JumpCase {
     const char* name;
     bool* flag;
@@ -109,14 +103,17 @@ INSTANTIATE_TEST_SUITE_P(PowerUps, JumpHeights,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Movement, AJetpackHoldsTheTopWhileItsTimerShows) {
-    JetpackTimer timers;
-    engine::ServiceSlot<HeroPowerUps>::install(&timers);
+    engine::SceneObject& bars = world.createObject("containMesItems");
+    auto& bar = bars.createChild("Bar").addComponent<PanelShowUseItem>();
+    bar.codeItemNow = TypeItems::jetpack;
+    bar.totalTime = 1'000'000;  // a bar that outlasts the test
+    Modules::containMesItems = bars.handle();
     Modules::useRocket = true;
     hero->JumpHero();
     Frames(600);
     EXPECT_NEAR(Position().y, hero->jumpRocketHeight, 0.01f);
     EXPECT_FALSE(hero->checkFalling);
-    engine::ServiceSlot<HeroPowerUps>::install(nullptr);
+    Modules::containMesItems = {};
 }
 
 struct CeilingCase {
@@ -204,6 +201,9 @@ TEST_F(Movement, RunningSwipingAndJumpingAllocatesNothingPerFrame) {
     // the chaser's scheduled step back (at 5 s) is an event, not frame work.
     round();
     round();
+    // Only the hero's frame work is measured: the page and its repeating HUD effects stop.
+    pageObject->setActive(false);
+    page->cancelInvoke();
     uint64_t before = engine::allocationCount();
     for (int i = 0; i < 3; ++i) round();
     EXPECT_EQ(engine::allocationCount() - before, 0u);

@@ -149,3 +149,19 @@ TEST(PgArray, QuotesEveryElementSoNoTextReadsAsSyntax) {
     EXPECT_EQ(pgArray({"a", "NULL", ""}), R"({"a","NULL",""})");
     EXPECT_EQ(pgArray({R"(say "hi")", R"(back\slash)", "{x,y}"}), R"({"say \"hi\"","back\\slash","{x,y}"})");
 }
+
+TEST(PostgresReconnect, ListsAnswerAgainRightAfterTheDatabaseRestarts) {
+    auto& cluster = scoretest::sharedCluster();
+    if (!cluster.started()) GTEST_SKIP() << "no throwaway PostgreSQL server: " << cluster.problem();
+    ASSERT_TRUE(cluster.createDatabase("reconnect"));
+    ServerSettings settings;
+    settings.database = cluster.url("reconnect");
+    settings.databasePoolSize = 1;
+    auto store = openStore(settings);
+    store->applyPosts(players(), std::vector<PlayerPost>{post("a", 5)});
+    ASSERT_TRUE(cluster.restart()) << cluster.problem();
+    EXPECT_EQ(store->topList({&players(), Ranking::Score, std::nullopt, 30}).size(), 1u);
+    EXPECT_TRUE(store->healthy());
+    store->applyPosts(players(), std::vector<PlayerPost>{post("b", 6)});
+    EXPECT_EQ(store->topList({&players(), Ranking::Score, std::nullopt, 30}).size(), 2u);
+}

@@ -45,12 +45,20 @@ PostgresCluster::PostgresCluster() {
     if (run("initdb", {"-D", (root_ / "data").string(), "-U", "postgres", "--auth=trust", "-E", "UTF8", "--no-sync"},
             "initdb") != 0)
         return;
-    std::string options = "-k " + (root_ / "socket").string() + " -c listen_addresses='' -c fsync=off";
-    if (run("pg_ctl", {"-D", (root_ / "data").string(), "-o", options, "-l", (root_ / "server.log").string(), "-w",
-                       "-t", "30", "start"},
-            "pg_ctl start") != 0)
-        return;
+    if (start() != 0) return;
     started_ = true;
+}
+
+int PostgresCluster::start() {
+    std::string options = "-k " + (root_ / "socket").string() + " -c listen_addresses='' -c fsync=off";
+    return run("pg_ctl", {"-D", (root_ / "data").string(), "-o", options, "-l", (root_ / "server.log").string(), "-w",
+                          "-t", "30", "start"},
+               "pg_ctl start");
+}
+
+bool PostgresCluster::restart() {
+    return run("pg_ctl", {"-D", (root_ / "data").string(), "-m", "fast", "-w", "stop"}, "pg_ctl stop") == 0 &&
+           start() == 0;
 }
 
 PostgresCluster::~PostgresCluster() {

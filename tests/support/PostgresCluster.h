@@ -24,8 +24,11 @@ public:
     std::string url(const std::string& database = "postgres") const;
     // Creates an empty database; false on failure.
     bool createDatabase(const std::string& name);
+    // Stops and starts the server, dropping every connection; false on failure.
+    bool restart();
 
 private:
+    int start();
     int run(const std::string& tool, const std::vector<std::string>& args, const std::string& what);
 
     TempDir dir_;

@@ -45,6 +45,7 @@ public:
     Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 0};
     Vec3 gravity{0, -9.81f, 0};
     int maxParticles = 200;   // the pool; bursts beyond it are cut
+    bool additive = false;    // particles add their light (sparks, glows) instead of covering
 
     void play();
     // Stops emitting; the particles out there finish their lives.

@@ -112,6 +112,15 @@ void Renderer::render(Vec2 pixels) {
     p.ui.draw(world_, pixels, p.gpu, text_);
     stats_.uiDrawCalls = p.ui.drawCalls();
     p.frame.present();
+    checkErrors();
+}
+
+void Renderer::checkErrors() {
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+        ++stats_.glErrors;
+        if (!errorLogged_) logError("renderer: OpenGL error 0x{:x} in a frame (logged once); the picture may be wrong", e);
+        errorLogged_ = true;
+    }
 }
 
 void Renderer::drawCamera(const Camera& camera, RenderScene& scene) {

@@ -41,6 +41,7 @@ public:
         int meshDrawCalls = 0;
         int meshesInView = 0;  // renderers drawn, summed over cameras (the rest were culled)
         int uiDrawCalls = 0;
+        int glErrors = 0;  // errors the driver reported during the frame (a renderer bug when not 0)
     };
     const Stats& stats() const { return stats_; }
 
@@ -48,12 +49,14 @@ private:
     explicit Renderer(World& world);
     bool init();
     void drawCamera(const Camera& camera, RenderScene& scene);
+    void checkErrors();
 
     World& world_;
     std::unique_ptr<FrameParts> parts_;
     TextRasterizer* text_ = nullptr;
     std::vector<const Camera*> cameraOrder_;
     Stats stats_;
+    bool errorLogged_ = false;
 };
 
 }  // namespace engine

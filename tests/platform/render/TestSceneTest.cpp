@@ -38,6 +38,7 @@ constexpr int kHiddenLayer = 9;
 constexpr int kUiLayer = 5;
 constexpr Color kBadge{1.0f, 0.5f, 0.0f, 1};
 constexpr Color kFence{0.6f, 0.2f, 1.0f, 1};
+constexpr Color kGlow{0, 0, 0.5f, 1};
 
 // One line in each language of the game, each in its own script.
 constexpr const char* kLines[11] = {
@@ -62,6 +63,7 @@ protected:
         build3d();
         buildUi();
         for (int i = 0; i < 10; ++i) picture = screen.frame(world);
+        ASSERT_EQ(screen.renderer->stats().glErrors, 0) << "the driver refused a call";
         testing_support::TempDir dir;
         ASSERT_TRUE(writePng(picture, std::string(QUINDLE_BUILD_DIR) + "/test_scene.png"));
     }
@@ -108,6 +110,17 @@ protected:
         e.startSpeedMin = e.startSpeedMax = 0.3f;
         e.startSize = e.endSize = 0.35f;
         e.startColor = e.endColor = {0.2f, 1, 0.2f, 1};
+        // Glows add to the sky behind them.
+        SceneObject& glow = world.createObject("Glow");
+        glow.transform().setPosition({-0.9f, 4.6f, 3});
+        auto& g = glow.addComponent<ParticleEmitter>();
+        g.bursts = {{0, 1}};
+        g.lifetime = 5;
+        g.gravity = {};
+        g.startSpeedMin = g.startSpeedMax = 0;
+        g.startSize = g.endSize = 0.6f;
+        g.additive = true;
+        g.startColor = g.endColor = kGlow;
 
         // A fence whose texture has gaps, cut out rather than blended.
         auto& fence = addMesh(world, "Fence", primitives::quad(1.6f, 0.8f), kFence, {-1.2f, 4.0f, 12});
@@ -260,6 +273,14 @@ TEST_F(TestScene, ParticlesAndBlobShadowDraw) {
         for (int x = -30; x <= 30; ++x)
             if (Color c = at(sparks + Vec2{float(x), float(y)}); c.g > 0.8f && c.r < 0.4f && c.b < 0.4f) ++green;
     EXPECT_GT(green, 100) << "the spark billboards";
+    Vec2 glow = onScreen({-0.9f, 4.6f, 3}, true);
+    Color lit = at(glow);
+    world.find("Glow")->getComponent<ParticleEmitter>()->stop();
+    world.find("Glow")->getComponent<ParticleEmitter>()->object().setActive(false);
+    picture = screen.frame(world);
+    Color sky = at(glow);
+    EXPECT_NEAR(lit.b, std::min(sky.b + kGlow.b, 1.0f), 0.03f) << "the glow adds its blue to the sky";
+    EXPECT_NEAR(lit.r, sky.r, 0.03f) << "and leaves the rest of the sky as it was";
     Color under = at(onScreen({-2, 0, 9}, true)), beside = at(onScreen({-3.2f, 0, 9}, true));
     EXPECT_LT(under.r, beside.r - 0.15f) << "the blob shadow darkens the ground under the ball";
     // The sun shines from the right, so the red box casts its shape onto the ground on its left.

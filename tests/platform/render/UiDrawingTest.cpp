@@ -58,7 +58,10 @@ protected:
     }
     // Pixel at (x, y) counted from the bottom left, like the canvas.
     Color at(int x, int y) { return picture.pixel(x, picture.height - 1 - y); }
-    void draw() { picture = screen.frame(world); }
+    void draw() {
+        picture = screen.frame(world);
+        EXPECT_EQ(screen.renderer->stats().glErrors, 0);
+    }
 
     World world;
     testing_support::OffscreenRenderer screen;

@@ -53,23 +53,30 @@ void SpritePass::drawShadows(const RenderScene& scene, const FrameView& frame) {
         float half = s->radius * std::max(std::fabs(scale.x), std::fabs(scale.z));
         instances_.push_back({s->transform().position(), half, {shade.r, shade.g, shade.b, std::clamp(s->opacity, 0.0f, 1.0f)}});
     }
-    draw(frame, {1, 0, 0}, {0, 0, 1});
+    draw(frame, {1, 0, 0}, {0, 0, 1}, false);
 }
 
 void SpritePass::drawParticles(const ParticleSystem* particles, const FrameView& frame) {
     if (!particles) return;
-    instances_.clear();
-    for (const ParticleEmitter* e : particles->emitters()) {
-        if (!(frame.cullingMask & Layers::bit(e->object().layer()))) continue;
-        for (const Particle& p : e->particles()) {
-            float life = p.life();
-            instances_.push_back({p.position, e->sizeAt(life) * 0.5f, e->colorAt(life)});
+    for (bool additive : {false, true}) {
+        instances_.clear();
+        for (const ParticleEmitter* e : particles->emitters()) {
+            if (e->additive != additive || !(frame.cullingMask & Layers::bit(e->object().layer()))) continue;
+            for (const Particle& p : e->particles()) {
+                float life = p.life();
+                instances_.push_back({p.position, e->sizeAt(life) * 0.5f, e->colorAt(life)});
+            }
         }
+        // Blended ones go back to front; added light does not care about order.
+        if (!additive)
+            std::sort(instances_.begin(), instances_.end(), [&](const Instance& a, const Instance& b) {
+                return frame.view.transformPoint(a.centre).z > frame.view.transformPoint(b.centre).z;
+            });
+        draw(frame, frame.right, frame.up, additive);
     }
-    draw(frame, frame.right, frame.up);
 }
 
-void SpritePass::draw(const FrameView& frame, Vec3 axisU, Vec3 axisV) {
+void SpritePass::draw(const FrameView& frame, Vec3 axisU, Vec3 axisV, bool additive) {
     if (instances_.empty()) return;
     instanceBuffer_.upload(instances_.data(), instances_.size() * sizeof(Instance));
     program_.use();
@@ -81,7 +88,10 @@ void SpritePass::draw(const FrameView& frame, Vec3 axisU, Vec3 axisV) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(vao_);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(instances_.size()));
     glBindVertexArray(0);

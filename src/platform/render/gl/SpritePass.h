@@ -32,7 +32,8 @@ private:
         float halfSize;
         Color color;
     };
-    void draw(const FrameView& frame, Vec3 axisU, Vec3 axisV);
+    // Additive sprites add their light (sparks, glows); the others cover what is behind.
+    void draw(const FrameView& frame, Vec3 axisU, Vec3 axisV, bool additive);
 
     GlProgram program_;
     ViewUniforms viewUniforms_;

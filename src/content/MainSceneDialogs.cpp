@@ -1,0 +1,145 @@
+// The dialogs that end or continue a run (revive offer, not enough keys,
+// welcome bonus) and the five other page roots.
+#include <memory>
+#include <string>
+
+#include "content/MainScene.h"
+#include "content/UiAnimators.h"
+#include "content/UiBuilder.h"
+#include "content/UiSprites.h"
+#include "platform/anim/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/DeactiveMessageBox.h"
+#include "ui/LanguageText.h"
+#include "ui/MessageBonusFirst.h"
+#include "ui/MessageBuyKeys.h"
+#include "ui/MessageSaveMe.h"
+#include "ui/PageMainGame.h"
+#include "ui/PageReturnMenu.h"
+
+namespace content {
+namespace {
+constexpr engine::Color kDim{0, 0, 0, 0.55f};
+constexpr engine::Color kBox{0.07f, 0.16f, 0.38f, 0.96f};
+constexpr engine::Color kGold{1, 0.84f, 0.22f, 1};
+constexpr engine::Color kGreen{0.18f, 0.72f, 0.32f, 1};
+constexpr engine::Color kOrange{0.98f, 0.55f, 0.10f, 1};
+constexpr engine::Color kGrey{0.45f, 0.50f, 0.58f, 1};
+
+void Translate(engine::Text& text, const char* table, char fontList = 'A') {
+    auto& label = text.object().addComponent<LanguageText>();
+    label.table = table;
+    label.fontList = fontList;
+}
+
+engine::Text& Caption(engine::Button& button, const char* table) {
+    auto* text = button.object().findChild("Label")->getComponent<engine::Text>();
+    Translate(*text, table);
+    return *text;
+}
+
+// A closed dialog: a dimmed screen (its "PanelOutside") with a box in the middle.
+engine::SceneObject& Dialog(engine::SceneObject& canvas, const std::string& name, engine::Vec2 boxSize,
+                            const std::shared_ptr<const engine::AnimatorController>& animator,
+                            engine::SceneObject*& box) {
+    engine::SceneObject& root = UiFill(canvas, name);
+    root.addComponent<DeactiveMessageBox>();
+    if (animator) root.addComponent<engine::Animator>().setController(animator);
+    UiPanel(root, "PanelOutside", {{0.5f, 0.5f}, {}, {480, 1200}}, kDim);
+    box = &UiPanel(root, "Box", {{0.5f, 0.5f}, {}, boxSize}, kBox, kSpriteRound).object();
+    root.setActive(false);
+    return root;
+}
+
+void SaveMeBox(engine::SceneObject& canvas, PageMainGame& page, const std::shared_ptr<const engine::AnimatorController>& a) {
+    engine::SceneObject* box = nullptr;
+    engine::SceneObject& root = Dialog(canvas, "MesSaveMeBox", {360, 360}, a, box);
+    auto& offer = root.addComponent<MessageSaveMe>();
+    root.findChild("PanelOutside")->addComponent<engine::Button>().bind(root, "PanelOutsideClick");
+    // The box itself takes taps, so that only the area around it declines.
+    Translate(UiLabel(*box, "TextSaveMe", {{0.5f, 1}, {0, -42}, {330, 54}}, "", 40, kGold), "playSaveMe");
+    UiPanel(*box, "CooldownBack", {{0.5f, 0.5f}, {0, 26}, {130, 130}}, {0.02f, 0.06f, 0.18f, 1}, kSpriteDisc);
+    engine::Image& cooldown = UiPanel(*box, "IconCooldown", {{0.5f, 0.5f}, {0, 26}, {120, 120}}, kGreen, kSpriteDisc);
+    cooldown.fillMethod = engine::FillMethod::Radial360;
+    cooldown.fillOrigin = 2;
+    offer.iconCooldown = &cooldown;
+    UiPanel(*box, "KeyIcon", {{0.5f, 0.5f}, {0, 26}, {64, 64}}, {1, 1, 1, 1}, kIconKey);
+    engine::Button& pay = UiButton(*box, "ButtonSaveMe", {{0.5f, 0}, {-78, 56}, {140, 64}}, kOrange, "", root, "ButtonSaveMeClick");
+    UiPanel(pay.object(), "Icon", {{0, 0.5f}, {30, 0}, {40, 40}}, {1, 1, 1, 1}, kIconKey);
+    offer.textKey = &UiLabel(pay.object(), "Price", {{0.5f, 0.5f}, {18, 0}, {80, 60}}, "1", 36);
+    engine::Button& video = UiButton(*box, "ButtonFree", {{0.5f, 0}, {78, 56}, {140, 64}}, kGreen, "", root, "OnFreeClick");
+    UiPanel(video.object(), "Icon", {{0.5f, 0.5f}, {}, {44, 44}}, {1, 1, 1, 1}, kIconVideo);
+    UiPanel(*box, "OwnedIcon", {{0.5f, 0}, {-30, 112}, {30, 30}}, {1, 1, 1, 1}, kIconKey);
+    offer.totalTextKey = &UiLabel(*box, "TotalKey", {{0.5f, 0}, {14, 112}, {60, 30}}, "0", 24);
+    page.mesSaveMeBox = &root;
+}
+
+void NotEnoughKeys(engine::SceneObject& canvas, PageMainGame& page, const std::shared_ptr<const engine::AnimatorController>& a) {
+    engine::SceneObject* box = nullptr;
+    engine::SceneObject& root = Dialog(canvas, "MesNotEnoughKey", {380, 300}, a, box);
+    root.addComponent<MessageBuyKeys>().page = &page;
+    page.textNeedKeys = &UiLabel(*box, "TextNeedKeys", {{0.5f, 1}, {0, -60}, {350, 50}}, "", 32, kGold);
+    UiPanel(*box, "KeyIcon", {{0.5f, 0.5f}, {-30, 10}, {52, 52}}, {1, 1, 1, 1}, kIconKey);
+    page.textTotalKeySave = &UiLabel(*box, "TextTotalKeySave", {{0.5f, 0.5f}, {30, 10}, {80, 52}}, "0", 36);
+    Caption(UiButton(*box, "ButtonApply", {{0.5f, 0}, {-85, 56}, {150, 60}}, kOrange, " ", root, "ButtonApply"), "menuApply");
+    Caption(UiButton(*box, "ButtonCancel", {{0.5f, 0}, {85, 56}, {150, 60}}, kGrey, " ", root, "ButtonCancel"), "menuCancel");
+    page.mesNotEnoughKey = &root;
+}
+
+void BonusFirst(engine::SceneObject& canvas, PageMainGame& page, const std::shared_ptr<const engine::AnimatorController>& a) {
+    engine::SceneObject* box = nullptr;
+    engine::SceneObject& root = Dialog(canvas, "BonusFirstBox", {400, 380}, a, box);
+    root.addComponent<MessageBonusFirst>();
+    Translate(UiLabel(*box, "TextTitle", {{0.5f, 1}, {0, -45}, {360, 56}}, "", 44, kGold), "playBonusTitle");
+    UiPanel(*box, "Coin", {{0.5f, 1}, {0, -120}, {72, 72}}, {1, 1, 1, 1}, kIconCoin);
+    engine::Text& content = UiLabel(*box, "TextContent", {{0.5f, 0.5f}, {0, -20}, {350, 120}}, "", 24);
+    content.wrap = true;
+    Translate(content, "playBonusContent", 'B');
+    Caption(UiButton(*box, "ButtonBonusFirst", {{0.5f, 0}, {0, 52}, {180, 62}}, kGreen, " ", root, "ButtonCloseBox"),
+            "playBonusButton");
+    page.bonusFirstBox = &root;
+}
+
+// A page root whose own screen comes later: its name, the run's result, home and play.
+engine::SceneObject& OtherPage(engine::World& world, const char* name, const char* titleTable, engine::Color tint) {
+    engine::SceneObject& root = world.createObject(name);
+    engine::SceneObject& cam = root.createChild("MainCamera");
+    auto& camera = cam.addComponent<engine::Camera>();
+    camera.clear = engine::ClearMode::Color;
+    camera.clearColor = tint;
+    camera.cullingMask = 0;
+    auto& page = cam.addComponent<PageReturnMenu>();
+    page.pageRoot = &root;
+    engine::SceneObject& canvas = UiCanvas(root, "Canvas", 0);
+    UiPanel(canvas, "Backdrop", {{0.5f, 0.5f}, {}, {480, 1200}}, {1, 1, 1, 1}, kSpriteBackdrop);
+    Translate(UiLabel(canvas, "TextTitle", {{0.5f, 0.75f}, {}, {440, 80}}, "", 56, kGold), titleTable);
+    page.textResult = &UiLabel(canvas, "TextResult", {{0.5f, 0.55f}, {}, {440, 50}}, "", 30);
+    Caption(UiButton(canvas, "ButtonHome", {{0.5f, 0.3f}, {-95, 0}, {170, 70}}, kGrey, " ", cam, "ButtonHomeClick"), "playGoHome");
+    Caption(UiButton(canvas, "ButtonPlay", {{0.5f, 0.3f}, {95, 0}, {170, 70}}, kOrange, " ", cam, "ButtonPlayClick"), "menuPlay");
+    root.setActive(false);
+    return root;
+}
+}  // namespace
+
+void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
+    std::shared_ptr<const engine::AnimatorController> animator = LoadDialogAnimator();
+    SaveMeBox(canvas, page, animator);
+    NotEnoughKeys(canvas, page, animator);
+    BonusFirst(canvas, page, animator);
+    if (auto* offer = page.mesSaveMeBox->getComponent<MessageSaveMe>()) offer->mesNotEnoughKey = page.mesNotEnoughKey;
+}
+
+void BuildOtherPages(engine::World& world, PageMainGame& page) {
+    page.containHeroConstruct = &OtherPage(world, "ContainHeroConstruct", "menuHero", {0.20f, 0.10f, 0.35f, 1});
+    page.containAchievement = &OtherPage(world, "ContainAchievement", "menuTopRun", {0.05f, 0.20f, 0.40f, 1});
+    page.containShopItem = &OtherPage(world, "ContainShopItem", "menuShop", {0.10f, 0.30f, 0.20f, 1});
+    page.containHighScore = &OtherPage(world, "ContainHighScore", "playHighScore", {0.35f, 0.20f, 0.05f, 1});
+    page.containOpenBox = &OtherPage(world, "ContainOpenBox", "shopChestBox", {0.30f, 0.08f, 0.20f, 1});
+}
+
+}  // namespace content

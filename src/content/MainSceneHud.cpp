@@ -1,0 +1,107 @@
+// The menu controls and the run HUD of the main page.
+#include <string>
+
+#include "content/MainScene.h"
+#include "content/UiBuilder.h"
+#include "content/UiSprites.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/ButtonItemBuy.h"
+#include "ui/LanguageText.h"
+#include "ui/PageMainGame.h"
+
+namespace content {
+namespace {
+constexpr engine::Color kPanel{0.05f, 0.12f, 0.30f, 0.72f};
+constexpr engine::Color kGold{1, 0.84f, 0.22f, 1};
+constexpr engine::Color kButton{0.98f, 0.55f, 0.10f, 1};
+constexpr engine::Color kButtonBlue{0.16f, 0.50f, 0.95f, 1};
+
+void Translate(engine::Text& text, const char* table, char fontList = 'A') {
+    auto& label = text.object().addComponent<LanguageText>();
+    label.table = table;
+    label.fontList = fontList;
+}
+
+// A counter: a dark pill with an icon at its left and the number beside it.
+engine::Text& Counter(engine::SceneObject& parent, const std::string& name, const UiPlace& place, const char* icon) {
+    engine::Image& pill = UiPanel(parent, name, place, kPanel, kSpriteRound);
+    UiPanel(pill.object(), "Icon", {{0, 0.5f}, {place.size.y * 0.5f, 0}, {place.size.y * 0.8f, place.size.y * 0.8f}},
+            {1, 1, 1, 1}, icon);
+    engine::Text& value = UiLabel(pill.object(), "Value", {{0.5f, 0.5f}, {place.size.y * 0.35f, 0},
+                                                           {place.size.x - place.size.y, place.size.y}},
+                                  "0", static_cast<int>(place.size.y * 0.55f));
+    value.alignment = engine::TextAlign::MiddleRight;
+    return value;
+}
+
+engine::Button& MenuButton(engine::SceneObject& parent, const char* name, float x, const char* table,
+                           PageMainGame& page, const char* operation) {
+    engine::Button& b = UiButton(parent, name, {{0.5f, 0}, {x, 70}, {140, 64}}, kButtonBlue, " ", page.object(), operation);
+    if (auto* label = b.object().findChild("Label")->getComponent<engine::Text>()) Translate(*label, table);
+    return b;
+}
+
+void ItemButtonTemplate(engine::SceneObject& parent, PageMainGame& page) {
+    engine::Image& back = UiPanel(parent, "PanelShowBuyItems", {{0.5f, 0.5f}, {}, {96, 96}}, kPanel, kSpriteRound);
+    engine::SceneObject& o = back.object();
+    o.addComponent<engine::Button>();
+    o.addComponent<ButtonItemBuy>();
+    UiPanel(o, "Icon", {{0.5f, 0.5f}, {0, 6}, {64, 64}}, {1, 1, 1, 1});
+    UiLabel(o, "Number", {{1, 0}, {-14, 14}, {40, 28}}, "0", 22, kGold);
+    UiPanel(o, "IconLock", {{0.5f, 0.5f}, {}, {96, 96}}, {0.1f, 0.1f, 0.1f, 0.6f}, kSpriteRound);
+    o.setActive(false);
+    page.panelShowBuyItems = &o;
+}
+}  // namespace
+
+void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
+    engine::SceneObject& menu = UiFill(canvas, "ContainUIMenu");
+    page.containUIMenu = &menu;
+    // The whole middle of the screen is the tap-to-play control; drawn first so the buttons lie over it.
+    auto& tap = UiPanel(menu, "ButtonTapToPlay", {{0.5f, 0.5f}, {0, 20}, {480, 580}}, {0, 0, 0, 0});
+    tap.object().addComponent<engine::Button>().bind(page.object(), "ClickPlayGame", true);
+    engine::Text& prompt = UiLabel(menu, "TextTapToPlay", {{0.5f, 0.3f}, {}, {440, 64}}, "", 46, {1, 1, 1, 1});
+    Translate(prompt, "menuTapToPlay");
+    engine::Text& title = UiLabel(menu, "TextTitle", {{0.5f, 1}, {0, -170}, {440, 80}}, "QUINDLE", 64, kGold);
+    title.richText = false;
+    page.textCoins = &Counter(menu, "CoinsMenu", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
+    page.textKeys = &Counter(menu, "KeysMenu", {{1, 1}, {-80, -40}, {130, 48}}, kIconKey);
+    page.textKey = page.textKeys;
+    page.textSkis = &Counter(menu, "SkisMenu", {{1, 1}, {-80, -96}, {130, 48}}, kIconHeadStart);
+    MenuButton(menu, "ButtonHero", -155, "menuHero", page, "ButtonHeroClick");
+    MenuButton(menu, "ButtonTopRun", 0, "menuTopRun", page, "ButtonRankingClick");
+    MenuButton(menu, "ButtonShop", 155, "menuShop", page, "ButtonShopClick");
+}
+
+void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
+    engine::SceneObject& hud = UiFill(canvas, "ContainUIPlay");
+    page.containUIPlay = &hud;
+    page.textCoinPlay = &Counter(hud, "CoinsPlay", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
+    engine::Image& scoreBack = UiPanel(hud, "ScorePlay", {{1, 1}, {-110, -40}, {200, 52}}, kPanel, kSpriteRound);
+    page.textScorePlay = &UiLabel(scoreBack.object(), "Value", {{0.5f, 0.5f}, {}, {190, 52}}, "0000000", 36);
+    page.textXPointPlay = &UiLabel(hud, "XPointPlay", {{1, 1}, {-50, -94}, {80, 40}}, "x1", 32, kGold);
+
+    engine::Image& beat = UiPanel(hud, "PanelHighScoreNow", {{0.5f, 1}, {0, -130}, {230, 64}}, kPanel, kSpriteRound);
+    UiPanel(beat.object(), "Avatar", {{0, 0.5f}, {34, 0}, {52, 52}}, {1, 1, 1, 1}, kIconAvatarNull);
+    UiLabel(beat.object(), "TextHighScore", {{0.5f, 0.5f}, {28, 12}, {160, 26}}, "", 20, kGold);
+    page.textHighScore = &UiLabel(beat.object(), "TextGap", {{0.5f, 0.5f}, {28, -14}, {160, 26}}, "", 22);
+    beat.object().setActive(false);
+    page.panelHighScoreNow = &beat.object();
+
+    engine::Image& guide = UiPanel(hud, "PanelGameGuide", {{0.5f, 0.5f}, {0, 170}, {360, 120}}, kPanel, kSpriteRound);
+    UiLabel(guide.object(), "TextGuide", {{0.5f, 0.5f}, {0, 22}, {340, 44}}, "", 34);
+    UiPanel(guide.object(), "ArrowGuide", {{0.5f, 0.5f}, {0, -30}, {60, 16}}, kGold, kSpriteRound);
+    UiPanel(guide.object(), "IconItemBuy", {{1, 0.5f}, {-30, -30}, {40, 40}}, {1, 1, 1, 1}, kIconHeadStart);
+    guide.object().setActive(false);
+    page.panelGameGuide = &guide.object();
+
+    page.containButtonBuy = &UiGroup(hud, "ContainButtonBuy", {{1, 0}, {-64, 150}, {96, 96}});
+    page.containMesItems = &UiGroup(hud, "ContainMesItems", {{0, 0.5f}, {80, 0}, {140, 400}});
+    page.containEffectAddPoint = &UiGroup(hud, "ContainEffectAddPoint", {{0.5f, 0.5f}, {}, {480, 800}});
+    ItemButtonTemplate(hud, page);
+}
+
+}  // namespace content

@@ -1,0 +1,8 @@
+#pragma once
+// The script commands and dump sections of the main page: "dialogs" (the
+// open dialogs by name) and the autopilot switch.
+namespace engine {
+class Automation;
+}
+
+void AddPageAutomation(engine::Automation& automation);

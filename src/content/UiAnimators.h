@@ -1,0 +1,32 @@
+#pragma once
+// The animators of the main scene, read from content/ui: the main camera's
+// shots with its run-shot follow settings, and the one every dialog shares.
+// A missing or broken file is logged and gives no animator: the camera then
+// follows at once and dialogs open and close without a transition.
+#include <memory>
+
+#include "platform/math/Vec.h"
+
+namespace engine {
+struct AnimatorController;
+}
+
+namespace content {
+
+// The curved world's amounts before the first run drifts them.
+struct CurveSettings {
+    float bendX = 0.6f, bendY = -0.8f, biasX = 20, biasY = 20;
+};
+
+struct CameraShots {
+    std::shared_ptr<const engine::AnimatorController> animator;
+    engine::Vec3 runPosition{0, 5.2f, -8.0f};
+    engine::Vec3 runAngles{16, 0, 0};
+    float timeFollow = 0.25f;
+    CurveSettings curve;
+};
+
+CameraShots LoadCameraShots();
+std::shared_ptr<const engine::AnimatorController> LoadDialogAnimator();
+
+}  // namespace content

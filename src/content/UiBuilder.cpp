@@ -1,0 +1,68 @@
+#include "content/UiBuilder.h"
+
+#include "content/UiSprites.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace content {
+
+engine::SceneObject& UiCanvas(engine::SceneObject& parent, const std::string& name, int sortOrder) {
+    engine::SceneObject& o = parent.createChild(name);
+    o.addComponent<engine::Canvas>().sortOrder = sortOrder;
+    o.addComponent<engine::RectTransform>().fill();
+    return o;
+}
+
+engine::SceneObject& UiGroup(engine::SceneObject& parent, const std::string& name, const UiPlace& place) {
+    engine::SceneObject& o = parent.createChild(name);
+    auto& rt = o.addComponent<engine::RectTransform>();
+    rt.setAnchors(place.anchor, place.anchor);
+    rt.anchoredPosition = place.position;
+    rt.sizeDelta = place.size;
+    return o;
+}
+
+engine::SceneObject& UiFill(engine::SceneObject& parent, const std::string& name) {
+    engine::SceneObject& o = parent.createChild(name);
+    o.addComponent<engine::RectTransform>().fill();
+    return o;
+}
+
+engine::Image& UiPanel(engine::SceneObject& parent, const std::string& name, const UiPlace& place, engine::Color color,
+                       const std::string& sprite) {
+    auto& image = UiGroup(parent, name, place).addComponent<engine::Image>();
+    image.color = color;
+    image.sprite = sprite;
+    return image;
+}
+
+engine::Text& UiLabel(engine::SceneObject& parent, const std::string& name, const UiPlace& place,
+                      const std::string& text, int fontSize, engine::Color color) {
+    auto& label = UiGroup(parent, name, place).addComponent<engine::Text>();
+    label.setText(text);
+    label.font = "A";
+    label.fontSize = fontSize;
+    label.color = color;
+    return label;
+}
+
+engine::Button& UiButton(engine::SceneObject& parent, const std::string& name, const UiPlace& place,
+                         engine::Color color, const std::string& label, const engine::SceneObject& target,
+                         const std::string& operation, engine::Value argument) {
+    engine::Image& background = UiPanel(parent, name, place, color, kSpriteRound);
+    auto& button = background.object().addComponent<engine::Button>();
+    button.bind(target, operation, std::move(argument));
+    if (!label.empty()) {
+        engine::Text& text = UiLabel(background.object(), "Label", {{0.5f, 0.5f}, {}, place.size}, label,
+                                     static_cast<int>(place.size.y * 0.42f));
+        text.wrap = true;
+    }
+    return button;
+}
+
+}  // namespace content

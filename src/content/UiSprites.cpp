@@ -1,0 +1,67 @@
+#include "content/UiSprites.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/TextureGenerator.h"
+
+namespace content {
+namespace {
+constexpr int kIcon = 64;
+
+// A filled disc with a darker rim and a lighter centre mark, as coins and badges look.
+engine::Picture Badge(engine::Color fill, engine::Color rim, engine::Color mark) {
+    engine::Picture p(kIcon, kIcon);
+    const float c = (kIcon - 1) * 0.5f;
+    for (int y = 0; y < kIcon; ++y)
+        for (int x = 0; x < kIcon; ++x) {
+            float d = std::hypot(x - c, y - c) / c;
+            if (d > 1) continue;
+            bool centre = std::fabs(x - c) < kIcon * 0.1f && std::fabs(y - c) < kIcon * 0.28f;
+            p.setPixel(x, y, d > 0.82f ? rim : (centre ? mark : fill));
+        }
+    return p;
+}
+
+// A key: a ring and a shaft with two teeth.
+engine::Picture Key() {
+    engine::Picture p(kIcon, kIcon);
+    const engine::Color gold{1, 0.8f, 0.2f, 1};
+    for (int y = 0; y < kIcon; ++y)
+        for (int x = 0; x < kIcon; ++x) {
+            float d = std::hypot(x - 18.0f, y - 40.0f);
+            bool ring = d < 14 && d > 7;
+            bool shaft = y >= 37 && y <= 43 && x >= 28 && x <= 58;
+            bool teeth = (x >= 46 && x <= 50 && y >= 28 && y < 37) || (x >= 53 && x <= 57 && y >= 30 && y < 37);
+            if (ring || shaft || teeth) p.setPixel(x, y, gold);
+        }
+    return p;
+}
+
+// A play mark: a white triangle pointing right.
+engine::Picture PlayMark() {
+    engine::Picture p(kIcon, kIcon);
+    for (int y = 8; y < kIcon - 8; ++y) {
+        int half = std::min(y - 8, kIcon - 9 - y);
+        for (int x = 16; x <= 16 + half * 3 / 2 && x < kIcon; ++x) p.setPixel(x, y, {1, 1, 1, 1});
+    }
+    return p;
+}
+}  // namespace
+
+void AddUiSprites(engine::World& world) {
+    engine::SpriteLibrary& sprites = engine::SpriteLibrary::of(world);
+    if (sprites.find(kSpriteRound)) return;
+    sprites.add(kSpriteRound, engine::textures::roundedRect(96, 96, 22, {1, 1, 1, 1}));
+    sprites.add(kSpriteDisc, engine::textures::radial(128, {1, 1, 1, 1}, {1, 1, 1, 1}));
+    sprites.add(kSpriteBackdrop, engine::textures::verticalGradient(8, 256, {0.10f, 0.42f, 0.85f, 1}, {0.03f, 0.10f, 0.30f, 1}));
+    sprites.add(kIconCoin, Badge({1, 0.78f, 0.1f, 1}, {0.85f, 0.55f, 0.05f, 1}, {1, 0.95f, 0.6f, 1}));
+    sprites.add(kIconKey, Key());
+    sprites.add(kIconHeadStart, Badge({0.2f, 0.65f, 1, 1}, {0.05f, 0.3f, 0.7f, 1}, {1, 1, 1, 1}));
+    sprites.add(kIconScoreBooster, Badge({0.95f, 0.3f, 0.6f, 1}, {0.6f, 0.1f, 0.35f, 1}, {1, 1, 1, 1}));
+    sprites.add(kIconVideo, PlayMark());
+    sprites.add(kIconAvatarNull, Badge({0.75f, 0.78f, 0.82f, 1}, {0.45f, 0.48f, 0.52f, 1}, {0.95f, 0.95f, 0.95f, 1}));
+}
+
+}  // namespace content

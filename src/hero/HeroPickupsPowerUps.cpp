@@ -1,0 +1,196 @@
+// The timed power-ups and flights of HeroPickups: the hoverboard, their ends,
+// the flying effect and which flight gives way to which.
+#include "core/Modules.h"
+#include "hero/HeroMoves.h"
+#include "hero/HeroPickups.h"
+#include "hero/SkisController.h"
+#include "platform/particles/ParticleEmitter.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/AllLanguages.h"
+
+namespace {
+
+constexpr float kRemoveGuideSeconds = 1.0f;
+constexpr size_t kIconSkis = 0, kIconRocket = 3, kIconCable = 5;
+
+void SetFlyParticles(bool on) {
+    engine::SceneObject* o = Modules::Resolve(Modules::parSpeedFly);
+    auto* particles = o ? o->getComponentInChildren<engine::ParticleEmitter>(true) : nullptr;
+    if (!particles) return;
+    if (on)
+        particles->play();
+    else
+        particles->stop();
+}
+
+void SetGuideText(std::string_view table) {
+    engine::SceneObject* guide = Modules::Resolve(Modules::panelGameGuide);
+    engine::SceneObject* text = guide ? guide->findDescendant("TextGuide") : nullptr;
+    if (auto* t = text ? text->getComponent<engine::Text>() : nullptr)
+        t->setText(AllLanguages::Instance().Text(table, Modules::indexLanguage));
+}
+
+}  // namespace
+
+// The tutorial's hoverboard step takes the double tap for itself.
+bool HeroPickups::GuideTakesDoubleTap() {
+    if (Modules::gameGuide != "YES") return false;
+    if (Modules::stepGuide != 4) return Modules::stepGuide != 5;
+    Modules::stepGuide = 5;
+    if (Modules::totalHeadStart < 1) {
+        SetGuideText("playBeginMove");
+        Modules::gameGuide = "NO";
+        Modules::SaveGameGuide();
+        invoke("RemoveGuide", kRemoveGuideSeconds);
+    } else {
+        Modules::SetAllowHoverbike(true);
+        SetGuideText("playUseHoverbike");
+        engine::SceneObject* guide = Modules::Resolve(Modules::panelGameGuide);
+        engine::SceneObject* icon = guide ? guide->findDescendant("IconItemBuy") : nullptr;
+        if (auto* image = icon ? icon->getComponent<engine::Image>() : nullptr) image->setEnabled(true);
+    }
+    return true;
+}
+
+void HeroPickups::RemoveGuide() {
+    if (engine::SceneObject* page = Modules::Resolve(Modules::containMainGame))
+        if (engine::SceneObject* camera = page->findChild("MainCamera")) camera->sendMessage("RemoveGuide");
+}
+
+void HeroPickups::UseSkis() {
+    using M = Modules;
+    if (M::statusGame != StatusGame::play || M::useBonus || M::useSkis) return;
+    if (M::useRocket || M::useJumper || M::useCable || M::totalSkis < 1) return;
+    if (GuideTakesDoubleTap()) return;
+    M::PlayAudioClipFree(M::audioUpSkis);
+    ShowTimerBar(TypeItems::hoverboard, kIconSkis);
+    M::useSkis = true;
+    M::totalSkis -= 1;
+    M::SaveSkis();
+    const engine::SceneObject* skis = MySkis();
+    engine::SceneObject* model = M::SetModelUseItem(&object(), M::codeHeroUse, skis, "Skis", true);
+    skisNow = model ? model->handle() : engine::Handle{};
+    auto* info = skis ? skis->getComponent<SkisController>() : nullptr;
+    if (!info || info->aniCallSkis.empty()) Moves().RemoveSpeedSlow();
+    Moves().PowerUpAnimation(TypeItems::hoverboard, true);
+    Moves().ResetDown(false, false);
+}
+
+void HeroPickups::RemoveSkisItem(bool setAni) {
+    Modules::useSkis = false;
+    RemoveModel("Skis");
+    skisNow = {};
+    if (setAni) Moves().PowerUpAnimation(TypeItems::hoverboard, false);
+    Moves().ResetDown(false, false);
+}
+
+void HeroPickups::RemovePowerItem() {
+    Modules::usePower = false;
+    RemoveModel("ShoeLeft");
+    RemoveModel("ShoeRight");
+}
+
+void HeroPickups::RemoveMagnetItem(bool setAni) {
+    Modules::useMagnet = false;
+    RemoveModel("Magnet");
+    if (!setAni) return;
+    Moves().PowerUpAnimation(TypeItems::magnet, false);
+    Moves().ResetDown(false, false);
+}
+
+void HeroPickups::RemoveXPointItem() {
+    if (Modules::useXPoint) {
+        Modules::xPointPlayer -= Modules::numberXpoint;
+        UpdateXPoint();
+    }
+    Modules::useXPoint = false;
+}
+
+void HeroPickups::RunFlight(TypeItems codeItem, float pointXItems) {
+    if (codeItem == TypeItems::jetpack) AttachModel(Modules::itemRocket, "Rocket", false);
+    if (codeItem == TypeItems::hoverbike) AttachModel(Modules::itemCable, "Cable", false);
+    SetLaneFollowItem(pointXItems);
+    Modules::distanceEnemy = 2;
+    if (codeItem == TypeItems::jetpack) {
+        Modules::useRocket = true;
+        ShowTimerBar(codeItem, kIconRocket);
+    } else if (codeItem == TypeItems::hoverbike) {
+        Modules::useCable = true;
+        ShowTimerBar(codeItem, kIconCable);
+    } else {
+        Modules::useJumper = true;
+    }
+    // The other flights end first: ending one switches the flying effect off,
+    // and the new flight must keep its own.
+    StartFlight(codeItem);
+    CreateEffectItemFly(codeItem == TypeItems::trampoline ? 0.75f : 1.0f);
+    Moves().JumpHero();
+}
+
+void HeroPickups::StartFlight(TypeItems codeItem) {
+    using M = Modules;
+    if (codeItem != TypeItems::hoverbike) RemoveProgress(TypeItems::hoverbike);
+    if (codeItem != TypeItems::jetpack) RemoveProgress(TypeItems::jetpack);
+    HideSkisForFlight();
+    if (codeItem == TypeItems::trampoline) {
+        if (M::useCable) RemoveCableItem(false);
+        if (M::useRocket) RemoveRocketItem(false);
+        Moves().ResetDown(false, false);
+    } else {
+        bool jetpack = codeItem == TypeItems::jetpack;
+        bool& other = jetpack ? M::useCable : M::useRocket;
+        if (other) {
+            other = false;
+            RemoveModel(jetpack ? "Cable" : "Rocket");
+        }
+        M::useJumper = false;
+    }
+    Moves().PowerUpAnimation(codeItem, true);
+}
+
+void HeroPickups::HideSkisForFlight() {
+    if (engine::SceneObject* skis = Modules::HideModelUseItem(&object(), "Skis")) skisHide = skis->handle();
+}
+
+void HeroPickups::RemoveRocketItem(bool setAni) {
+    Modules::useRocket = false;
+    RemoveModel("Rocket");
+    if (setAni) Moves().PowerUpAnimation(TypeItems::jetpack, false);
+    RemoveEffectItemFly();
+}
+
+void HeroPickups::RemoveJumperItem(bool setAni) {
+    Modules::useJumper = false;
+    if (setAni) Moves().PowerUpAnimation(TypeItems::trampoline, false);
+    RemoveEffectItemFly();
+}
+
+void HeroPickups::RemoveCableItem(bool setAni) {
+    Modules::useCable = false;
+    RemoveModel("Cable");
+    if (setAni) Moves().PowerUpAnimation(TypeItems::hoverbike, false);
+    RemoveEffectItemFly();
+}
+
+void HeroPickups::CreateEffectItemFly(float speedMore) {
+    Modules::speedAddMoreUse = Modules::speedAddUseRocket * speedMore;
+    SetFlyParticles(true);
+    Moves().SetCatchWidth(2);
+}
+
+void HeroPickups::RemoveEffectItemFly() {
+    Modules::speedAddMoreUse = 1.0f;
+    SetFlyParticles(false);
+    Moves().SetCatchWidth(1);
+}
+
+void HeroPickups::ResetItemUse() {
+    for (const char* name : {"Skis", "ShoeLeft", "ShoeRight", "Magnet", "Rocket", "Parasol", "Cable"}) RemoveModel(name);
+    skisNow = skisHide = {};
+    if (Modules::useXPoint) {
+        Modules::xPointPlayer -= Modules::numberXpoint;
+        UpdateXPoint();
+    }
+}

@@ -1,0 +1,117 @@
+// The main page's touch and key input: swipes and double taps become hero
+// moves during a run; the back key pauses a run or opens the settings.
+#include <cmath>
+
+#include "core/Modules.h"
+#include "platform/input/KeyCommands.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/UiSystem.h"
+#include "ui/PageMainGame.h"
+
+void PageMainGame::onEnable() {
+    if (auto* ui = world().system<engine::UiSystem>())
+        keySubscription_ = ui->keyCommands().subscribe(
+            [this](engine::KeyCommand c) { return HandleKeyCommand(static_cast<int>(c)); });
+}
+
+void PageMainGame::onDisable() {
+    InputButtonUp();
+    if (auto* ui = world().system<engine::UiSystem>(); ui && keySubscription_) ui->keyCommands().unsubscribe(keySubscription_);
+    keySubscription_ = 0;
+}
+
+void PageMainGame::UpdateValueSensitivity() {
+    float delta = static_cast<float>(std::nearbyint(2.0 * (50 - Modules::valueSensitivity) / 10.0));
+    minSwipeDistY = originSwipeDistY + delta;
+    minSwipeDistX = originSwipeDistX + delta;
+}
+
+engine::Vec2 PageMainGame::PointerPosition() const { return world().input().pointerPosition(); }
+
+void PageMainGame::HandlePointer() {
+    engine::Input& input = world().input();
+    if (world().time().timeScale() == 0) {
+        InputButtonUp();
+        return;
+    }
+    // The run's input surface lies under the HUD: presses on buttons stay theirs.
+    bool surface = containUIPlay && containUIPlay->activeInHierarchy() && CheckNoMessageShow();
+    auto* ui = world().system<engine::UiSystem>();
+    if (!surface || (ui && ui->pointerOverUi())) {
+        if (input.pointerReleased()) InputButtonUp();
+        return;
+    }
+    if (input.pointerPressed()) InputButtonDown();
+    if (input.pointerHeld()) InputButtonStay();
+    if (input.pointerReleased()) InputButtonUp();
+}
+
+void PageMainGame::InputButtonDown() {
+    engine::Vec2 p = PointerPosition();
+    engine::Vec2 screen = world().input().screenSize();
+    float radius = screen.x / Modules::KTCScenes.x * 10;
+    if ((p - oldTap).length() <= radius) {
+        if (engine::SceneObject* hero = Modules::Resolve(Modules::mainCharacter)) hero->sendMessage("UseSkis");
+        oldTap = {-1000, -1000};
+    } else {
+        oldTap = p;
+        invoke("ResetDoubleTap", kDoubleTapTime);
+    }
+    startPos = p;
+    firstSwipe = true;
+}
+
+void PageMainGame::InputButtonStay() {
+    if (!firstSwipe) return;
+    engine::Vec2 p = PointerPosition();
+    engine::Vec2 screen = world().input().screenSize();
+    float dx = std::fabs(p.x - startPos.x), dy = std::fabs(p.y - startPos.y);
+    if (dx > dy) {
+        if (dx <= minSwipeDistX * screen.x / Modules::KTCScenes.x) return;
+        if (p.x > startPos.x) SendSwipe("right", "MoveRight");
+        else SendSwipe("left", "MoveLeft");
+    } else {
+        if (dy <= minSwipeDistY * screen.y / Modules::KTCScenes.y) return;
+        if (p.y > startPos.y) SendSwipe("up", "MoveUp");
+        else SendSwipe("down", "MoveDown");
+    }
+}
+
+void PageMainGame::SendSwipe(const char* direction, const char* operation) {
+    bool checkMoreMove = oldSwipe.empty();
+    oldSwipe = direction;
+    firstSwipe = false;
+    if (engine::SceneObject* hero = Modules::Resolve(Modules::mainCharacter)) hero->sendMessage(operation, checkMoreMove);
+}
+
+void PageMainGame::InputButtonUp() {
+    firstSwipe = false;
+    oldSwipe.clear();
+}
+
+void PageMainGame::ResetDoubleTap() { oldTap = {-1000, -1000}; }
+
+bool PageMainGame::HandleKeyCommand(int command) {
+    auto c = static_cast<engine::KeyCommand>(command);
+    if (c == engine::KeyCommand::Back) {
+        if (!CheckNoMessageShow()) return false;
+        if (Modules::statusGame == StatusGame::play) ButtonPauseGameClick();
+        else if (Modules::statusGame == StatusGame::menu && containUIMenu && containUIMenu->activeInHierarchy())
+            ButtonSettingClick();
+        return true;
+    }
+    // Keys stand for the swipes and the double tap, only where the touch surface takes them.
+    if (!containUIPlay || !containUIPlay->activeInHierarchy() || !CheckNoMessageShow() || world().time().timeScale() == 0)
+        return false;
+    engine::SceneObject* hero = Modules::Resolve(Modules::mainCharacter);
+    if (!hero) return false;
+    switch (c) {
+        case engine::KeyCommand::SwipeLeft: hero->sendMessage("MoveLeft", true); return true;
+        case engine::KeyCommand::SwipeRight: hero->sendMessage("MoveRight", true); return true;
+        case engine::KeyCommand::SwipeUp: hero->sendMessage("MoveUp", true); return true;
+        case engine::KeyCommand::SwipeDown: hero->sendMessage("MoveDown", true); return true;
+        case engine::KeyCommand::DoubleTap: hero->sendMessage("UseSkis"); return true;
+        default: return false;
+    }
+}
