@@ -41,6 +41,12 @@ float HeroController::CallAniMenu(const ClipName& clip, float speedAni, bool loo
     return aniHero->clipLength(clip) / speedAni;
 }
 
+void HeroController::PlayStartClip(float seconds) {
+    float length = aniHero ? aniHero->clipLength(clips.aniOhNoMenu) : 0;
+    if (length <= 0 || seconds <= 0) return;
+    CallAniMenu(clips.aniOhNoMenu, length / seconds, false);
+}
+
 bool HeroController::CheckAniRunBasic() const { return InRange(mesAniRunNow, kRunFirst, kRunLast); }
 
 bool HeroController::CheckAniAllowReturnRun() const { return !InRange(mesAniRunNow, kJumpFirst, kFallLast); }

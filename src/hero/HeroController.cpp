@@ -21,6 +21,7 @@ void HeroController::RegisterOperations(engine::Operations<HeroController>& ops)
     ops.add("MoveDown", &HeroController::MoveDown);
     ops.add("ReStart", &HeroController::ReStart);
     ops.add("SetupShowMenu", &HeroController::SetupShowMenu);
+    ops.add("CallAniMenu", &HeroController::PlayStartClip);
     ops.add("UpdateFarEnemy", &HeroController::UpdateFarEnemy);
     ops.add("ShowBoxSaveMe", &HeroController::ShowBoxSaveMe);
     ops.add("ShowPanelCrack", &HeroController::ShowPanelCrack);
@@ -38,6 +39,8 @@ void HeroController::onStart() {
         originPointY = myCollider->transform().localPosition().y;
     }
     if (onlyShowMenu == 0) HeroGroundService::Instance().Serve(this);
+    // Standing on the track in the menu until a run starts.
+    if (ClipFinished()) CallAniMenu(clips.aniIdleMenu, 1.0f, true);
 }
 
 void HeroController::onDetach() { HeroGroundService::Instance().Forget(this); }

@@ -65,6 +65,8 @@ public:
     void CallAniNew(const ClipName& clip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,
                     float maxSpeed);
     float CallAniMenu(const ClipName& clip, float speedAni, bool loopAni);
+    // The surprised start pose, fitted to the `seconds` the menu's start animation takes.
+    void PlayStartClip(float seconds);
     bool CheckAniRunBasic() const;
     bool CheckAniAllowReturnRun() const;
     bool CheckAniAllowJump() const;
