@@ -106,6 +106,7 @@ TEST_P(DoubleTap, NeedsTheSecondTapSoonAndNear) {
     world.input().pushPointerDown(p + engine::Vec2{GetParam().offset, 0});
     Frames(1);
     EXPECT_EQ(Modules::useSkis, GetParam().hoverboard);
+    EXPECT_EQ(hero->typeAniRun, GetParam().hoverboard ? TypeAniRun::runSkis : TypeAniRun::runNormal);
 }
 INSTANTIATE_TEST_SUITE_P(Timing, DoubleTap,
                          ::testing::Values(TapCase{0.2, 0, true}, TapCase{0.3, 0, false}, TapCase{0.2, 22, true},

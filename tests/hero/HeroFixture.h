@@ -4,6 +4,8 @@
 // running, with the page reading the pointer. Modules starts at its defaults, tutorial off.
 #include <gtest/gtest.h>
 
+#include "../core/ModulesFixture.h"
+
 #include "content/HeroTemplate.h"
 #include "content/TrackSetup.h"
 #include "core/Modules.h"
@@ -20,15 +22,10 @@
 #include "track/BarrierInformation.h"
 #include "ui/PageMainGame.h"
 
-class HeroFixture : public ::testing::Test {
+class HeroFixture : public ModulesFixture {
 protected:
     void SetUp() override {
-        static const engine::Json start = [] {
-            engine::Json j = engine::Json::object();
-            ModulesFields().writeAll(j);
-            return j;
-        }();
-        ModulesFields().readAll(start);
+        ModulesFixture::SetUp();
         Modules::gameGuide = "NO";
         engine::Random::global().seed(7);
         world.makeCurrent();
@@ -58,6 +55,7 @@ protected:
     void TearDown() override {
         Modules::mainCharacter = {};
         Modules::listHeroUse.clear();
+        ModulesFixture::TearDown();
     }
 
     engine::SceneObject& Box(const char* name, engine::Vec3 centre, engine::Vec3 size) {

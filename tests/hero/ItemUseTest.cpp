@@ -1,6 +1,9 @@
 // What other parts ask of the hero: the ground under it for the track, the
 // revive offer during a race, the ascent's pace.
+#include <algorithm>
+
 #include "HeroFixture.h"
+#include "hero/HeroPickups.h"
 #include "hero/HeroServices.h"
 #include "platform/core/ServiceSlot.h"
 
@@ -45,5 +48,26 @@ TEST_F(ItemUse, TheAscentSlowsByTheFrameCount) {
     EXPECT_LT(hero->timeBeginJump, 1.5f);
     Frames(1);
     EXPECT_FLOAT_EQ(hero->timeBeginJump, 1.5f);
+}
+}  // namespace
+
+namespace {
+TEST_F(ItemUse, AJetpackPickupLiftsTheHeroAndItsEndBringsItDown) {
+    // Without a timer bar to hold it up, the flight ends at the top of its climb.
+    auto* pickups = heroObject->getComponent<HeroPickups>();
+    ASSERT_NE(pickups, nullptr);
+    pickups->RunFunctionItem(TypeItems::jetpack, 0, false);
+    EXPECT_EQ(hero->typeAniRun, TypeAniRun::runRocket);
+    float top = 0;
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        top = std::max(top, Position().y);
+    }
+    EXPECT_NEAR(top, hero->jumpRocketHeight, 0.01f);
+    world.advance(3.0);
+    EXPECT_FALSE(Modules::useRocket);
+    EXPECT_EQ(hero->typeAniRun, TypeAniRun::runNormal);
+    EXPECT_NEAR(Position().y, 0.0f, 0.05f);
+    EXPECT_EQ(hero->statusHero, StatusHero::run);
 }
 }  // namespace
