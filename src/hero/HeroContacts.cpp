@@ -12,6 +12,8 @@
 #include "hero/PanelShowUseItem.h"
 #include "hero/HeroSound.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/core/Log.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
@@ -132,6 +134,8 @@ void HeroController::ReactToContact(TypeCollider side, const BarrierInformation*
             if (Modules::useSkis) {
                 RebornSkis();
             } else if (barrier) {
+                engine::logDebug("hero ran into '{}' at x {:.2f}, y {:.2f}: crash", barrier->object().name(),
+                                 Position().x, Position().y);
                 PlayHeroSound(Modules::audioColliderDie);
                 ColliderWithBarrier(barrier->typeFalling);
             }
