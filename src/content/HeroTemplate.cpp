@@ -49,7 +49,10 @@ engine::SceneObject& BuildModel(engine::SceneObject& hero) {
     Shape(spine, engine::primitives::capsule(0.42f, 1.1f), shirt, {0, 0.45f, 0});
     engine::SceneObject& head = Bone(spine, "Head", {0, 1.05f, 0});
     Shape(head, engine::primitives::sphere(0.33f), skin, {0, 0.3f, 0});
-    Shape(head, engine::primitives::cylinder(0.35f, 0.15f), cap, {0, 0.55f, -0.05f});
+    Shape(head, engine::primitives::cylinder(0.35f, 0.15f), cap, {0, 0.55f, 0});
+    Shape(head, engine::primitives::box({0.5f, 0.06f, 0.3f}), cap, {0, 0.52f, 0.38f});  // the brim, forward
+    const engine::Color eye{0.1f, 0.1f, 0.15f, 1};
+    for (float eyeX : {-0.12f, 0.12f}) Shape(head, engine::primitives::sphere(0.055f, 8, 6), eye, {eyeX, 0.36f, 0.29f});
     for (float sideX : {-1.0f, 1.0f}) {
         bool left = sideX < 0;
         engine::SceneObject& arm = Bone(spine, left ? "ArmLeft" : "ArmRight", {0.55f * sideX, 0.85f, 0});

@@ -3,6 +3,7 @@
 // a roll) when a one-shot clip has finished.
 #include "core/Modules.h"
 #include "hero/HeroController.h"
+#include "hero/HeroPickups.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Random.h"
 
@@ -68,7 +69,8 @@ void HeroController::ReturnRunBasic() {
         case StatusGame::flyScene:
             if (mesAniRunNow == TypeAniRun::balloonUp) {
                 CallAniNew(clips.aniDriver, TypeAniRun::balloonDriver, true, 1, 0, Modules::maxSpeedAni);
-                invoke("ResetTelopertState", 0.35f);
+                // The teleport to the new scene belongs to the power-ups.
+                if (HeroPickups* pickups = Pickups()) pickups->invoke("ResetTelopertState", 0.35f);
             } else if (mesAniRunNow == TypeAniRun::balloonDown && ClipFinished()) {
                 SetReturnRunBasic(true);
                 Modules::statusGame = StatusGame::play;
