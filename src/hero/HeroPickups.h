@@ -21,6 +21,8 @@ public:
     std::string_view typeName() const override { return "HeroPickups"; }
     static void RegisterOperations(engine::Operations<HeroPickups>& ops);
     void onAttach() override;
+    // A hero replaced mid-flight leaves no speed lines running.
+    void onDetach() override { RemoveEffectItemFly(); }
     void onTriggerEnter(engine::Collider& other) override;
 
     void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
