@@ -12,14 +12,10 @@ void waitUntil(engine::Automation& a, const engine::ScriptLine& line) {
     std::optional<StatusGame> state = line.argCount() == 2 ? engine::enumFromName<StatusGame>(line.arg(0)) : std::nullopt;
     float seconds = 0;
     if (!state || !engine::parseTextFloat(line.arg(1), seconds) || seconds < 0) return a.usageError(line);
-    int64_t limit = a.clock().frames() + a.clock().framesFor(seconds);
-    while (Modules::statusGame != *state) {
-        if (a.clock().frames() >= limit)
-            return a.fail(engine::Automation::kExitExpectationFailed,
-                          lineRef(line) + "statusGame is still " + std::string(engine::enumName(Modules::statusGame)) +
-                              ", not " + std::string(line.arg(0)) + ", after " + std::string(line.arg(1)) + " s");
-        if (!a.advanceFrames(1)) return;
-    }
+    WaitUntilDone(a, line, seconds, [&] { return Modules::statusGame == *state; }, [&] {
+        return "statusGame is still " + std::string(engine::enumName(Modules::statusGame)) + ", not " +
+               std::string(line.arg(0)) + ", after " + std::string(line.arg(1)) + " s";
+    });
 }
 
 void setField(engine::Automation& a, const engine::ScriptLine& line) {
@@ -60,6 +56,15 @@ void dumpPage(engine::Json& out) {
     if (anyPage) out["page"] = nullptr;
 }
 }  // namespace
+
+void WaitUntilDone(engine::Automation& a, const engine::ScriptLine& line, float seconds,
+                   const std::function<bool()>& done, const std::function<std::string()>& why) {
+    int64_t limit = a.clock().frames() + a.clock().framesFor(seconds);
+    while (!done()) {
+        if (a.clock().frames() >= limit) return a.fail(engine::Automation::kExitExpectationFailed, lineRef(line) + why());
+        if (!a.advanceFrames(1)) return;
+    }
+}
 
 void AddGameAutomation(engine::Automation& a) {
     a.addCommand("wait-until", "wait-until STATE SECONDS (STATE: menu, start, play, pause, flyScene, over, bonusEffect, stop)",

@@ -1,5 +1,6 @@
 #include "content/MainScene.h"
 
+#include "content/RunFeedbackViews.h"
 #include "content/TrackSetup.h"
 #include "content/UiAnimators.h"
 #include "content/UiBuilder.h"
@@ -62,6 +63,7 @@ engine::SceneObject& MainCamera(engine::SceneObject& rig) {
 
 void BuildMainScene(engine::World& world) {
     AddUiSprites(world);
+    AddPowerUpIcons(world);
     Lighting(world);
     engine::SceneObject& mainRoot = world.createObject("ContainMainGame");
     engine::SceneObject& rig = mainRoot.createChild("CamContent");

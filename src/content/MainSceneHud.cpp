@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/MainScene.h"
+#include "content/RunFeedbackViews.h"
 #include "content/UiBuilder.h"
 #include "content/UiSprites.h"
 #include "platform/scene/SceneObject.h"
@@ -98,6 +99,7 @@ void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
     page.containMesItems = &UiGroup(hud, "ContainMesItems", {{0, 0.5f}, {80, 0}, {140, 400}});
     page.containEffectAddPoint = &UiGroup(hud, "ContainEffectAddPoint", {{0.5f, 0.5f}, {}, {480, 800}});
     ItemButtonTemplate(hud, page);
+    BuildRunFeedbackViews(hud, page);
 }
 
 }  // namespace content

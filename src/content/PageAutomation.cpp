@@ -1,6 +1,8 @@
 #include "content/PageAutomation.h"
 
+#include "content/GameAutomation.h"
 #include "content/GameBootstrap.h"
+#include "platform/core/FieldTable.h"
 #include "hero/AutoPilot.h"
 #include "platform/automation/Automation.h"
 #include "platform/scene/SceneObject.h"
@@ -20,6 +22,21 @@ void autoplay(engine::Automation& a, const engine::ScriptLine& line) {
     if (AutoPilot* bot = FindAutoPilot(a.world())) bot->setEnabled(line.arg(0) == "on");
 }
 
+bool DialogOpen(std::string_view name) {
+    PageMainGame* page = PageMainGame::Find();
+    if (!page) return false;
+    for (const std::string& open : page->OpenDialogNames())
+        if (open == name) return true;
+    return false;
+}
+
+void waitDialog(engine::Automation& a, const engine::ScriptLine& line) {
+    float seconds = 0;
+    if (line.argCount() != 2 || !engine::parseTextFloat(line.arg(1), seconds) || seconds < 0) return a.usageError(line);
+    WaitUntilDone(a, line, seconds, [&] { return DialogOpen(line.arg(0)); },
+                  [&] { return std::string(line.arg(0)) + " did not open within " + std::string(line.arg(1)) + " s"; });
+}
+
 // The open dialogs of the main page by name, and what the track shows.
 void dumpPage(engine::Json& out) {
     PageMainGame* page = PageMainGame::Find();
@@ -27,6 +44,8 @@ void dumpPage(engine::Json& out) {
     engine::Json open = engine::Json::array();
     for (const std::string& name : page->OpenDialogNames()) open.push_back(name);
     out["dialogs"] = open;
+    engine::Vec3 eye = page->transform().position();
+    out["camera"] = {eye.x, eye.y, eye.z};
     auto* terrain = page->object().getComponent<TerrainController>();
     if (!terrain) return;
     engine::Json codes = engine::Json::array();
@@ -37,6 +56,8 @@ void dumpPage(engine::Json& out) {
 
 void AddPageAutomation(engine::Automation& a) {
     a.addCommand("autoplay", "autoplay on|off", autoplay);
+    a.addCommand("wait-dialog", "wait-dialog NAME SECONDS (NAME: mesSaveMeBox, mesNotEnoughKey, bonusFirstBox, ...)",
+                 waitDialog);
     a.addDumpProvider(dumpPage);
     a.addDumpProvider([&a](engine::Json& out) {
         AutoPilot* bot = FindAutoPilot(a.world());

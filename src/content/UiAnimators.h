@@ -20,8 +20,8 @@ struct CurveSettings {
 
 struct CameraShots {
     std::shared_ptr<const engine::AnimatorController> animator;
-    engine::Vec3 runPosition{0, 5.2f, -8.0f};
-    engine::Vec3 runAngles{16, 0, 0};
+    engine::Vec3 runPosition{0, 6.0f, -10.5f};
+    engine::Vec3 runAngles{15, 0, 0};
     float timeFollow = 0.25f;
     CurveSettings curve;
 };

@@ -24,6 +24,18 @@ engine::Picture Badge(engine::Color fill, engine::Color rim, engine::Color mark)
     return p;
 }
 
+// A plain white disc with a soft rim, tinted per use (the revive countdown).
+engine::Picture Disc(int size) {
+    engine::Picture p(size, size);
+    const float c = (size - 1) * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float edge = c - std::hypot(x - c, y - c);  // pixels inside the rim
+            if (edge > 0) p.setPixel(x, y, {1, 1, 1, std::min(1.0f, edge)});
+        }
+    return p;
+}
+
 // A key: a ring and a shaft with two teeth.
 engine::Picture Key() {
     engine::Picture p(kIcon, kIcon);
@@ -54,7 +66,7 @@ void AddUiSprites(engine::World& world) {
     engine::SpriteLibrary& sprites = engine::SpriteLibrary::of(world);
     if (sprites.find(kSpriteRound)) return;
     sprites.add(kSpriteRound, engine::textures::roundedRect(96, 96, 22, {1, 1, 1, 1}));
-    sprites.add(kSpriteDisc, engine::textures::radial(128, {1, 1, 1, 1}, {1, 1, 1, 1}));
+    sprites.add(kSpriteDisc, Disc(128));
     sprites.add(kSpriteBackdrop, engine::textures::verticalGradient(8, 256, {0.10f, 0.42f, 0.85f, 1}, {0.03f, 0.10f, 0.30f, 1}));
     sprites.add(kIconCoin, Badge({1, 0.78f, 0.1f, 1}, {0.85f, 0.55f, 0.05f, 1}, {1, 0.95f, 0.6f, 1}));
     sprites.add(kIconKey, Key());

@@ -51,6 +51,11 @@ void AutoPilot::StartNextRun() {
         world().input().pushPointerUp(centre);
         return;
     }
+    // The welcome bonus after the first run: taken, as everybody does.
+    if (engine::SceneObject* bonus = Modules::Resolve(Modules::bonusFirstBox); bonus && bonus->activeInHierarchy()) {
+        bonus->sendMessage("ButtonCloseBox");
+        return;
+    }
     // After a run: the page that follows it starts the next one.
     for (const char* name : kResultRoots)
         if (engine::SceneObject* root = world().find(name))
@@ -102,23 +107,24 @@ float AutoPilot::NearestIn(int lane, const std::vector<Obstacle>& ahead, float f
 
 AutoPilot::Move AutoPilot::Decide(int lane, float speed, const std::vector<Obstacle>& ahead) const {
     const Obstacle* threat = FirstIn(lane, ahead, 0.0f);
-    if (!threat || threat->nearZ > speed * reactionTime) return Move::None;
-    // A free neighbour lane beats a jump: it also passes what cannot be jumped.
-    Move best = Move::None;
-    float bestRoom = threat->nearZ;
-    for (int side : {-1, 1}) {
-        int next = lane + side;
-        if (next < -1 || next > 1) continue;
-        float room = NearestIn(next, ahead, -kBehindReach);
-        if (room > bestRoom + 2) {
-            bestRoom = room;
-            best = side < 0 ? Move::Left : Move::Right;
-        }
+    if (!threat || threat->nearZ > speed * planTime) return Move::None;
+    // The freest lane the hero can reach: a neighbour, or the far lane when the middle stays clear long enough to cross.
+    float room[3];
+    for (int l = -1; l <= 1; ++l) room[l + 1] = NearestIn(l, ahead, -kBehindReach);
+    int best = lane;
+    for (int l = -1; l <= 1; ++l) {
+        if (l == lane) continue;
+        bool reachable = std::abs(l - lane) == 1 || room[1] > speed * crossTime;
+        if (reachable && room[l + 1] > room[best + 1] + 2) best = l;
     }
-    if (best != Move::None && bestRoom > speed * reactionTime) return best;
-    if (threat->top <= jumpableHeight) return Move::Up;
+    Move toBest = best < lane ? Move::Left : (best > lane ? Move::Right : Move::None);
+    // A freer lane beats a jump: it also passes what cannot be jumped. Plan it early.
+    if (toBest != Move::None && room[best + 1] > threat->nearZ + speed * 0.3f) return toBest;
+    if (threat->nearZ > speed * reactionTime) return Move::None;
+    // Under a bar rather than into it: a bar low enough to jump is also high enough to hit mid-jump.
     if (threat->bottom >= rollableBottom) return Move::Down;
-    return best;
+    if (threat->top <= jumpableHeight) return Move::Up;
+    return toBest;
 }
 
 void AutoPilot::Inject(Move move) {

@@ -31,7 +31,9 @@ public:
     Move Decide(int lane, float speed, const std::vector<Obstacle>& ahead) const;
 
     float laneSpacing = 5;     // units between lane centres
-    float reactionTime = 0.42f; // seconds ahead at which the bot acts
+    float reactionTime = 0.42f; // seconds ahead at which the bot jumps or rolls
+    float planTime = 1.1f;      // seconds ahead at which it looks for a freer lane
+    float crossTime = 0.6f;     // the middle lane must stay clear this long to cross it
     float jumpableHeight = 3.6f;
     float rollableBottom = 1.4f;
     float heroHalfWidth = 0.7f;

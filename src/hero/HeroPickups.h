@@ -62,7 +62,6 @@ public:
 
     static constexpr float kPopupSeconds = 0.3f;
     static constexpr float kGateSeconds = 2.0f;
-    static constexpr float kGateFollowTime = 0.5f;
     static constexpr float kBonusCheckSeconds = 0.1f;
     static constexpr float kCeilingCheckSeconds = 0.5f;
     static constexpr float kBonusDropForce = 7.0f;

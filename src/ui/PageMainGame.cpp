@@ -96,6 +96,8 @@ void PageMainGame::RegisterInModules() const {
 }
 
 void PageMainGame::onStart() {
+    // A page outside a main scene (a test's input fixture) only reads the input.
+    if (!containMainGame) return;
     invokeRepeating("EffectAddSkisKeys", 2.0f, 2.0f);
     ResetGame();
 }

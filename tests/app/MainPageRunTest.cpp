@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -93,6 +94,32 @@ TEST_F(MainPageRun, SecondLaunchShowsTheTrackWhereTheLastRunEnded) {
     EXPECT_EQ(menu["indexRunTerrain"], ended["indexRunTerrain"]);
     EXPECT_EQ(menu["track"]["codes"], ended["track"]["codes"]);
     EXPECT_EQ(menu["statusGame"], "menu");
+}
+
+TEST_F(MainPageRun, CrashReviveWithAKeyCrashDeclineWelcomeBonusThenThePageAfterTheRun) {
+    auto r = Run(
+        "wait 4.5\nset gameGuide NO\nset totalKey 1\ntap 240 400\nwait-until play 4\ndump\n"
+        "wait-until over 90\ndump\nwait-dialog mesSaveMeBox 4\ndump\nclick ButtonSaveMe\nwait 0.2\ndump\n"
+        "wait-until over 120\nwait-dialog mesSaveMeBox 4\ndump\ntap 240 60\nwait 0.2\ndump\n"
+        "click ButtonBonusFirst\nwait 0.2\ndump\nquit\n");
+    auto d = Dumps(r);
+    if (!d.empty() && !d[0].contains("hero")) GTEST_SKIP() << "no hero in this build to crash";
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(d.size(), 7u);
+    double delay = d[2]["t"].get<double>() - d[1]["t"].get<double>();
+    EXPECT_TRUE(std::fabs(delay - 1) < 0.05 || std::fabs(delay - 2) < 0.05 || std::fabs(delay - 3) < 0.05)
+        << "the offer opens 1, 2 or 3 s after the crash, not " << delay;
+    EXPECT_EQ(d[2]["dialogs"], nlohmann::json::array({"mesSaveMeBox"}));
+    EXPECT_EQ(d[3]["statusGame"], "play") << "revived with the one key";
+    EXPECT_EQ(d[3]["totalKey"], 0);
+    EXPECT_EQ(d[3]["timeSaveMe"], 1);
+    EXPECT_GE(d[3]["scorePlayer"].get<double>(), d[1]["scorePlayer"].get<double>()) << "the score is kept";
+    EXPECT_EQ(d[5]["dialogs"], nlohmann::json::array({"bonusFirstBox"})) << "the first declined run pays the bonus";
+    EXPECT_EQ(d[5]["totalCoin"], 5000) << "the run's coins are banked only by HandleGameOver";
+    EXPECT_EQ(d[5]["bonusFirst"], 1);
+    bool record = d[6]["scorePlayer"].get<double>() > 100;
+    EXPECT_EQ(d[6]["page"], record ? "containHighScore" : "containAchievement");
+    EXPECT_EQ(d[6]["dialogs"], nlohmann::json::array());
 }
 
 TEST_F(MainPageRun, AutopilotPlaysFiveMinutesWithoutAnErrorInTheLog) {
