@@ -240,6 +240,7 @@ void HeroPickups::AudoHideChallenge() {
 
 void HeroPickups::SetBackObjectFollow() {
     Moves().FollowCamera(nullptr, 0);
-    if (engine::SceneObject* gate = Modules::Resolve(itemCamera)) gate->destroy();
+    // Hidden, not destroyed: the gate belongs to its segment, which shows it again when reused.
+    if (engine::SceneObject* gate = Modules::Resolve(itemCamera)) gate->setActive(false);
     itemCamera = {};
 }
