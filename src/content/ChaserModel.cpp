@@ -87,6 +87,7 @@ engine::SceneObject& BuildFigure(engine::SceneObject& chaser) {
     const engine::Color uniform{0.1f, 0.16f, 0.38f, 1}, skin{0.86f, 0.66f, 0.5f, 1}, black{0.06f, 0.06f, 0.08f, 1},
         badge{1, 0.82f, 0.2f, 1};
     engine::SceneObject& model = chaser.createChild("Model");
+    model.transform().setLocalScale({0.85f, 0.85f, 0.85f});  // a head shorter than the runner: it never hides it
     engine::SceneObject& hips = Bone(model, "Hips", {0, 1.45f, 0});
     Shape(hips, prim::box({0.85f, 0.35f, 0.5f}), black, {});
     engine::SceneObject& spine = Bone(hips, "Spine", {0, 0.2f, 0});

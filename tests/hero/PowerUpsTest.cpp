@@ -58,6 +58,7 @@ protected:
         Modules::textCoinPlay = Labelled("Coins");
         Modules::listIconItem = {"IconSkis", "IconShoe", "IconMagnet", "IconRocket", "IconX", "IconCable"};
         Modules::gameGuide = "NO";
+        Modules::codeHeroUse = "007";  // models fit by body type, whatever the character
         Modules::statusGame = StatusGame::play;
     }
     void TearDown() override {
@@ -76,7 +77,7 @@ protected:
     }
     engine::Handle Model(const char* name) {
         engine::SceneObject& o = Inactive(name);
-        o.addComponent<ItemAddHero>().setupItem = {{"001", "Hand", {}, {}, {1, 1, 1}}};
+        o.addComponent<ItemAddHero>().setupItem = {{"N01", "Hand", {}, {}, {1, 1, 1}}};
         return o.handle();
     }
     engine::Handle Labelled(const char* name) {
