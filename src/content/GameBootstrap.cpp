@@ -7,6 +7,8 @@
 #include "content/LanguageIcons.h"
 #include "content/PowerUpAutomation.h"
 #include "content/PowerUpModels.h"
+#include "content/HeroAutomation.h"
+#include "content/HeroTemplate.h"
 #include "content/LoadingScene.h"
 #include "content/MainScene.h"
 #include "content/PageAutomation.h"
@@ -60,7 +62,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     OnlineSettings online = LoadOnlineSettings(settings, options.scoreServer);
     // The World's services run in the order added: physics steps, downloads,
     // the UI (layout and pointer routing) and sound, then the room link.
-    world_.addSystem<engine::PhysicsWorld>();
+    world_.addSystem<engine::PhysicsWorld>().setGravity(content::RunGravity());
     world_.addSystem<engine::HttpSystem>(online.http);
     // Headless runs stay off the sound device; sources still play and end on time.
     presentation_ = std::make_unique<PresentationServices>(world_, options.headless);
@@ -103,6 +105,7 @@ void GameBootstrap::StartUp() {
     const engine::ClipLibrary* clips = &presentation_->clips();
     world_.registerScene(content::kLoadingScene, [clips](engine::World& w) { content::BuildLoadingScene(w, clips); });
     world_.registerScene(content::kMainScene, content::BuildMainScene);
+    content::HeroTemplate(world_);  // the main page puts a copy of it on the track
     world_.loadScene(content::kLoadingScene);
 }
 
@@ -112,4 +115,5 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     AddPageAutomation(automation);
     AddDialogAutomation(automation);
     AddPowerUpAutomation(automation);
+    AddHeroAutomation(automation);
 }

@@ -1,5 +1,8 @@
 #include "content/LoadingScene.h"
 
+#include <iterator>
+
+#include "content/RunFeedbackViews.h"
 #include "content/TrackCatalogueLoader.h"
 #include "content/TrackSetup.h"
 #include "content/UiBuilder.h"
@@ -29,7 +32,9 @@ engine::SceneObject& Resources(engine::World& world, const engine::ClipLibrary* 
     resources.iconHeadStart = kIconHeadStart;
     resources.iconScoreBooster = kIconScoreBooster;
     resources.iconAvatarNull = kIconAvatarNull;
-    resources.listIconItem = {kIconCoin, kIconKey};
+    resources.listIconItem.assign(std::begin(kPowerUpIcons), std::end(kPowerUpIcons));
+    // By reward kind: coins, keys, hoverboards, head starts, score boosters.
+    resources.listIconBonus = {kIconCoin, kIconKey, kPowerUpIcons[0], kIconHeadStart, kIconScoreBooster};
     Modules::listResources = o.handle();
     return o;
 }

@@ -1,5 +1,7 @@
 #include "content/MainScene.h"
 
+#include "content/RunFeedbackViews.h"
+#include "content/RunParticles.h"
 #include "content/TrackSetup.h"
 #include "content/UiAnimators.h"
 #include "content/UiBuilder.h"
@@ -62,6 +64,7 @@ engine::SceneObject& MainCamera(engine::SceneObject& rig) {
 
 void BuildMainScene(engine::World& world) {
     AddUiSprites(world);
+    AddPowerUpIcons(world);
     Lighting(world);
     engine::SceneObject& mainRoot = world.createObject("ContainMainGame");
     engine::SceneObject& rig = mainRoot.createChild("CamContent");
@@ -76,6 +79,7 @@ void BuildMainScene(engine::World& world) {
     BuildRunHud(canvas, page);
     BuildDialogs(UiCanvas(mainRoot, "CanvasDialogs", 10), page);
     BuildOtherPages(world, page);
+    BuildRunParticles(cam, mainRoot, page);
     cam.setActive(true);
 }
 

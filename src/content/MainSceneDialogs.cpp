@@ -6,6 +6,7 @@
 #include "content/DialogAutomation.h"
 #include "content/LanguageListDialog.h"
 #include "content/MainScene.h"
+#include "content/SettingsDialog.h"
 #include "content/UiAnimators.h"
 #include "content/UiBuilder.h"
 #include "content/UiSprites.h"
@@ -120,6 +121,8 @@ void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
     BonusFirst(canvas, page, animator);
     page.listLanguageBox = &BuildLanguageListDialog(canvas);
     RegisterDialog("listLanguageBox", *page.listLanguageBox, OpenLanguageList);
+    BuildSettingsDialog(canvas, page);
+    BuildPauseDialog(canvas, page);
     if (auto* offer = page.mesSaveMeBox->getComponent<MessageSaveMe>()) offer->mesNotEnoughKey = page.mesNotEnoughKey;
 }
 

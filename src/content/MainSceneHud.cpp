@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/MainScene.h"
+#include "content/RunFeedbackViews.h"
 #include "content/UiBuilder.h"
 #include "content/UiSprites.h"
 #include "platform/scene/SceneObject.h"
@@ -65,6 +66,9 @@ void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
     MenuButton(menu, "ButtonHero", -155, "menuHero", page, "ButtonHeroClick");
     MenuButton(menu, "ButtonTopRun", 0, "menuTopRun", page, "ButtonRankingClick");
     MenuButton(menu, "ButtonShop", 155, "menuShop", page, "ButtonShopClick");
+    engine::Button& settings = UiButton(menu, "ButtonSetting", {{0, 1}, {80, -100}, {130, 44}}, kBlue, " ", page.object(),
+                                        "ButtonSettingClick");
+    UiCaption(settings, "menuSetting").fontSize = 20;
 }
 
 void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
@@ -73,6 +77,8 @@ void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
     page.textCoinPlay = &Counter(hud, "CoinsPlay", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
     engine::Image& scoreBack = UiPanel(hud, "ScorePlay", {{1, 1}, {-110, -40}, {200, 52}}, kPanel, kSpriteRound);
     page.textScorePlay = &UiLabel(scoreBack.object(), "Value", {{0.5f, 0.5f}, {}, {190, 52}}, "0000000", 36);
+    page.buttonPause =
+        &UiButton(hud, "ButtonPause", {{0, 1}, {42, -100}, {56, 56}}, kBlue, "II", page.object(), "ButtonPauseGameClick").object();
     page.textXPointPlay = &UiLabel(hud, "XPointPlay", {{1, 1}, {-50, -94}, {80, 40}}, "x1", 32, palette::kGold);
 
     engine::Image& beat = UiPanel(hud, "PanelHighScoreNow", {{0.5f, 1}, {0, -130}, {230, 64}}, kPanel, kSpriteRound);
@@ -93,6 +99,7 @@ void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
     page.containMesItems = &UiGroup(hud, "ContainMesItems", {{0, 0.5f}, {80, 0}, {140, 400}});
     page.containEffectAddPoint = &UiGroup(hud, "ContainEffectAddPoint", {{0.5f, 0.5f}, {}, {480, 800}});
     ItemButtonTemplate(hud, page);
+    BuildRunFeedbackViews(hud, page);
 }
 
 }  // namespace content

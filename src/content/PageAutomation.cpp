@@ -63,4 +63,6 @@ void AddPageAutomation(engine::Automation& a) {
         AutoPilot* bot = FindAutoPilot(a.world());
         out["autoplay"] = bot && bot->enabled();
     });
+    // 0 while the game is paused (the pause dialog and its resume countdown).
+    a.addDumpProvider([&a](engine::Json& out) { out["timeScale"] = a.world().time().timeScale(); });
 }

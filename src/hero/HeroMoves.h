@@ -1,8 +1,8 @@
 #pragma once
 // What the power-ups ask of the hero's movement: the lift into a flight, the
 // end of a roll, a snap into a lane, the run and fall clips that go with the
-// power-ups in force, the width of the hero's catch and the drops into a new
-// scene. Implemented by the hero's controller on the same
+// power-ups in force, the width of the hero's catch, the camera's target and
+// the drops into a new scene. Implemented by the hero's controller on the same
 // object; without one the power-ups keep their own state and move nothing.
 #include "core/GameTypes.h"
 #include "platform/math/Vec.h"
@@ -25,6 +25,11 @@ public:
     // The hero's trigger, `factor` times its original width (flights catch sky coins wider).
     virtual void SetCatchWidth(float /*factor*/) {}
     virtual void RemoveSpeedSlow() {}
+    // The camera follows `target` with `followTime`; a null target puts it back on the hero.
+    virtual void FollowCamera(engine::SceneObject* /*target*/, float /*followTime*/) {}
+    // Places the camera at `position` with `angles` (degrees), held for `holdSeconds`, then following again with `followTime`.
+    virtual void ShowCameraShot(engine::Vec3 /*position*/, engine::Vec3 /*angles*/, float /*holdSeconds*/,
+                                float /*followTime*/) {}
     // The clip that ends the bonus road: 1 thrown back, 0 falling, 2 idle (after the bonus box).
     virtual void BonusRoadEndClip(int /*typeAni*/) {}
     // Lane change, jump and back-off all count as done.

@@ -6,12 +6,10 @@
 
 #include "core/ComponentInterface.h"
 #include "core/Modules.h"
-#include "hero/CameraController.h"
 #include "hero/HeroMoves.h"
 #include "hero/MoveToMagnet.h"
 #include "hero/PanelShowUseItem.h"
 #include "hero/RunGoals.h"
-#include "hero/RunScene.h"
 #include "hero/SkisController.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/physics/Collider.h"
@@ -87,10 +85,7 @@ void HeroPickups::Collect(engine::SceneObject& touched) {
             if (!item.pointFllow) break;
             itemCamera = touched.handle();
             touched.setParent(nullptr, true);
-            if (CameraController* camera = run_scene::Camera()) {
-                camera->SetObjectFollow(item.pointFllow->handle());
-                camera->timeFollow = kGateFollowTime;
-            }
+            Moves().FollowCamera(item.pointFllow, 0.5f);
             invoke("SetBackObjectFollowGate", kGateSeconds);
             return;
         case TypeItems::startTunner: return Modules::SetAllowHoverbike(false);
@@ -244,10 +239,7 @@ void HeroPickups::AudoHideChallenge() {
 }
 
 void HeroPickups::SetBackObjectFollow() {
-    if (CameraController* camera = run_scene::Camera()) {
-        camera->SetObjectFollow(object().handle());
-        camera->ResetTimeFollow();
-    }
+    Moves().FollowCamera(nullptr, 0);
     if (engine::SceneObject* gate = Modules::Resolve(itemCamera)) gate->destroy();
     itemCamera = {};
 }

@@ -21,6 +21,8 @@ public:
     std::string_view typeName() const override { return "HeroPickups"; }
     static void RegisterOperations(engine::Operations<HeroPickups>& ops);
     void onAttach() override;
+    // A hero replaced mid-flight leaves no speed lines running.
+    void onDetach() override { RemoveEffectItemFly(); }
     void onTriggerEnter(engine::Collider& other) override;
 
     void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
@@ -62,7 +64,6 @@ public:
 
     static constexpr float kPopupSeconds = 0.3f;
     static constexpr float kGateSeconds = 2.0f;
-    static constexpr float kGateFollowTime = 0.5f;
     static constexpr float kBonusCheckSeconds = 0.1f;
     static constexpr float kCeilingCheckSeconds = 0.5f;
     static constexpr float kBonusDropForce = 7.0f;

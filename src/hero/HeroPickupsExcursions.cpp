@@ -2,9 +2,7 @@
 // balloon teleport, and the hoverbike lock under ceilings.
 #include "core/Modules.h"
 #include "hero/HeroMoves.h"
-#include "hero/CameraController.h"
 #include "hero/HeroPickups.h"
-#include "hero/RunScene.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/ServiceSlot.h"
@@ -15,14 +13,23 @@
 #include "platform/scene/World.h"
 #include "track/ChangeHeightFog.h"
 #include "track/HighItemsController.h"
+#include "track/TerrainController.h"
 
 namespace {
 
 constexpr std::string_view kOverlayShown = "BGEffectBonusRoadShow";
 constexpr float kSmokeSeconds = 0.5f, kSecondSweepSeconds = 0.5f;
 
-using run_scene::MainCamera;
-using run_scene::Track;
+// The running track; it lives on the main camera.
+TerrainController* Track() {
+    if (!engine::ServiceSlot<TrackPositionSource>::installed()) return nullptr;
+    return dynamic_cast<TerrainController*>(&engine::ServiceSlot<TrackPositionSource>::get());
+}
+
+engine::SceneObject* MainCamera() {
+    TerrainController* track = Track();
+    return track ? &track->object() : nullptr;
+}
 
 engine::Animator* Overlay() {
     engine::SceneObject* o = Modules::Resolve(Modules::panelBGEffectBonus);
@@ -85,7 +92,7 @@ void HeroPickups::BonusRoadAtTop() {
         Moves().ShowHeroMesh(false);
         Moves().SetLane(0);
         if (TerrainController* track = Track()) track->SetBonusScene();
-        if (CameraController* camera = run_scene::Camera()) camera->SetPointAngle({0, 19.5f, -5.5f}, {25, 0, 0}, M::timeShowChest, 1.0f);
+        Moves().ShowCameraShot({0, 19.5f, -5.5f}, {25, 0, 0}, M::timeShowChest, 1.0f);
         M::PlayAudioClipLoop(M::audioRoadBonus, MainCamera());
         FireOverlay("TriClose");
     }

@@ -134,4 +134,36 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"BadArguments", "tap 10\ndump\n", {}, 2, "usage: tap X Y"},
         FailingScript{"MaxTime", "wait 5\ndump\n", {"--max-time", "1"}, 4, "time limit"}),
     [](const auto& info) { return std::string(info.param.name); });
+TEST_F(ScriptRunTest, SwipesAndArrowKeysMoveTheHeroInARun) {
+    auto run = Run(
+        "set gameGuide NO\n"
+        "wait 8   # the loading screen builds the track, then the menu shows\n"
+        "click ButtonTapToPlay\n"
+        "wait-until play 10\n"
+        "wait 0.3\n"
+        "dump\n"
+        "swipe left\n"
+        "wait 0.5\n"
+        "dump\n"
+        "key right\n"
+        "key right\n"
+        "wait 0.6\n"
+        "dump\n"
+        "key up\n"
+        "wait 0.2\n"
+        "dump\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_EQ(dumps[0]["hero"]["lane"], 0);
+    EXPECT_EQ(dumps[0]["hero"]["statusHero"], "run");
+    EXPECT_EQ(dumps[1]["hero"]["lane"], -1);
+    EXPECT_NEAR(dumps[1]["hero"]["x"].get<double>(), -5.0, 1e-3);
+    // The second key came during the first lane change: it was queued, then carried out.
+    EXPECT_EQ(dumps[2]["hero"]["lane"], 1);
+    EXPECT_NEAR(dumps[2]["hero"]["x"].get<double>(), 5.0, 1e-3);
+    EXPECT_EQ(dumps[3]["hero"]["statusHero"], "jump");
+    EXPECT_GT(dumps[3]["hero"]["y"].get<double>(), dumps[2]["hero"]["y"].get<double>() + 1.0);
+}
+
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+// The hero template: a runner built from primitives with named bones (power-up
+// and board models attach to them), its rigid body, the body collider child
+// `myCollider`, the ground-ray marker `pointCheckRay`, every clip and the
+// tuning that makes it play well on this track, with the power-ups beside the
+// controller. Registered in Modules::listHeroUse under its character code;
+// SpawnHero instantiates it into the world as Modules::mainCharacter.
+#include "platform/math/Vec.h"
+
+namespace engine {
+class SceneObject;
+class World;
+}  // namespace engine
+
+namespace content {
+
+// Gravity of the run (content/hero/tuning.json, -40 units/s² built in). With
+// the template's tuning a normal jump rises 5 units in about 0.3 s, hovers 0.2 s
+// and falls back in about 0.3 s: it clears a 4-unit obstacle for about 0.35 s,
+// 10 units of track at 30 units/s, 20 at 58.
+engine::Vec3 RunGravity();
+
+// The template (built once; later calls return the same one).
+engine::SceneObject& HeroTemplate(engine::World& world);
+// A playing hero at `position` (feet), registered as Modules::mainCharacter;
+// gives the world its physics and animation services and the run's gravity
+// when it has none yet.
+engine::SceneObject& SpawnHero(engine::World& world, engine::Vec3 position = {});
+
+}  // namespace content

@@ -1,0 +1,81 @@
+#include "ui/MessagePauseGame.h"
+
+#include "core/Modules.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "ui/AllLanguages.h"
+#include "ui/DialogBox.h"
+#include "ui/MessageTimeCount.h"
+#include "ui/PageMainGame.h"
+
+void MessagePauseGame::RegisterOperations(engine::Operations<MessagePauseGame>& ops) {
+    ops.add("ShowMessageBox", &MessagePauseGame::ShowMessageBox);
+    ops.add("UpdateLanguages", &MessagePauseGame::UpdateLanguages);
+    ops.add("ButtonCloseClick", &MessagePauseGame::ButtonCloseClick);
+    ops.add("ButtonHomeClick", &MessagePauseGame::ButtonHomeClick);
+}
+
+void MessagePauseGame::onEnable() {
+    LanguageViews::Add(*this);
+    auto* ui = world().system<engine::UiSystem>();
+    if (!ui) return;
+    backKey_ = ui->keyCommands().subscribe(object(), [this](engine::KeyCommand c) {
+        if (c != engine::KeyCommand::Back) return false;
+        ButtonCloseClick();
+        return true;
+    });
+}
+
+void MessagePauseGame::onDisable() {
+    LanguageViews::Remove(*this);
+    if (auto* ui = world().system<engine::UiSystem>(); ui && backKey_) ui->keyCommands().unsubscribe(backKey_);
+    backKey_ = 0;
+}
+
+void MessagePauseGame::ShowMessageBox() {
+    UpdateLanguages();
+    world().time().setTimeScale(0);
+}
+
+void MessagePauseGame::UpdateLanguages() {
+    const AllLanguages& all = AllLanguages::Instance();
+    const int lang = Modules::indexLanguage;
+    for (auto [text, table] : {std::pair{textSetting, "playSetting"}, std::pair{textGoHome, "playGoHome"},
+                               std::pair{textButUpVideo, "menuUpVideo"}}) {
+        if (!text) continue;
+        text->setText(all.Text(table, lang));
+        text->font = LangEntry(all.listFontLangA, lang);
+    }
+}
+
+void MessagePauseGame::ButtonCloseClick() {
+    // A second press while the dialog is closing must not start a second countdown.
+    if (countTimeResume && countTimeResume->activeSelf()) return;
+    CloseDialog(&object());
+    if (auto* count = countTimeResume ? countTimeResume->getComponent<MessageTimeCount>() : nullptr) {
+        countTimeResume->setActive(true);
+        count->effectTimeShow = effectCount;
+        count->StartCount();
+    } else {
+        world().time().setTimeScale(1);  // no countdown to wait for
+    }
+    Modules::PlayAudioClipFree(Modules::audioButton);
+}
+
+void MessagePauseGame::ButtonHomeClick() {
+    Modules::CheckShowAds();
+    world().time().setTimeScale(1);
+    Modules::UpdateIndexRunTerrain();
+    if (Modules::scorePlayer > Modules::totalScore) {
+        Modules::totalScore = Modules::scorePlayer;
+        Modules::SaveScore();
+    }
+    Modules::totalCoin += Modules::coinPlayer;
+    Modules::SaveCoin();
+    object().setActive(false);
+    Modules::autoTapPlay = false;
+    if (PageMainGame* page = PageMainGame::Find()) page->ResetGame();
+    Modules::PlayAudioClipFree(Modules::audioButton);
+}

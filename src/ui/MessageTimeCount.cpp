@@ -1,0 +1,36 @@
+#include "ui/MessageTimeCount.h"
+
+#include "core/Modules.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/AllLanguages.h"
+#include "ui/UpdateCountTime.h"
+
+void MessageTimeCount::RegisterOperations(engine::Operations<MessageTimeCount>& ops) {
+    ops.add("StartCount", &MessageTimeCount::StartCount);
+}
+
+void MessageTimeCount::StartCount() {
+    if (textStartIn) {
+        textStartIn->setText(AllLanguages::Instance().Text("playStartIn", Modules::indexLanguage));
+        textStartIn->font = LangEntry(AllLanguages::Instance().listFontLangA, Modules::indexLanguage);
+    }
+    if (!effectTimeShow || !effectTimeShow->getComponent<UpdateCountTime>()) {
+        // Without a number nothing would restart time: resume at once rather than freeze the run.
+        engine::logError("resume countdown '{}' has no number template with an UpdateCountTime; resuming at once",
+                         object().name());
+        world().time().setTimeScale(1);
+        object().setActive(false);
+        return;
+    }
+    engine::SceneObject& number = world().instantiate(*effectTimeShow, &object());
+    if (auto* rect = number.getComponent<engine::RectTransform>()) rect->anchoredPosition = {pointShow.x, pointShow.y};
+    else number.transform().setLocalPosition(pointShow);
+    auto* count = number.getComponent<UpdateCountTime>();
+    count->parentMe = &object();
+    count->timeBegin = numberBegin;
+    number.setActive(true);
+}
