@@ -83,35 +83,73 @@ void SqliteStore::migrate() {
     if (version == kSchemaVersion) return;
     SQLite::Transaction t(*writer_);
     for (const ScoreTable& table : scoreTables()) writer_->exec(createPlayersSql(table, SqlDialect::Sqlite));
+    writer_->exec("CREATE TABLE IF NOT EXISTS post_log (id INTEGER PRIMARY KEY CHECK (id = 0), applied INTEGER NOT NULL);"
+                  "INSERT OR IGNORE INTO post_log (id, applied) VALUES (0, 0)");
     writer_->exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     t.commit();
     spdlog::info("event=schema_migrated engine=sqlite from={} to={}", version, kSchemaVersion);
+}
+
+void SqliteStore::writePosts(const ScoreTable& table, std::span<const PlayerPost> posts) {
+    auto& upsert = upserts_[table.name];
+    if (!upsert) upsert = std::make_unique<SQLite::Statement>(*writer_, upsertPlayerSql(table, SqlDialect::Sqlite));
+    for (const PlayerPost& p : posts) {
+        upsert->bind(1, p.idHash);
+        upsert->bind(2, p.name);
+        upsert->bind(3, p.avatar);
+        upsert->bind(4, p.country);
+        upsert->bind(5, p.score);
+        upsert->bind(6, p.win);
+        upsert->bind(7, p.lose);
+        upsert->bind(8, p.fail);
+        upsert->bind(9, p.time);
+        upsert->bind(10, kMaxTotal);
+        upsert->exec();
+        upsert->reset();
+    }
+}
+
+void SqliteStore::endWrite(SQLite::Transaction& t) {
+    t.commit();
+    if (walPages_ >= kWalResetPages) writer_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 void SqliteStore::applyPosts(const ScoreTable& table, std::span<const PlayerPost> posts) {
     std::lock_guard lock(writeMutex_);
     try {
         SQLite::Transaction t(*writer_);
-        SQLite::Statement upsert(*writer_, upsertPlayerSql(table, SqlDialect::Sqlite));
-        for (const PlayerPost& p : posts) {
-            upsert.bind(1, p.idHash);
-            upsert.bind(2, p.name);
-            upsert.bind(3, p.avatar);
-            upsert.bind(4, p.country);
-            upsert.bind(5, p.score);
-            upsert.bind(6, p.win);
-            upsert.bind(7, p.lose);
-            upsert.bind(8, p.fail);
-            upsert.bind(9, p.time);
-            upsert.bind(10, kMaxTotal);
-            upsert.exec();
-            upsert.reset();
-        }
-        t.commit();
-        if (walPages_ >= kWalResetPages) writer_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        writePosts(table, posts);
+        endWrite(t);
     } catch (const SQLite::Exception& e) {
+        upserts_.clear();  // a statement that failed half-way is not reused
         throw std::runtime_error(std::string("SQLite write failed: ") + e.what());
     }
+}
+
+void SqliteStore::applyLogged(std::span<const TablePosts> batches, uint64_t throughSeq) {
+    std::lock_guard lock(writeMutex_);
+    try {
+        SQLite::Transaction t(*writer_);
+        for (const TablePosts& b : batches) writePosts(*b.table, b.posts);
+        SQLite::Statement mark(*writer_, "UPDATE post_log SET applied = ? WHERE id = 0");
+        mark.bind(1, static_cast<int64_t>(throughSeq));
+        mark.exec();
+        endWrite(t);
+    } catch (const SQLite::Exception& e) {
+        upserts_.clear();  // a statement that failed half-way is not reused
+        throw std::runtime_error(std::string("SQLite write failed: ") + e.what());
+    }
+}
+
+uint64_t SqliteStore::appliedLogSeq() {
+    std::lock_guard lock(writeMutex_);
+    return static_cast<uint64_t>(writer_->execAndGet("SELECT applied FROM post_log WHERE id = 0").getInt64());
+}
+
+std::filesystem::path SqliteStore::postLogFolder() const {
+    auto folder = file_;
+    folder += "-posts";
+    return folder;
 }
 
 std::vector<ListRow> SqliteStore::topList(const ListQuery& query) {
