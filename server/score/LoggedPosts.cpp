@@ -10,7 +10,7 @@ namespace scoreserver {
 
 namespace {
 constexpr auto kRetryPause = std::chrono::seconds(1);
-constexpr auto kGather = std::chrono::milliseconds(100);
+constexpr auto kGather = std::chrono::milliseconds(500);
 // A list does not wait longer for a store that fails; it shows what is stored.
 constexpr auto kMaxListWait = std::chrono::seconds(2);
 // A post is refused rather than held longer while the store is this far behind.

@@ -32,8 +32,8 @@ public:
     void close() override;
 
     // Confirmed posts not stored yet; beyond this, posts wait for the store.
-    static constexpr size_t kMaxUnstored = 200'000;
-    static constexpr size_t kMaxBatch = 50'000;
+    static constexpr size_t kMaxUnstored = 50'000;
+    static constexpr size_t kMaxBatch = 20'000;
 
 private:
     // Posts that share one write to the log. The first post's thread leads:

@@ -55,7 +55,9 @@ private:
     bool fullSync_;
     std::mutex writeMutex_;
     std::unique_ptr<SQLite::Database> writer_;
-    std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> upserts_;  // by table, kept prepared
+    struct PlayerStatements;  // one table's, kept prepared
+    PlayerStatements& statements(const ScoreTable& table);
+    std::unordered_map<std::string_view, std::unique_ptr<PlayerStatements>> statements_;
     ConnectionPool<SQLite::Database> readers_;
     std::mutex checkpointMutex_;
     std::condition_variable checkpointWake_;
