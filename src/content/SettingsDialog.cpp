@@ -8,6 +8,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/TextureGenerator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -24,7 +26,7 @@ namespace content {
 namespace {
 using namespace palette;
 
-constexpr engine::Vec2 kBoxSize{420, 720};
+constexpr engine::Vec2 kBoxSize{420, 660};
 constexpr float kFirstRow = -118;
 constexpr float kRowStep = 60;
 constexpr engine::Color kValue{0.16f, 0.32f, 0.62f, 1};
@@ -33,25 +35,26 @@ constexpr engine::Color kClose{0.86f, 0.26f, 0.22f, 1};
 float RowY(int row) { return kFirstRow - row * kRowStep; }
 
 engine::Text& Caption(engine::SceneObject& box, const char* name, int row) {
-    engine::Text& t = UiLabel(box, name, {{0, 1}, {110, RowY(row)}, {190, 52}}, "", 24);
+    engine::Text& t = UiLabel(box, name, {{0, 1}, {134, RowY(row)}, {236, 56}}, "", 22);
     t.alignment = engine::TextAlign::MiddleLeft;
+    t.wrap = true;  // longer translations take two lines
     return t;
 }
 
 // The value of a row on a button at its right: a click changes the setting.
 engine::Text& ValueButton(engine::SceneObject& box, engine::SceneObject& root, const char* name, int row,
                           const char* operation) {
-    engine::Button& b = UiButton(box, name, {{1, 1}, {-90, RowY(row)}, {150, 48}}, kValue, " ", root, operation);
+    engine::Button& b = UiButton(box, name, {{1, 1}, {-80, RowY(row)}, {130, 48}}, kValue, " ", root, operation);
     return *b.object().findChild("Label")->getComponent<engine::Text>();
 }
 
 engine::Slider& SensitivitySlider(engine::SceneObject& box, int row) {
     engine::SceneObject& track =
-        UiPanel(box, "SliderSensitivity", {{1, 1}, {-90, RowY(row)}, {150, 16}}, {0.03f, 0.08f, 0.22f, 1}, kSpriteRound)
+        UiPanel(box, "SliderSensitivity", {{1, 1}, {-80, RowY(row)}, {130, 16}}, {0.03f, 0.08f, 0.22f, 1}, kSpriteRound)
             .object();
     engine::SceneObject& fill = UiPanel(track, "Fill", {{0, 0.5f}, {}, {0, 0}}, kGold, kSpriteRound).object();
     fill.getComponent<engine::RectTransform>()->setAnchors({0, 0}, {0, 1});
-    engine::SceneObject& handle = UiPanel(track, "Handle", {{0, 0.5f}, {}, {30, 30}}, {1, 1, 1, 1}, kSpriteDisc).object();
+    engine::SceneObject& handle = UiPanel(track, "Handle", {{0, 0.5f}, {}, {28, 12}}, {1, 1, 1, 1}, kSpriteRound).object();
     auto& slider = track.addComponent<engine::Slider>();
     slider.fillRect = fill.handle();
     slider.handleRect = handle.handle();
@@ -81,10 +84,16 @@ std::string LoadPublisherSite() {
 
 engine::SceneObject& PausableDialog(engine::SceneObject& canvas, const std::string& name, engine::Vec2 boxSize,
                                     engine::SceneObject*& box) {
+    // A box drawn at its own size keeps round corners; the shared round sprite would stretch them.
+    const std::string sprite = "dialog." + name;
+    engine::SpriteLibrary& sprites = engine::SpriteLibrary::of(canvas.world());
+    if (!sprites.find(sprite))
+        sprites.add(sprite, engine::textures::roundedRect(static_cast<int>(boxSize.x), static_cast<int>(boxSize.y), 28,
+                                                          {1, 1, 1, 1}));
     engine::SceneObject& root = UiFill(canvas, name);
     root.addComponent<DeactiveMessageBox>();
     UiPanel(root, "PanelOutside", {{0.5f, 0.5f}, {}, {480, 1200}}, kDim);
-    box = &UiPanel(root, "Box", {{0.5f, 0.5f}, {}, boxSize}, kBox, kSpriteRound).object();
+    box = &UiPanel(root, "Box", {{0.5f, 0.5f}, {}, boxSize}, kBox, sprite).object();
     // After the box: its clips move the box.
     if (auto animator = LoadDialogAnimator()) {
         auto& a = root.addComponent<engine::Animator>();
@@ -118,7 +127,7 @@ void BuildSettingsDialog(engine::SceneObject& canvas, PageMainGame& page) {
     s.valueReducedEffect = &ValueButton(*box, root, "ButtonReducedEffect", 3, "ButtonReducedEffects");
     s.textSkyEffect = &Caption(*box, "TextSkyEffect", 4);
     // Shown only: nothing changes the sky effect.
-    s.valueSkyEffect = &UiLabel(*box, "ValueSkyEffect", {{1, 1}, {-90, RowY(4)}, {150, 48}}, "", 24, kGold);
+    s.valueSkyEffect = &UiLabel(*box, "ValueSkyEffect", {{1, 1}, {-80, RowY(4)}, {130, 48}}, "", 24, kGold);
     s.textSensitivity = &Caption(*box, "TextSensitivity", 5);
     s.sliderSensitivity = &SensitivitySlider(*box, 5);
     s.sliderSensitivity->onValueChanged.add([&s](float) { s.SliderSensitivity(); });

@@ -59,6 +59,7 @@ public:
     std::string valueChallenge;
     int indexChallenge = -1;
     engine::Handle itemCamera;
+    engine::Handle itemCameraParent;  // the segment the gate came from, which gets it back
     engine::Handle skisHide;
     engine::Handle skisNow;
     bool overBonusRoad = false;
