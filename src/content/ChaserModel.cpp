@@ -2,13 +2,12 @@
 // clips made from a few key poses.
 #include <initializer_list>
 
+#include "content/ModelParts.h"
 #include "content/PowerUpModels.h"
 #include "content/PowerUpTuning.h"
 #include "hero/EnemyController.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -17,18 +16,6 @@ namespace content {
 namespace {
 
 namespace prim = engine::primitives;
-
-engine::SceneObject& Bone(engine::SceneObject& parent, const char* name, engine::Vec3 at) {
-    engine::SceneObject& bone = parent.createChild(name);
-    bone.transform().setLocalPosition(at);
-    return bone;
-}
-
-void Shape(engine::SceneObject& bone, std::shared_ptr<engine::Mesh> mesh, engine::Color c, engine::Vec3 at) {
-    engine::SceneObject& part = bone.createChild("Mesh");
-    part.transform().setLocalPosition(at);
-    part.addComponent<engine::MeshRenderer>(std::move(mesh), engine::Material::make(c)).castShadow = true;
-}
 
 struct Key {
     float time;
