@@ -293,6 +293,17 @@ TEST_F(PowerUps, TheBonusRoadEndsEveryPowerUpAndItsBoxPaysOneOfFourRewards) {
     EXPECT_EQ(moves->calls["DropInto"], 1);
 }
 
+TEST_F(PowerUps, WithoutAnOverlayToWaitForTheLiftLaysTheBonusRoadAtOnce) {
+    pickups->RunFunctionItem(TypeItems::roadBonus, 0, false);
+    pickups->BonusRoadAtTop();
+    EXPECT_TRUE(pickups->hideMeshBonus);
+    EXPECT_FLOAT_EQ(pickups->transform().position().y, moves->JumpBonusHeight());
+    Modules::startBonusRoad = true;  // the bonus track is in place
+    pickups->BonusRoadAtTop();
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_FALSE(pickups->hideMeshBonus);
+}
+
 TEST_F(PowerUps, ABonusBoxOffTheBonusRoadGivesNothing) {
     int keys = Modules::totalKey;
     pickups->RunFunctionItem(TypeItems::boxBonus, 0, false);
