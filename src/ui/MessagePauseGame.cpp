@@ -4,8 +4,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiSystem.h"
 #include "ui/AllLanguages.h"
+#include "ui/DialogBackKey.h"
 #include "ui/DialogBox.h"
 #include "ui/MessageTimeCount.h"
 #include "ui/PageMainGame.h"
@@ -19,19 +19,12 @@ void MessagePauseGame::RegisterOperations(engine::Operations<MessagePauseGame>& 
 
 void MessagePauseGame::onEnable() {
     LanguageViews::Add(*this);
-    auto* ui = world().system<engine::UiSystem>();
-    if (!ui) return;
-    backKey_ = ui->keyCommands().subscribe(object(), [this](engine::KeyCommand c) {
-        if (c != engine::KeyCommand::Back) return false;
-        ButtonCloseClick();
-        return true;
-    });
+    backKey_.Listen(*this, [this] { ButtonCloseClick(); });
 }
 
 void MessagePauseGame::onDisable() {
     LanguageViews::Remove(*this);
-    if (auto* ui = world().system<engine::UiSystem>(); ui && backKey_) ui->keyCommands().unsubscribe(backKey_);
-    backKey_ = 0;
+    backKey_.Stop(*this);
 }
 
 void MessagePauseGame::ShowMessageBox() {

@@ -10,8 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiSystem.h"
 #include "ui/AllLanguages.h"
+#include "ui/DialogBackKey.h"
 #include "ui/DialogBox.h"
 #include "ui/MessageListLanguage.h"
 #include "ui/PageMainGame.h"
@@ -53,19 +53,12 @@ void MessageSetting::RegisterOperations(engine::Operations<MessageSetting>& ops)
 
 void MessageSetting::onEnable() {
     LanguageViews::Add(*this);
-    auto* ui = world().system<engine::UiSystem>();
-    if (!ui) return;
-    backKey_ = ui->keyCommands().subscribe(object(), [this](engine::KeyCommand c) {
-        if (c != engine::KeyCommand::Back) return false;
-        ButtonCloseMessage();
-        return true;
-    });
+    backKey_.Listen(*this, [this] { ButtonCloseMessage(); });
 }
 
 void MessageSetting::onDisable() {
     LanguageViews::Remove(*this);
-    if (auto* ui = world().system<engine::UiSystem>(); ui && backKey_) ui->keyCommands().unsubscribe(backKey_);
-    backKey_ = 0;
+    backKey_.Stop(*this);
 }
 
 void MessageSetting::StartShowMessage() {
@@ -132,7 +125,7 @@ void MessageSetting::ButtonReducedEffects() {
 
 void MessageSetting::SliderSensitivity() {
     if (!sliderSensitivity) return;
-    Modules::valueSensitivity = static_cast<int>(std::lround(sliderSensitivity->value() * 100));
+    Modules::valueSensitivity = static_cast<int>(std::nearbyint(sliderSensitivity->value() * 100));  // halves to even
     if (PageMainGame* page = PageMainGame::Find()) page->UpdateValueSensitivity();
     Modules::SaveSettingValue();
 }
