@@ -1,6 +1,7 @@
 #include "content/MainScene.h"
 
 #include "content/RunFeedbackViews.h"
+#include "content/RunParticles.h"
 #include "content/TrackSetup.h"
 #include "content/UiAnimators.h"
 #include "content/UiBuilder.h"
@@ -78,6 +79,7 @@ void BuildMainScene(engine::World& world) {
     BuildRunHud(canvas, page);
     BuildDialogs(UiCanvas(mainRoot, "CanvasDialogs", 10), page);
     BuildOtherPages(world, page);
+    BuildRunParticles(cam, mainRoot, page);
     cam.setActive(true);
 }
 

@@ -1,6 +1,7 @@
 #include "content/UiBuilder.h"
 
 #include "content/UiSprites.h"
+#include "core/Modules.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/AllLanguages.h"
 #include "ui/LanguageText.h"
 
 namespace content {
@@ -46,7 +48,8 @@ engine::Text& UiLabel(engine::SceneObject& parent, const std::string& name, cons
                       const std::string& text, int fontSize, engine::Color color) {
     auto& label = UiGroup(parent, name, place).addComponent<engine::Text>();
     label.setText(text);
-    label.font = "A";
+    // The current language's title font; translated labels follow each change of language.
+    label.font = LangEntry(AllLanguages::Instance().listFontLangA, Modules::indexLanguage);
     label.fontSize = fontSize;
     label.color = color;
     return label;

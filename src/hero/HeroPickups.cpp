@@ -84,6 +84,7 @@ void HeroPickups::Collect(engine::SceneObject& touched) {
         case TypeItems::nextGate:
             if (!item.pointFllow) break;
             itemCamera = touched.handle();
+            itemCameraParent = touched.parent() ? touched.parent()->handle() : engine::Handle{};
             touched.setParent(nullptr, true);
             Moves().FollowCamera(item.pointFllow, 0.5f);
             invoke("SetBackObjectFollowGate", kGateSeconds);
@@ -240,6 +241,15 @@ void HeroPickups::AudoHideChallenge() {
 
 void HeroPickups::SetBackObjectFollow() {
     Moves().FollowCamera(nullptr, 0);
-    if (engine::SceneObject* gate = Modules::Resolve(itemCamera)) gate->destroy();
-    itemCamera = {};
+    // The gate belongs to a pooled segment, which shows it again when it comes round:
+    // it goes back there hidden instead of being destroyed under the segment's feet.
+    if (engine::SceneObject* gate = Modules::Resolve(itemCamera)) {
+        if (engine::SceneObject* segment = Modules::Resolve(itemCameraParent)) {
+            gate->setParent(segment, true);
+            gate->setActive(false);
+        } else {
+            gate->destroy();
+        }
+    }
+    itemCamera = itemCameraParent = {};
 }

@@ -21,6 +21,8 @@ public:
     std::string_view typeName() const override { return "HeroPickups"; }
     static void RegisterOperations(engine::Operations<HeroPickups>& ops);
     void onAttach() override;
+    // A hero replaced mid-flight leaves no speed lines running.
+    void onDetach() override { RemoveEffectItemFly(); }
     void onTriggerEnter(engine::Collider& other) override;
 
     void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
@@ -55,6 +57,7 @@ public:
     std::string valueChallenge;
     int indexChallenge = -1;
     engine::Handle itemCamera;
+    engine::Handle itemCameraParent;  // the segment the gate came from, which gets it back
     engine::Handle skisHide;
     engine::Handle skisNow;
     bool overBonusRoad = false;

@@ -10,4 +10,5 @@ void MessageBonusFirst::RegisterOperations(engine::Operations<MessageBonusFirst>
 void MessageBonusFirst::ButtonCloseBox() {
     object().setActive(false);
     Modules::HandleGameOver();
+    Modules::PlayAudioClipFree(Modules::audioButton);
 }

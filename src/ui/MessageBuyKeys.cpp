@@ -19,10 +19,13 @@ void MessageBuyKeys::StartShowMessage() {
 
 void MessageBuyKeys::ButtonApply() {
     object().setActive(false);
-    if (!Modules::HandleReborn()) MessageSaveMe::EndRun();
+    if (Modules::HandleReborn()) return;
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    MessageSaveMe::EndRun();
 }
 
 void MessageBuyKeys::ButtonCancel() {
+    Modules::PlayAudioClipFree(Modules::audioButton);
     object().setActive(false);
     MessageSaveMe::EndRun();
 }

@@ -47,6 +47,7 @@ void MessageSaveMe::fixedUpdate(float) {
 
 void MessageSaveMe::ButtonSaveMeClick() {
     if (tunTime >= totalTime) return;
+    Modules::PlayAudioClipFree(Modules::audioButton);
     if (Modules::HandleReborn()) {
         CloseDialog(&object());
         tunTime = 0;
@@ -64,6 +65,7 @@ void MessageSaveMe::OnFreeClick() {
     if (tunTime >= totalTime || !mesShow) return;
     tunTime = 0;
     mesShow = false;
+    Modules::PlayAudioClipFree(Modules::audioButton);
     // The reply may come after this dialog is gone: resolve it again then.
     engine::Handle self = object().handle();
     engine::ServiceSlot<Advertising>::get().ShowReward([self](int res) {

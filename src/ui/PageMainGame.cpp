@@ -126,6 +126,7 @@ void PageMainGame::ResetGame() {
     show(containUIPlay, false);
     if (textCoinPlay) textCoinPlay->setText("0");
     shownCoins_ = 0;
+    Modules::PlayAudioClipLoop(Modules::audioBackgrond, &object());
     if (engine::Animator* animator = PageAnimator()) {
         animator->setEnabled(true);
         animator->setTrigger("TriReset");
@@ -186,9 +187,11 @@ void PageMainGame::ButtonRateClick() {
     OpenDialog(rateBox);
 }
 
-void PageMainGame::ClickPlayGame(bool) {
+void PageMainGame::ClickPlayGame(bool playAudio) {
     // Only from the menu: a second tap during the transition starts nothing more.
     if (Modules::statusGame != StatusGame::menu || !containUIMenu || !containUIMenu->activeSelf()) return;
+    if (playAudio) Modules::PlayAudioClipFree(Modules::audioTapPlay);
+    Modules::PlayAudioClipFree(Modules::audioPoStart);
     if (engine::Animator* animator = PageAnimator()) animator->setTrigger("TriPlay");
     else invoke("StartMainGame", 0);
     show(rateBox, false);
@@ -207,6 +210,7 @@ void PageMainGame::SetupCharacterStart() {
     engine::SceneObject* hero = Hero();
     runTimeAniStart = 0;
     mesAniStart = true;
+    Modules::PlayAudioClipFree(Modules::audioSurprise);
     if (!hero) return;
     if (engine::SceneObject* skis = hero->findDescendant("Skis")) skis->destroy();
     pointHeroTarget = hero->transform().position();
@@ -273,25 +277,32 @@ void PageMainGame::OpenPage(engine::SceneObject* root) {
 }
 
 void PageMainGame::ButtonRankingClick() {
+    Modules::PlayAudioClipFree(Modules::audioButton);
     Modules::topRunClicked = true;
     OpenPage(containAchievement);
 }
 
-void PageMainGame::ButtonHeroClick() { OpenPage(containHeroConstruct); }
+void PageMainGame::ButtonHeroClick() {
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    OpenPage(containHeroConstruct);
+}
 
 void PageMainGame::ButtonShopClick() {
+    Modules::PlayAudioClipFree(Modules::audioButton);
     OpenPage(containShopItem);
     Modules::shopPagePlacement = ShopPagePlacement::Menu;
 }
 
 void PageMainGame::ButtonPauseGameClick() {
     if (Modules::startViewOnline || !mesPauseGame) return;
+    Modules::PlayAudioClipFree(Modules::audioButton);
     OpenDialog(mesPauseGame);
     mesPauseGame->sendMessage("ShowMessageBox");
 }
 
 void PageMainGame::ButtonSettingClick() {
     if (!mesSetting) return;
+    Modules::PlayAudioClipFree(Modules::audioButton);
     OpenDialog(mesSetting);
     mesSetting->sendMessage("StartShowMessage");
 }

@@ -381,3 +381,25 @@ TEST_F(PowerUps, CeilingsLockTheHoverbikeWithinHalfASecond) {
 }
 
 }  // namespace
+
+// The gate belongs to a pooled segment that shows it again later: after the
+// gate shot it must go back there, not be destroyed under the segment's list.
+class GateTakenFromAPooledSegment : public PowerUps {};
+
+TEST_F(GateTakenFromAPooledSegment, ReturnsHiddenToItsSegmentAfterTheShot) {
+    engine::SceneObject& segment = world.createObject("Segment");
+    engine::SceneObject& gate = segment.createChild("Gate");
+    auto& trigger = gate.addComponent<engine::BoxCollider>();
+    auto& item = gate.addComponent<ItemInformation>();
+    item.typeItem = TypeItems::nextGate;
+    item.pointFllow = &segment.createChild("GateTarget");
+    gate.createChild("Mesh");
+    engine::Handle kept = gate.handle();
+    pickups->onTriggerEnter(trigger);
+    EXPECT_EQ(gate.parent(), nullptr) << "detached for the shot";
+    world.advance(2.1);
+    engine::SceneObject* back = world.resolve(kept);
+    ASSERT_NE(back, nullptr) << "still alive for the segment's next showing";
+    EXPECT_EQ(back->parent(), &segment);
+    EXPECT_FALSE(back->activeSelf());
+}
