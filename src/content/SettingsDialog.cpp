@@ -67,16 +67,16 @@ void OpenSettings(engine::SceneObject* box) {
 }
 }  // namespace
 
-std::string LoadPublisherSite() {
+std::string LoadLink(const char* key) {
     const auto file = std::filesystem::path(QUINDLE_CONTENT_DIR) / "ui" / "links.json";
     std::string site;
     try {
-        site = ContentFile(file).root().text("publisherSite", "");
+        site = ContentFile(file).root().text(key, "");
     } catch (const ContentError& e) {
-        engine::logWarn("{}; the privacy policy cannot open", e.reason());
+        engine::logWarn("{}; nothing will open '{}'", e.reason(), key);
     }
     if (!engine::Device::isWebAddress(site)) {
-        engine::logWarn("{}: 'publisherSite' is no http or https address; the privacy policy cannot open", file.string());
+        engine::logWarn("{}: '{}' is no http or https address; nothing will open it", file.string(), key);
         return {};
     }
     return site;
@@ -108,7 +108,7 @@ void BuildSettingsDialog(engine::SceneObject& canvas, PageMainGame& page) {
     engine::SceneObject* box = nullptr;
     engine::SceneObject& root = PausableDialog(canvas, "MesSetting", kBoxSize, box);
     auto& s = root.addComponent<MessageSetting>();
-    s.publisherSite = LoadPublisherSite();
+    s.publisherSite = LoadLink("publisherSite");
     s.textTitle = &UiLabel(*box, "TextTitle", {{0.5f, 1}, {0, -46}, {300, 56}}, "", 40, kGold);
     engine::Button& close = UiButton(*box, "ButtonClose", {{1, 1}, {-38, -38}, {48, 48}}, kClose, "X", root, "ButtonCloseMessage");
     close.object().getComponent<engine::Image>()->sprite = kSpriteRound;
