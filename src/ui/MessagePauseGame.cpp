@@ -4,9 +4,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
 #include "ui/DialogBackKey.h"
 #include "ui/DialogBox.h"
+#include "ui/LanguageText.h"
 #include "ui/MessageTimeCount.h"
 #include "ui/PageMainGame.h"
 
@@ -33,14 +33,9 @@ void MessagePauseGame::ShowMessageBox() {
 }
 
 void MessagePauseGame::UpdateLanguages() {
-    const AllLanguages& all = AllLanguages::Instance();
-    const int lang = Modules::indexLanguage;
-    for (auto [text, table] : {std::pair{textSetting, "playSetting"}, std::pair{textGoHome, "playGoHome"},
-                               std::pair{textButUpVideo, "menuUpVideo"}}) {
-        if (!text) continue;
-        text->setText(all.Text(table, lang));
-        text->font = LangEntry(all.listFontLangA, lang);
-    }
+    ShowTable(textSetting, "playSetting");
+    ShowTable(textGoHome, "playGoHome");
+    ShowTable(textButUpVideo, "menuUpVideo");
 }
 
 void MessagePauseGame::ButtonCloseClick() {

@@ -5,18 +5,12 @@
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
 #include "ui/DialogBox.h"
+#include "ui/LanguageText.h"
 #include "ui/RateUs.h"
 
 namespace {
 constexpr int kStarsToOpenStore = 4;
-
-void Show(engine::Text* text, std::string_view table, const std::vector<std::string>& fonts) {
-    if (!text) return;
-    text->setText(AllLanguages::Instance().Text(table, Modules::indexLanguage));
-    text->font = LangEntry(fonts, Modules::indexLanguage);
-}
 }  // namespace
 
 void MessageRate::RegisterOperations(engine::Operations<MessageRate>& ops) {
@@ -26,10 +20,9 @@ void MessageRate::RegisterOperations(engine::Operations<MessageRate>& ops) {
 }
 
 void MessageRate::StartShowMessage() {
-    const AllLanguages& all = AllLanguages::Instance();
-    Show(textTitle, "menuRate", all.listFontLangA);
-    Show(textNote, "menuNoteRate", all.listFontLangB);
-    Show(textButton, "menuButtonRate", all.listFontLangA);
+    ShowTable(textTitle, "menuRate");
+    ShowTable(textNote, "menuNoteRate", 'B');
+    ShowTable(textButton, "menuButtonRate");
 }
 
 std::string MessageRate::StorePageAddress(const std::string& storeSite, const std::string& applicationId) {
