@@ -35,7 +35,7 @@ constexpr engine::Color kClose{0.86f, 0.26f, 0.22f, 1};
 float RowY(int row) { return kFirstRow - row * kRowStep; }
 
 engine::Text& Caption(engine::SceneObject& box, const char* name, int row) {
-    engine::Text& t = UiLabel(box, name, {{0, 1}, {134, RowY(row)}, {236, 56}}, "", 22);
+    engine::Text& t = UiLabel(box, name, {{0, 1}, {134, RowY(row)}, {236, 56}}, "", 20);
     t.alignment = engine::TextAlign::MiddleLeft;
     t.wrap = true;  // longer translations take two lines
     return t;
@@ -132,7 +132,7 @@ void BuildSettingsDialog(engine::SceneObject& canvas, PageMainGame& page) {
     s.sliderSensitivity = &SensitivitySlider(*box, 5);
     s.sliderSensitivity->onValueChanged.add([&s](float) { s.SliderSensitivity(); });
     s.textCompetitor = &Caption(*box, "TextCompetitor", 6);
-    s.textCompetitor->fontSize = 20;
+    s.textCompetitor->fontSize = 18;
     s.valueCountryEnemy = &ValueButton(*box, root, "ButtonCountryEnemy", 6, "ButtonCountryEnemy");
     s.textCurvedWorld = &Caption(*box, "TextCurvedWorld", 7);
     s.valueCurvedWorld = &ValueButton(*box, root, "ButtonCurvedWorld", 7, "ButtonCurvedWorld");
@@ -140,10 +140,11 @@ void BuildSettingsDialog(engine::SceneObject& canvas, PageMainGame& page) {
     engine::Button& privacy = UiButton(*box, "ButtonPrivacyPolicy", {{0.5f, 0}, {-96, 52}, {180, 58}}, kGrey, " ", root,
                                        "ButtonPrivacyPolicy");
     s.textButtonPrivacyPolicy = privacy.object().findChild("Label")->getComponent<engine::Text>();
-    s.textButtonPrivacyPolicy->fontSize = 20;
+    s.textButtonPrivacyPolicy->fontSize = 16;  // long single words in some languages
     engine::Button& quit = UiButton(*box, "ButtonQuitGame", {{0.5f, 0}, {96, 52}, {180, 58}}, kOrange, " ", root,
                                     "ButtonQuitGame");
     s.textButtonQuitGame = quit.object().findChild("Label")->getComponent<engine::Text>();
+    s.textButtonQuitGame->fontSize = 20;
 
     s.listLanguages = page.listLanguageBox;
     s.curvedWorld = page.parentCam ? page.parentCam->findChild("CurvedWorld") : nullptr;
