@@ -22,10 +22,6 @@ void HeroCameraLink::SetTimeFollow(float timeFollow) {
     if (camera_) camera_->timeFollow = timeFollow;
 }
 
-void HeroCameraLink::ResetOffset() {
-    if (camera_) camera_->ResetDeltaPoint();
-}
-
 void HeroCameraLink::LowerPitch(float degrees) {
     if (!camera_) return;
     engine::Vec3 e = camera_->transform().euler();

@@ -1,6 +1,6 @@
 #pragma once
 // The hero's hold on the following camera: its follow time during jumps,
-// flights and crashes, its pitch during a climb, its offset, and its target. The camera is
+// flights and crashes, its pitch during a climb, and its target. The camera is
 // the one on the track's object (the main camera); without one nothing happens.
 #include "platform/math/Vec.h"
 #include "platform/scene/Handle.h"
@@ -14,8 +14,6 @@ public:
     void SetTimeFollow(float timeFollow);
     // Lowers the camera's pitch by `degrees`, not below 0.
     void LowerPitch(float degrees);
-    // The camera's offset from its target back to the start of the run.
-    void ResetOffset();
     // The camera follows `target` again.
     void Follow(engine::Handle target);
     // A fixed shot held for `holdSeconds`, then following again with `followTime`.

@@ -38,13 +38,6 @@ public:
     virtual void DropInto(float /*height*/, float /*force*/) {}
     // Lands after the balloon: ground read again and the landing clip.
     virtual void LandAfterBalloon() {}
-    // The balloon climb holds the hero on a kinematic body, not falling, until it lets go
-    // (speed slow-down removed, falling on a normal body, camera offset back to its start).
-    virtual void HoldForBalloonClimb() {}
-    virtual void ReleaseFromBalloonClimb() {}
-    virtual void LowerCameraPitch(float /*degrees*/) {}
-    virtual float BalloonHeight() const { return 100.0f; }
-    virtual float BalloonClimbSpeed() const { return 50.0f; }
     // The hero's shadow and every direct child object of the hero.
     virtual void ShowHeroMesh(bool /*shown*/) {}
     // Where the ceiling check starts (above the hero's head).

@@ -3,7 +3,6 @@
 #include "core/Modules.h"
 #include "hero/HeroCameraLink.h"
 #include "hero/HeroController.h"
-#include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneObject.h"
 #include "track/ShadowFixed.h"
 
@@ -105,39 +104,6 @@ void HeroMovesBridge::LandAfterBalloon() {
     if (!h) return;
     h->HandleOnTerrain();
     h->CallAniNew(h->clips.aniMoveDown, TypeAniRun::balloonDown, false, 1, 0, -1);
-}
-
-void HeroMovesBridge::HoldForBalloonClimb() {
-    HeroController* h = Hero();
-    if (!h) return;
-    h->checkFalling = false;
-    HeroCameraLink().ResetTimeFollow();
-    if (auto* body = object().getComponent<engine::RigidBody>()) {
-        body->setKinematic(true);
-        body->setUseGravity(false);
-        body->setInterpolate(false);
-    }
-}
-
-void HeroMovesBridge::ReleaseFromBalloonClimb() {
-    HeroController* h = Hero();
-    if (!h) return;
-    h->RemoveSpeedSlow();
-    h->checkFalling = true;
-    h->SetRigibodyNormal();
-    HeroCameraLink().ResetOffset();
-}
-
-void HeroMovesBridge::LowerCameraPitch(float degrees) { HeroCameraLink().LowerPitch(degrees); }
-
-float HeroMovesBridge::BalloonHeight() const {
-    HeroController* h = Hero();
-    return h ? h->balloonHeight : HeroMoves::BalloonHeight();
-}
-
-float HeroMovesBridge::BalloonClimbSpeed() const {
-    HeroController* h = Hero();
-    return h ? h->numSpeedAct * h->speedBalloonFly : HeroMoves::BalloonClimbSpeed();
 }
 
 void HeroMovesBridge::ShowHeroMesh(bool shown) {

@@ -25,11 +25,6 @@ public:
     void ClearMoveFlags() override;
     void DropInto(float height, float force) override;
     void LandAfterBalloon() override;
-    void HoldForBalloonClimb() override;
-    void ReleaseFromBalloonClimb() override;
-    void LowerCameraPitch(float degrees) override;
-    float BalloonHeight() const override;
-    float BalloonClimbSpeed() const override;
     void ShowHeroMesh(bool shown) override;
     engine::Vec3 PointCheckRay() const override;
     float JumpBonusHeight() const override;

@@ -52,9 +52,6 @@ void HeroPickups::RegisterOperations(engine::Operations<HeroPickups>& ops) {
     ops.add("ResetTelopertState", &HeroPickups::ResetTelopertState);
     ops.add("ShowSmokeEffect", &HeroPickups::ShowSmokeEffect);
     ops.add("DestroyObstacleDelay", &HeroPickups::DestroyObstacleDelay);
-    ops.add("FlyBalloon", &HeroPickups::FlyBalloon);
-    ops.add("SetFallBalloon", &HeroPickups::SetFallBalloon);
-    ops.add("DestroyBalloon", &HeroPickups::DestroyBalloon);
     ops.add("CheckCeintBlock", &HeroPickups::CheckCeintBlock);
     ops.add("UpdateXPoint", &HeroPickups::UpdateXPoint);
     ops.add("AudoHideChallenge", &HeroPickups::AudoHideChallenge);
@@ -62,10 +59,7 @@ void HeroPickups::RegisterOperations(engine::Operations<HeroPickups>& ops) {
     ops.add("RemoveGuide", &HeroPickups::RemoveGuide);
 }
 
-void HeroPickups::onAttach() {
-    enableUpdate();
-    invokeRepeating("CheckCeintBlock", kCeilingCheckSeconds, kCeilingCheckSeconds);
-}
+void HeroPickups::onAttach() { invokeRepeating("CheckCeintBlock", kCeilingCheckSeconds, kCeilingCheckSeconds); }
 
 HeroMoves& HeroPickups::Moves() const {
     static HeroMoves still;

@@ -3,8 +3,7 @@
 // coins, keys and stock items, and runs every timed power-up (hoverboard,
 // power sneakers, magnet, score multiplier) and flight (jetpack, trampoline
 // jump, hoverbike) with its model on the hero and its timer bar, plus the
-// balloon teleport with its climb, the bonus road and the hoverbike lock
-// under ceilings.
+// balloon teleport, the bonus road and the hoverbike lock under ceilings.
 // Lives on the hero's object beside the movement controller (HeroMoves).
 #include <string>
 
@@ -25,7 +24,6 @@ public:
     // A hero replaced mid-flight leaves no speed lines running.
     void onDetach() override { RemoveEffectItemFly(); }
     void onTriggerEnter(engine::Collider& other) override;
-    void update(float dt) override { StepBalloonClimb(dt); }
 
     void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
     void UseSkis();
@@ -49,10 +47,6 @@ public:
     void ResetTelopertState();
     void ShowSmokeEffect();
     void DestroyObstacleDelay();
-    // The balloon climb, started by an animation event of the hero's balloon clip.
-    void FlyBalloon();
-    void SetFallBalloon();
-    void DestroyBalloon();
     void CheckCeintBlock();
     void UpdateXPoint();
     void AudoHideChallenge();
@@ -70,23 +64,15 @@ public:
     engine::Handle skisNow;
     bool overBonusRoad = false;
     bool hideMeshBonus = false;
-    engine::Handle myHotAirBalloon;
-    float speedFlying = 1.0f;
-    float timeFlying = 0;  // seconds at the balloon height before letting go
-    float runTimeFlying = 0;
-    bool isFlying = false;  // at the height, the scene below replaced
-    bool mesFlyBalloon = false;  // climbing or hanging at the height
 
     static constexpr float kPopupSeconds = 0.3f;
     static constexpr float kGateSeconds = 2.0f;
     static constexpr float kBonusCheckSeconds = 0.1f;
     static constexpr float kCeilingCheckSeconds = 0.5f;
     static constexpr float kBonusDropForce = 7.0f;
-    static constexpr const char* kBalloonModel = "HotAirBalloon";
 
 private:
     HeroMoves& Moves() const;
-    void StepBalloonClimb(float dt);
     void Collect(engine::SceneObject& touched);
     bool RunStockItem(TypeItems codeItem, bool useBuy);
     void RunPowerUp(TypeItems codeItem);

@@ -1,19 +1,35 @@
-// The excursions of HeroPickups: the bonus road with its bonus box and the
-// hoverbike lock under ceilings.
+// The excursions of HeroPickups: the bonus road with its bonus box, the
+// balloon teleport, and the hoverbike lock under ceilings.
 #include "core/Modules.h"
 #include "hero/HeroMoves.h"
 #include "hero/HeroPickups.h"
-#include "hero/RunningTrack.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
+#include "platform/core/ServiceSlot.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "track/ChangeHeightFog.h"
+#include "track/HighItemsController.h"
+#include "track/TerrainController.h"
 
 namespace {
 
 constexpr std::string_view kOverlayShown = "BGEffectBonusRoadShow";
+constexpr float kSmokeSeconds = 0.5f, kSecondSweepSeconds = 0.5f;
+
+// The running track; it lives on the main camera.
+TerrainController* Track() {
+    if (!engine::ServiceSlot<TrackPositionSource>::installed()) return nullptr;
+    return dynamic_cast<TerrainController*>(&engine::ServiceSlot<TrackPositionSource>::get());
+}
+
+engine::SceneObject* MainCamera() {
+    TerrainController* track = Track();
+    return track ? &track->object() : nullptr;
+}
 
 engine::Animator* Overlay() {
     engine::SceneObject* o = Modules::Resolve(Modules::panelBGEffectBonus);
@@ -75,9 +91,9 @@ void HeroPickups::BonusRoadAtTop() {
         hideMeshBonus = true;
         Moves().ShowHeroMesh(false);
         Moves().SetLane(0);
-        if (TerrainController* track = RunningTrack()) track->SetBonusScene();
+        if (TerrainController* track = Track()) track->SetBonusScene();
         Moves().ShowCameraShot({0, 19.5f, -5.5f}, {25, 0, 0}, M::timeShowChest, 1.0f);
-        M::PlayAudioClipLoop(M::audioRoadBonus, RunningTrackCamera());
+        M::PlayAudioClipLoop(M::audioRoadBonus, MainCamera());
         FireOverlay("TriClose");
     }
     engine::Vec3 at = transform().position();
@@ -109,13 +125,50 @@ void HeroPickups::CheckEffectBonusDone() {
     M::SetAllowHoverbike(true);
     Moves().SetLane(0);
     Moves().DropInto(Moves().JumpCableHeight(), kBonusDropForce);
-    if (TerrainController* track = RunningTrack()) track->SetNewScene(-1);
+    if (TerrainController* track = Track()) track->SetNewScene(-1);
     M::runAffterDownBonus = true;
-    M::PlayAudioClipLoop(M::audioBackgrond, RunningTrackCamera());
+    M::PlayAudioClipLoop(M::audioBackgrond, MainCamera());
     FireOverlay("TriClose");
     M::statusGame = StatusGame::play;
     overBonusRoad = false;
 }
+
+void HeroPickups::SetBalloonState() {
+    using M = Modules;
+    RemoveEffectItemFly();
+    Moves().ClearMoveFlags();
+    M::distanceEnemy = 2;
+    M::statusGame = StatusGame::flyScene;
+    RemoveProgress(TypeItems::jetpack);
+    RemoveProgress(TypeItems::hoverbike);
+    HideSkisForFlight();
+    M::useRocket = M::useCable = M::useJumper = false;
+    RemoveModel("Rocket");
+    RemoveModel("Cable");
+    Moves().PowerUpAnimation(TypeItems::balloon, true);
+    if (engine::SceneObject* pool = M::Resolve(M::poolOthers))
+        if (auto* sky = pool->getComponent<HighItemsController>()) sky->ResetAllItems();
+    invoke("ShowSmokeEffect", kSmokeSeconds);
+}
+
+void HeroPickups::ResetTelopertState() {
+    if (TerrainController* track = Track()) track->SetNewScene(-1);
+    Moves().LandAfterBalloon();
+    if (engine::SceneObject* camera = MainCamera())
+        if (auto* fog = camera->getComponent<ChangeHeightFog>()) {
+            fog->ResetValue();
+            fog->setEnabled(false);
+        }
+    DestroyObstacleDelay();
+    invoke("DestroyObstacleDelay", kSecondSweepSeconds);
+}
+
+void HeroPickups::ShowSmokeEffect() {
+    engine::SceneObject* o = Modules::Resolve(Modules::parReborn);
+    if (auto* smoke = o ? o->getComponentInChildren<engine::ParticleEmitter>(true) : nullptr) smoke->play();
+}
+
+void HeroPickups::DestroyObstacleDelay() { Modules::DestroyObstacles(); }
 
 // Under a bridge or in a tunnel the head start (a hoverbike) would hit the ceiling.
 void HeroPickups::CheckCeintBlock() {

@@ -33,11 +33,6 @@ public:
     void SetCatchWidth(float factor) override { catchWidth = factor; }
     void DropInto(float, float) override { ++calls["DropInto"]; }
     void PowerUpAnimation(TypeItems, bool) override { ++calls["PowerUpAnimation"]; }
-    void LandAfterBalloon() override { ++calls["LandAfterBalloon"]; }
-    void HoldForBalloonClimb() override { ++calls["HoldForBalloonClimb"]; }
-    void ReleaseFromBalloonClimb() override { ++calls["ReleaseFromBalloonClimb"]; }
-    float BalloonHeight() const override { return 10; }
-    float BalloonClimbSpeed() const override { return 20; }
     std::map<std::string, int> calls;
     int lane = 99;
     float catchWidth = 1;
@@ -60,7 +55,6 @@ protected:
         Modules::itemMagnet = Model("MagnetTemplate");
         Modules::itemRocket = Model("RocketTemplate");
         Modules::itemCable = Model("CableTemplate");
-        Modules::itemHotAirBalloon = Model("BalloonTemplate");
         engine::Handle skis = Model("SkisTemplate");
         Modules::Resolve(skis)->addComponent<SkisController>().idSkis = "001";
         Modules::listSkisUse = {skis};
@@ -74,7 +68,7 @@ protected:
     void TearDown() override {
         for (engine::Handle* h : {&Modules::mainCharacter, &Modules::containMesItems, &Modules::panelShowEatItemsLeft,
                                   &Modules::panelShowEatItemsRight, &Modules::itemShoeLeft, &Modules::itemShoeRight,
-                                  &Modules::itemMagnet, &Modules::itemRocket, &Modules::itemCable, &Modules::itemHotAirBalloon,
+                                  &Modules::itemMagnet, &Modules::itemRocket, &Modules::itemCable,
                                   &Modules::textXPointPlay, &Modules::textCoinPlay})
             *h = {};
         Modules::listSkisUse.clear();
@@ -367,29 +361,6 @@ TEST_F(PowerUps, TheBalloonEndsFlightsAndFliesToANewScene) {
     EXPECT_FALSE(Wears("Rocket"));
     EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 1.0f);
     EXPECT_EQ(moves->lane, 1);
-}
-
-TEST_F(PowerUps, TheBalloonClimbReplacesTheSceneAtTheTopAndLetsGoOfTheBalloon) {
-    pickups->RunFunctionItem(TypeItems::balloon, 0, false);
-    world.advance(1.0 / 30);
-    pickups->FlyBalloon();
-    EXPECT_TRUE(Wears("HotAirBalloon"));
-    EXPECT_TRUE(pickups->mesFlyBalloon);
-    EXPECT_EQ(moves->calls["HoldForBalloonClimb"], 1);
-    pickups->ResetTelopertState();  // the teleport's own swap waits for the top of the climb
-    StepFrames(world, 0.25);
-    float y = pickups->transform().position().y;
-    EXPECT_GT(y, 0);
-    EXPECT_LT(y, moves->BalloonHeight());
-    EXPECT_EQ(moves->calls["LandAfterBalloon"], 0);
-    EXPECT_TRUE(Wears("HotAirBalloon"));
-    StepFrames(world, 0.5);
-    EXPECT_FLOAT_EQ(pickups->transform().position().y, moves->BalloonHeight());
-    EXPECT_EQ(moves->calls["LandAfterBalloon"], 1) << "one new scene, at the top";
-    EXPECT_EQ(moves->calls["ReleaseFromBalloonClimb"], 1);
-    EXPECT_FALSE(pickups->mesFlyBalloon || pickups->isFlying);
-    EXPECT_FALSE(Wears("HotAirBalloon"));
-    pickups->DestroyBalloon();  // nothing left to remove
 }
 
 TEST_F(PowerUps, ReviveTakesOffEveryModelAndTheMultiplierBonus) {
