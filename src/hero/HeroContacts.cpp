@@ -8,6 +8,7 @@
 #include "hero/HeroController.h"
 #include "hero/HeroCameraLink.h"
 #include "hero/HeroPickups.h"
+#include "hero/PlaySparksSkis.h"
 #include "hero/HeroServices.h"
 #include "hero/PanelShowUseItem.h"
 #include "hero/HeroSound.h"
@@ -163,12 +164,20 @@ void HeroController::HitSide(TypeCollider side, const BarrierInformation* barrie
         else
             PlayOnce(leftWall ? clips.aniLeftSkisWall : clips.aniRightSkisWall,
                      leftWall ? TypeAniRun::wallLeftSkis : TypeAniRun::wallRightSkis);
+        PlayWallSparks(leftWall);
         doneMoveLeftRight = stopMoveLeftRight = true;
         return;
     }
     ColliderObjectSlowSpeed();
     GetCollWhenBack();
     HandleBackHero(1.0f);
+}
+
+// The ridden board throws the sparks from its edge against the wall.
+void HeroController::PlayWallSparks(bool leftWall) {
+    HeroPickups* pickups = Pickups();
+    engine::SceneObject* board = pickups ? Modules::Resolve(pickups->skisNow) : nullptr;
+    if (auto* sparks = board ? board->getComponent<PlaySparksSkis>() : nullptr) sparks->PlayParticle(leftWall);
 }
 
 void HeroController::ColliderObjectSlowSpeed() {

@@ -190,6 +190,7 @@ private:
     void GuideStep(int move);
     void ReactToContact(TypeCollider side, const BarrierInformation* barrier);
     void HitSide(TypeCollider side, const BarrierInformation* barrier);
+    void PlayWallSparks(bool leftWall);
     // The hoverboard's bar closes: the board ends shortly after.
     void CloseSkisTimer();
     void EndSkisAfterHit();
