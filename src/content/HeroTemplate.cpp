@@ -37,6 +37,17 @@ void Shape(engine::SceneObject& bone, std::shared_ptr<engine::Mesh> mesh, engine
     r.castShadow = true;
 }
 
+// Headphones worn only on the menu: taken off when the run starts.
+void BuildHeadphones(engine::SceneObject& head) {
+    const engine::Color band{0.12f, 0.12f, 0.14f, 1}, cups{0.9f, 0.2f, 0.45f, 1};
+    engine::SceneObject& phones = head.createChild("Headphones");
+    Shape(phones, engine::primitives::box({0.78f, 0.07f, 0.12f}), band, {0, 0.62f, -0.05f});
+    for (float sideX : {-1.0f, 1.0f}) {
+        Shape(phones, engine::primitives::box({0.06f, 0.3f, 0.1f}), band, {0.37f * sideX, 0.46f, -0.05f});
+        Shape(phones, engine::primitives::sphere(0.14f, 12, 8), cups, {0.36f * sideX, 0.3f, 0});
+    }
+}
+
 // A runner about 3 units tall: hips carry the spine and legs, limbs pivot at
 // their top so that clips swing them.
 engine::SceneObject& BuildModel(engine::SceneObject& hero) {
@@ -63,6 +74,7 @@ engine::SceneObject& BuildModel(engine::SceneObject& hero) {
         engine::SceneObject& foot = Bone(leg, left ? "FootLeft" : "FootRight", {0, -1.2f, 0.08f});
         Shape(foot, engine::primitives::box({0.28f, 0.18f, 0.5f}), shoes, {0, 0.05f, 0.05f});
     }
+    BuildHeadphones(head);
     Bone(spine, "Back", {0, 0.6f, -0.35f});       // where a jetpack or a balloon is carried
     Bone(model, "BoardPoint", {0, 0.05f, 0});    // where the hoverboard and the hoverbike sit
     return model;
@@ -111,6 +123,7 @@ engine::SceneObject& Build(engine::World& world) {
     controller.myCollider = &collider;
     controller.pointCheckRay = &ray;
     controller.aniHero = &player;
+    controller.listObjectHide = {hero.findDescendant("Headphones")};
     AddHeroClips(player, controller.clips);
     Tune(controller);
     ApplyHeroTuning(LoadedHeroTuning(), controller);

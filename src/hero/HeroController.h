@@ -60,6 +60,8 @@ public:
     void AutoControlLast();
     void ReStart();
     void SetupShowMenu(int indexValue);
+    // Takes off the props only the menu shows (`listObjectHide`), for the run or a hoverboard preview.
+    void HideMenuProps();
 
     // ---- Animation ----
     void CallAniNew(const ClipName& clip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,
@@ -122,6 +124,7 @@ public:
     float numSpeedAct = 2.0f;
     engine::SceneObject* pointCheckRay = nullptr;
     engine::SceneObject* myCollider = nullptr;
+    std::vector<engine::SceneObject*> listObjectHide;
 
     // ---- Clips ----
     engine::Animation* aniHero = nullptr;
