@@ -4,6 +4,7 @@
 #include "content/HeroTuning.h"
 #include "content/TrackSetup.h"
 #include "core/Modules.h"
+#include "hero/HeroClipEvents.h"
 #include "hero/HeroController.h"
 #include "hero/HeroMovesBridge.h"
 #include "hero/HeroPickups.h"
@@ -119,6 +120,7 @@ engine::SceneObject& Build(engine::World& world) {
     ray.transform().setLocalPosition({0, 1.0f, 0});
     engine::SceneObject& model = BuildModel(hero);
     auto& player = model.addComponent<engine::Animation>();
+    model.addComponent<HeroClipEvents>();
     auto& controller = hero.addComponent<HeroController>();
     controller.myCollider = &collider;
     controller.pointCheckRay = &ray;

@@ -34,16 +34,6 @@ constexpr float kSkisEndDelay = 0.3f;
 
 bool Flying() { return Modules::useJumper || Modules::useRocket || Modules::useCable; }
 
-// The fog of a balloon flight goes back to the run's at the landing.
-void ResetHeightFog(const engine::World& world) {
-    for (size_t i = 0; i < world.rootCount(); ++i) {
-        if (auto* fog = world.root(i)->getComponentInChildren<ChangeHeightFog>(true)) {
-            fog->ResetValue();
-            fog->setEnabled(false);
-            return;
-        }
-    }
-}
 
 void OpenDialog(engine::Handle dialog) {
     engine::SceneObject* box = Modules::Resolve(dialog);
@@ -126,7 +116,13 @@ void HeroController::ReactToContact(TypeCollider side, const BarrierInformation*
             } else if (mesAniRunNow == TypeAniRun::balloonDriver) {
                 HandleOnTerrain();
                 PlayOnce(clips.aniMoveDown, TypeAniRun::balloonDown);
-                ResetHeightFog(world());
+                // The fog of the flight goes back to the run's.
+                if (ChangeHeightFog* fog = HeightFog()) {
+                    fog->ResetValue();
+                    fog->setEnabled(false);
+                }
+                // The new scene came in under the climb: clear what stands where it landed.
+                if (HeroPickups* pickups = Pickups()) pickups->SweepAfterBalloon();
             }
             return;
         case TypeCollider::left:

@@ -22,6 +22,9 @@ void HeroController::RegisterOperations(engine::Operations<HeroController>& ops)
     ops.add("ReStart", &HeroController::ReStart);
     ops.add("SetupShowMenu", &HeroController::SetupShowMenu);
     ops.add("HideMenuProps", &HeroController::HideMenuProps);
+    ops.add("FlyBalloon", &HeroController::FlyBalloon);
+    ops.add("SetFallBalloon", &HeroController::SetFallBalloon);
+    ops.add("DestroyBalloon", &HeroController::DestroyBalloon);
     ops.add("CallAniMenu", &HeroController::PlayStartClip);
     ops.add("UpdateFarEnemy", &HeroController::UpdateFarEnemy);
     ops.add("ShowBoxSaveMe", &HeroController::ShowBoxSaveMe);
@@ -59,6 +62,7 @@ void HeroController::update(float dt) {
     StepMoveLeftRight(dt);
     StepJump(dt);
     StepBack(dt);
+    StepBalloon(dt);
     if (engine::RigidBody* body = Body(); body && body->isSleeping()) body->wakeUp();
     if (Playing()) CheckPlayableArea();
 }
