@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <unordered_map>
 
+#include "PostMerger.h"
 #include "ServerLog.h"
 
 namespace scoreserver {
@@ -19,17 +19,16 @@ PostQueue::~PostQueue() {
     for (std::thread& w : writers_) w.join();
 }
 
-std::future<bool> PostQueue::submit(const ScoreTable& table, PlayerPost post) {
+bool PostQueue::submit(const ScoreTable& table, PlayerPost post) {
     std::promise<bool> done;
     std::future<bool> result = done.get_future();
-    std::lock_guard lock(mutex_);
-    if (closed_) {
-        done.set_value(false);
-        return result;
+    {
+        std::lock_guard lock(mutex_);
+        if (closed_) return false;
+        queue_.push_back({&table, std::move(post), std::move(done)});
+        wake_.notify_one();
     }
-    queue_.push_back({&table, std::move(post), std::move(done)});
-    wake_.notify_one();
-    return result;
+    return result.get();
 }
 
 void PostQueue::close() {
@@ -56,42 +55,18 @@ void PostQueue::run() {
     }
 }
 
-std::vector<PlayerPost> PostQueue::merge(const ScoreTable& table, std::vector<Pending>& batch) {
-    std::vector<PlayerPost> merged;
-    std::unordered_map<std::string, size_t> byPlayer;
-    for (Pending& p : batch) {
-        if (p.table != &table) continue;
-        auto [it, fresh] = byPlayer.try_emplace(p.post.idHash, merged.size());
-        if (fresh) {
-            merged.push_back(p.post);
-            continue;
-        }
-        PlayerPost& m = merged[it->second];
-        m.name = p.post.name;
-        m.avatar = p.post.avatar;
-        m.country = p.post.country;
-        m.time = p.post.time;
-        m.score = std::max(m.score, p.post.score);
-        m.win = std::min(m.win + p.post.win, ScoreStore::kMaxTotal);
-        m.lose = std::min(m.lose + p.post.lose, ScoreStore::kMaxTotal);
-        m.fail = std::min(m.fail + p.post.fail, ScoreStore::kMaxTotal);
-    }
-    std::sort(merged.begin(), merged.end(), [](const PlayerPost& a, const PlayerPost& b) { return a.idHash < b.idHash; });
-    return merged;
-}
-
 void PostQueue::store(std::vector<Pending>& batch) {
     const auto begin = std::chrono::steady_clock::now();
+    PostMerger merger;
+    for (const Pending& p : batch) merger.add(*p.table, p.post);
     std::vector<const ScoreTable*> failed;
-    for (const ScoreTable& table : scoreTables()) {
-        std::vector<PlayerPost> posts = merge(table, batch);
-        if (posts.empty()) continue;
+    for (const TablePosts& t : merger.take()) {
         try {
-            store_.applyPosts(table, posts);
+            store_.applyPosts(*t.table, t.posts);
         } catch (const std::exception& e) {
-            spdlog::error("event=store_failed engine={} posts={} error={}", store_.engineName(), posts.size(),
+            spdlog::error("event=store_failed engine={} posts={} error={}", store_.engineName(), t.posts.size(),
                           logValue(e.what()));
-            failed.push_back(&table);
+            failed.push_back(t.table);
         }
     }
     generation_.fetch_add(1, std::memory_order_release);

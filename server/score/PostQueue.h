@@ -2,8 +2,8 @@
 // Group commit of score posts. Request threads hand their post in and wait;
 // a writer thread takes everything queued, merges posts of the same player
 // and stores the lot in one transaction, then wakes the waiters. The store
-// says how many writers it can use at once (SQLite one, PostgreSQL several). A post is
-// answered "Done" only after its transaction committed, so a crash never loses
+// says how many writers it can use at once (PostgreSQL several). A post is
+// confirmed only after its transaction committed, so a crash never loses
 // a post the client saw confirmed, and a burst of posts costs one commit.
 #include <atomic>
 #include <condition_variable>
@@ -13,35 +13,29 @@
 #include <thread>
 #include <vector>
 
-#include "ScoreStore.h"
+#include "PostIntake.h"
 
 namespace scoreserver {
 
-class PostQueue {
+class PostQueue : public PostIntake {
 public:
     PostQueue(ScoreStore& store, size_t maxBatch = 512);
-    ~PostQueue();  // stores what is queued, then stops the writer
+    ~PostQueue() override;  // stores what is queued, then stops the writer
     PostQueue(const PostQueue&) = delete;
     PostQueue& operator=(const PostQueue&) = delete;
 
     // True once stored; false when the store failed or the queue is closed.
-    std::future<bool> submit(const ScoreTable& table, PlayerPost post);
-    // Stores what is queued and refuses new posts.
-    void close();
-    // Changes whenever posts were stored.
-    uint64_t generation() const { return generation_.load(std::memory_order_acquire); }
+    bool submit(const ScoreTable& table, PlayerPost post) override;
+    // A confirmed post is stored already: no wait.
+    uint64_t settledGeneration() override { return generation_.load(std::memory_order_acquire); }
+    void close() override;
 
-    // One post per player and table: scores kept at the maximum, results summed,
-    // the latest name, avatar and country. Sorted by player, so concurrent
-    // batches lock rows in the same order and never deadlock.
+private:
     struct Pending {
         const ScoreTable* table;
         PlayerPost post;
         std::promise<bool> done;
     };
-    static std::vector<PlayerPost> merge(const ScoreTable& table, std::vector<Pending>& batch);
-
-private:
     void run();
     void store(std::vector<Pending>& batch);
 

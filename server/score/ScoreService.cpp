@@ -35,7 +35,7 @@ std::string formatList(const std::vector<ListRow>& rows) {
     return out;
 }
 
-ScoreService::ScoreService(ScoreStore& store, PostQueue& posts, GoalCatalogue goals, std::string remoteSettings,
+ScoreService::ScoreService(ScoreStore& store, PostIntake& posts, GoalCatalogue goals, std::string remoteSettings,
                            const ServiceConfig& config, Clock clock)
     : store_(store),
       posts_(posts),
@@ -51,8 +51,8 @@ Reply ScoreService::post(std::string_view body) {
     if (!form) return refused("malformed form body");
     PostCheck check = checkPost(*form, config_.post, hasher_, clock_());
     if (!check.post) return refused(check.problem);
-    bool stored = posts_.submit(*check.post->table, std::move(check.post->post)).get();
-    if (!stored) return refused("the database did not store the post", 503);
+    if (!posts_.submit(*check.post->table, std::move(check.post->post)))
+        return refused("the post was not stored", 503);
     return text("Done");
 }
 
@@ -75,7 +75,7 @@ Reply ScoreService::list(ListKind kind, std::string_view body) {
     }
     std::string key = fmt::format("{}|{}|{}|{}", q.table->key, static_cast<int>(kind), q.country.value_or(""), q.limit);
     try {
-        return text(lists_.get(key, posts_.generation(), [&] { return formatList(store_.topList(q)); }));
+        return text(lists_.get(key, posts_.settledGeneration(), [&] { return formatList(store_.topList(q)); }));
     } catch (const std::exception& e) {
         return refused(fmt::format("the database did not answer: {}", e.what()), 503);
     }

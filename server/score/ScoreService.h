@@ -12,7 +12,7 @@
 #include "GoalCatalogue.h"
 #include "IdHasher.h"
 #include "ListCache.h"
-#include "PostQueue.h"
+#include "PostIntake.h"
 #include "PostRules.h"
 #include "ScoreStore.h"
 
@@ -38,7 +38,7 @@ class ScoreService {
 public:
     using Clock = std::function<int64_t()>;  // seconds since the epoch
 
-    ScoreService(ScoreStore& store, PostQueue& posts, GoalCatalogue goals, std::string remoteSettings,
+    ScoreService(ScoreStore& store, PostIntake& posts, GoalCatalogue goals, std::string remoteSettings,
                  const ServiceConfig& config, Clock clock);
 
     Reply post(std::string_view body);
@@ -54,7 +54,7 @@ private:
     Reply goal(std::string_view body, std::string_view table, bool mission);
 
     ScoreStore& store_;
-    PostQueue& posts_;
+    PostIntake& posts_;
     GoalCatalogue goals_;
     std::string remoteSettings_;
     ServiceConfig config_;

@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "StoreSql.h"
@@ -83,35 +85,112 @@ void SqliteStore::migrate() {
     if (version == kSchemaVersion) return;
     SQLite::Transaction t(*writer_);
     for (const ScoreTable& table : scoreTables()) writer_->exec(createPlayersSql(table, SqlDialect::Sqlite));
+    writer_->exec("CREATE TABLE IF NOT EXISTS post_log (id INTEGER PRIMARY KEY CHECK (id = 0), applied INTEGER NOT NULL);"
+                  "INSERT OR IGNORE INTO post_log (id, applied) VALUES (0, 0)");
     writer_->exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     t.commit();
     spdlog::info("event=schema_migrated engine=sqlite from={} to={}", version, kSchemaVersion);
+}
+
+struct SqliteStore::PlayerStatements {
+    SQLite::Statement select, insert;
+    std::array<std::unique_ptr<SQLite::Statement>, 4> update;  // by ranked * 2 + results
+};
+
+SqliteStore::PlayerStatements& SqliteStore::statements(const ScoreTable& table) {
+    auto& s = statements_[table.name];
+    if (!s) {
+        s.reset(new PlayerStatements{{*writer_, selectPlayerSql(table)}, {*writer_, insertPlayerSql(table)}, {}});
+        for (int i = 0; i < 4; ++i)
+            s->update[i] = std::make_unique<SQLite::Statement>(*writer_, updatePlayerSql(table, i & 2, i & 1));
+    }
+    return *s;
+}
+
+namespace {
+// The player's row after the post, in the parameters of the player statements.
+void bindPlayer(SQLite::Statement& s, const PlayerPost& p, int64_t score, int64_t win, int64_t lose, int64_t fail) {
+    s.bindNoCopy(1, p.idHash);
+    s.bindNoCopy(2, p.name);
+    s.bindNoCopy(3, p.avatar);
+    s.bindNoCopy(4, p.country);
+    s.bind(5, score);
+    s.bind(6, win);
+    s.bind(7, lose);
+    s.bind(8, fail);
+    s.bind(9, p.time);
+}
+
+int64_t addCapped(int64_t total, int64_t delta) { return std::min(total + delta, ScoreStore::kMaxTotal); }
+}  // namespace
+
+void SqliteStore::writePosts(const ScoreTable& table, std::span<const PlayerPost> posts) {
+    PlayerStatements& s = statements(table);
+    for (const PlayerPost& p : posts) {
+        s.select.bindNoCopy(1, p.idHash);
+        SQLite::Statement* write = &s.insert;
+        int64_t score = p.score, win = p.win, lose = p.lose, fail = p.fail;
+        if (s.select.executeStep()) {
+            const int64_t storedScore = s.select.getColumn(0).getInt64();
+            const bool sameCountry = s.select.getColumn(1).getString() == p.country;
+            const int64_t storedWin = s.select.getColumn(2).getInt64(), storedLose = s.select.getColumn(3).getInt64(),
+                          storedFail = s.select.getColumn(4).getInt64();
+            score = std::max(storedScore, p.score);
+            win = addCapped(storedWin, p.win);
+            lose = addCapped(storedLose, p.lose);
+            fail = addCapped(storedFail, p.fail);
+            const bool ranked = score != storedScore || !sameCountry;
+            const bool results = win != storedWin || lose != storedLose || fail != storedFail;
+            write = s.update[ranked * 2 + results].get();
+        }
+        s.select.reset();
+        bindPlayer(*write, p, score, win, lose, fail);
+        write->exec();
+        write->reset();
+    }
+}
+
+void SqliteStore::endWrite(SQLite::Transaction& t) {
+    t.commit();
+    if (walPages_ >= kWalResetPages) writer_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 void SqliteStore::applyPosts(const ScoreTable& table, std::span<const PlayerPost> posts) {
     std::lock_guard lock(writeMutex_);
     try {
         SQLite::Transaction t(*writer_);
-        SQLite::Statement upsert(*writer_, upsertPlayerSql(table, SqlDialect::Sqlite));
-        for (const PlayerPost& p : posts) {
-            upsert.bind(1, p.idHash);
-            upsert.bind(2, p.name);
-            upsert.bind(3, p.avatar);
-            upsert.bind(4, p.country);
-            upsert.bind(5, p.score);
-            upsert.bind(6, p.win);
-            upsert.bind(7, p.lose);
-            upsert.bind(8, p.fail);
-            upsert.bind(9, p.time);
-            upsert.bind(10, kMaxTotal);
-            upsert.exec();
-            upsert.reset();
-        }
-        t.commit();
-        if (walPages_ >= kWalResetPages) writer_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+        writePosts(table, posts);
+        endWrite(t);
     } catch (const SQLite::Exception& e) {
+        statements_.clear();  // a statement that failed half-way is not reused
         throw std::runtime_error(std::string("SQLite write failed: ") + e.what());
     }
+}
+
+void SqliteStore::applyLogged(std::span<const TablePosts> batches, uint64_t throughSeq) {
+    std::lock_guard lock(writeMutex_);
+    try {
+        SQLite::Transaction t(*writer_);
+        for (const TablePosts& b : batches) writePosts(*b.table, b.posts);
+        SQLite::Statement mark(*writer_, "UPDATE post_log SET applied = ? WHERE id = 0");
+        mark.bind(1, static_cast<int64_t>(throughSeq));
+        mark.exec();
+        endWrite(t);
+    } catch (const SQLite::Exception& e) {
+        statements_.clear();  // a statement that failed half-way is not reused
+        throw std::runtime_error(std::string("SQLite write failed: ") + e.what());
+    }
+}
+
+uint64_t SqliteStore::appliedLogSeq() {
+    std::lock_guard lock(writeMutex_);
+    return static_cast<uint64_t>(writer_->execAndGet("SELECT applied FROM post_log WHERE id = 0").getInt64());
+}
+
+std::filesystem::path SqliteStore::postLogFolder() const {
+    auto folder = file_;
+    folder += "-posts";
+    return folder;
 }
 
 std::vector<ListRow> SqliteStore::topList(const ListQuery& query) {

@@ -7,15 +7,20 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
+
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
 
 #include <SQLiteCpp/Database.h>
 
 #include "ConnectionPool.h"
+#include "LoggedStore.h"
 #include "ScoreStore.h"
 
 namespace scoreserver {
 
-class SqliteStore : public ScoreStore {
+class SqliteStore : public ScoreStore, public LoggedStore {
 public:
     // Creates the file and its schema when missing, migrates an older schema.
     SqliteStore(const std::filesystem::path& file, bool fullSync, int readers);
@@ -26,7 +31,13 @@ public:
     std::vector<ListRow> topList(const ListQuery& query) override;
     bool healthy() override;
 
-    static constexpr int kSchemaVersion = 1;
+    uint64_t appliedLogSeq() override;
+    void applyLogged(std::span<const TablePosts> batches, uint64_t throughSeq) override;
+    std::filesystem::path postLogFolder() const override;
+    bool syncedCommits() const override { return fullSync_; }
+
+    // 2: the post log's applied number.
+    static constexpr int kSchemaVersion = 2;
     // The log is emptied by the writer once it holds this many pages (64 MiB):
     // the background checkpoints copy pages back, but only a pause of the
     // writer lets the log start over.
@@ -35,12 +46,18 @@ public:
 private:
     std::unique_ptr<SQLite::Database> open(bool write) const;
     void migrate();
+    // Inside the caller's transaction, under writeMutex_.
+    void writePosts(const ScoreTable& table, std::span<const PlayerPost> posts);
+    void endWrite(SQLite::Transaction& t);
     void checkpointEvery(std::chrono::milliseconds period);
 
     std::filesystem::path file_;
     bool fullSync_;
     std::mutex writeMutex_;
     std::unique_ptr<SQLite::Database> writer_;
+    struct PlayerStatements;  // one table's, kept prepared
+    PlayerStatements& statements(const ScoreTable& table);
+    std::unordered_map<std::string_view, std::unique_ptr<PlayerStatements>> statements_;
     ConnectionPool<SQLite::Database> readers_;
     std::mutex checkpointMutex_;
     std::condition_variable checkpointWake_;

@@ -6,8 +6,6 @@ namespace scoreserver {
 
 namespace {
 std::string param(SqlDialect d, int n) { return fmt::format("{}{}", d == SqlDialect::Sqlite ? '?' : '$', n); }
-const char* greatest(SqlDialect d) { return d == SqlDialect::Sqlite ? "MAX" : "GREATEST"; }
-const char* least(SqlDialect d) { return d == SqlDialect::Sqlite ? "MIN" : "LEAST"; }
 }  // namespace
 
 std::string createPlayersSql(const ScoreTable& table, SqlDialect d) {
@@ -24,31 +22,31 @@ std::string createPlayersSql(const ScoreTable& table, SqlDialect d) {
 }
 
 namespace {
-// What a post does to a player already there; `cap` is the parameter of the totals' cap.
-std::string onConflict(const ScoreTable& table, SqlDialect d, const std::string& cap) {
-    return fmt::format(
-        " ON CONFLICT (id_hash) DO UPDATE SET name = excluded.name, avatar = excluded.avatar, "
-        "country = excluded.country, score = {1}({0}.score, excluded.score), "
-        "win = {2}({0}.win + excluded.win, {3}), lose = {2}({0}.lose + excluded.lose, {3}), "
-        "fail = {2}({0}.fail + excluded.fail, {3}), updated = excluded.updated",
-        table.name, greatest(d), least(d), cap);
-}
-
 constexpr const char* kColumns = "(id_hash, name, avatar, country, score, win, lose, fail, updated)";
 }  // namespace
 
-std::string upsertPlayerSql(const ScoreTable& table, SqlDialect d) {
-    auto p = [d](int n) { return param(d, n); };
-    return fmt::format("INSERT INTO {} {} VALUES ({}, {}, {}, {}, {}, {}, {}, {}, {})", table.name, kColumns, p(1),
-                       p(2), p(3), p(4), p(5), p(6), p(7), p(8), p(9)) +
-           onConflict(table, d, p(10));
+std::string selectPlayerSql(const ScoreTable& table) {
+    return fmt::format("SELECT score, country, win, lose, fail FROM {} WHERE id_hash = ?1", table.name);
+}
+
+std::string insertPlayerSql(const ScoreTable& table) {
+    return fmt::format("INSERT INTO {} {} VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)", table.name, kColumns);
+}
+
+std::string updatePlayerSql(const ScoreTable& table, bool ranked, bool results) {
+    return fmt::format("UPDATE {} SET name = ?2, avatar = ?3, updated = ?9{}{} WHERE id_hash = ?1", table.name,
+                       ranked ? ", country = ?4, score = ?5" : "", results ? ", win = ?6, lose = ?7, fail = ?8" : "");
 }
 
 std::string upsertPlayersPgSql(const ScoreTable& table) {
-    return fmt::format("INSERT INTO {} {} SELECT * FROM unnest($1::text[], $2::text[], $3::text[], $4::text[], "
-                       "$5::bigint[], $6::bigint[], $7::bigint[], $8::bigint[], $9::bigint[])",
-                       table.name, kColumns) +
-           onConflict(table, SqlDialect::Postgres, "$10");
+    return fmt::format(
+        "INSERT INTO {0} {1} SELECT * FROM unnest($1::text[], $2::text[], $3::text[], $4::text[], "
+        "$5::bigint[], $6::bigint[], $7::bigint[], $8::bigint[], $9::bigint[]) "
+        "ON CONFLICT (id_hash) DO UPDATE SET name = excluded.name, avatar = excluded.avatar, "
+        "country = excluded.country, score = GREATEST({0}.score, excluded.score), "
+        "win = LEAST({0}.win + excluded.win, $10), lose = LEAST({0}.lose + excluded.lose, $10), "
+        "fail = LEAST({0}.fail + excluded.fail, $10), updated = excluded.updated",
+        table.name, kColumns);
 }
 
 std::string pgArray(const std::vector<std::string>& values) {

@@ -13,13 +13,19 @@ enum class SqlDialect { Sqlite, Postgres };
 // Table and indexes, each statement ending in ";".
 std::string createPlayersSql(const ScoreTable& table, SqlDialect d);
 
-// Parameters: 1 id hash, 2 name, 3 avatar, 4 country, 5 score, 6 win, 7 lose,
-// 8 fail, 9 time, 10 the cap of the totals.
-std::string upsertPlayerSql(const ScoreTable& table, SqlDialect d);
+// SQLite, one player at a time. Parameters everywhere: 1 id hash, 2 name,
+// 3 avatar, 4 country, 5 score, 6 win, 7 lose, 8 fail, 9 time.
+// Columns score, country, win, lose, fail of the player.
+std::string selectPlayerSql(const ScoreTable& table);
+std::string insertPlayerSql(const ScoreTable& table);
+// Sets the values given; score and country only when `ranked`, the results
+// only when `results`. An index is rewritten only for columns the statement
+// sets, and most posts change neither the best score nor the results.
+std::string updatePlayerSql(const ScoreTable& table, bool ranked, bool results);
 
 // PostgreSQL: every post of a batch in one statement. Parameters are arrays
-// (see pgArray) in the order of upsertPlayerSql, then the cap of the totals.
-// The batch must hold each player once.
+// (see pgArray) in the order above, then the cap of the totals. The batch must
+// hold each player once; score and results are combined as stored.
 std::string upsertPlayersPgSql(const ScoreTable& table);
 
 // A PostgreSQL array literal of texts: {"a","b\"c"}.

@@ -11,7 +11,7 @@
 
 #include "BuiltInFiles.h"
 #include "GoalCatalogue.h"
-#include "PostQueue.h"
+#include "PostIntake.h"
 #include "RemoteSettings.h"
 #include "ScoreHttpServer.h"
 #include "ScoreService.h"
@@ -85,8 +85,8 @@ int run(const ServerSettings& s) {
     GoalCatalogue goals = loadCatalogue(s);
     std::string remote = loadRemote(s);
     std::unique_ptr<ScoreStore> store = openStore(s);
-    PostQueue posts(*store);
-    ScoreService service(*store, posts, std::move(goals), std::move(remote), serviceConfig(s),
+    std::unique_ptr<PostIntake> posts = makePostIntake(*store);
+    ScoreService service(*store, *posts, std::move(goals), std::move(remote), serviceConfig(s),
                          [] { return static_cast<int64_t>(std::time(nullptr)); });
     ScoreHttpServer http(service, s);
     int port = http.bind();
@@ -100,7 +100,7 @@ int run(const ServerSettings& s) {
     bool ok = http.serve();
     kill(getpid(), SIGUSR2);  // wakes the watcher if no signal came
     watcher.join();
-    posts.close();
+    posts->close();
     spdlog::info("event=stopped");
     return ok ? 0 : 1;
 }

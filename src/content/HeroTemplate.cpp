@@ -2,6 +2,7 @@
 
 #include "content/HeroClipsBuilder.h"
 #include "content/HeroTuning.h"
+#include "content/ModelParts.h"
 #include "content/TrackSetup.h"
 #include "core/Modules.h"
 #include "hero/HeroClipEvents.h"
@@ -13,7 +14,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
@@ -24,19 +24,6 @@ namespace {
 
 // The character code the main page looks the template up by (codeHeroUse).
 constexpr const char* kTemplateName = "001";
-
-engine::SceneObject& Bone(engine::SceneObject& parent, const char* name, engine::Vec3 at) {
-    engine::SceneObject& bone = parent.createChild(name);
-    bone.transform().setLocalPosition(at);
-    return bone;
-}
-
-void Shape(engine::SceneObject& bone, std::shared_ptr<engine::Mesh> mesh, engine::Color colour, engine::Vec3 offset) {
-    engine::SceneObject& part = bone.createChild("Mesh");
-    part.transform().setLocalPosition(offset);
-    auto& r = part.addComponent<engine::MeshRenderer>(std::move(mesh), engine::Material::make(colour));
-    r.castShadow = true;
-}
 
 // Headphones worn only on the menu: taken off when the run starts.
 void BuildHeadphones(engine::SceneObject& head) {

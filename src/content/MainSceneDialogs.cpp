@@ -123,6 +123,7 @@ void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
     RegisterDialog("listLanguageBox", *page.listLanguageBox, OpenLanguageList);
     BuildSettingsDialog(canvas, page);
     BuildPauseDialog(canvas, page);
+    BuildRateDialog(canvas, page);
     if (auto* offer = page.mesSaveMeBox->getComponent<MessageSaveMe>()) offer->mesNotEnoughKey = page.mesNotEnoughKey;
 }
 

@@ -119,7 +119,7 @@ void BuildRunFeedbackViews(engine::SceneObject& hud, PageMainGame& page) {
         auto* place = page.containMesItems->getComponent<engine::RectTransform>();
         if (place) {
             place->setAnchors({0.5f, 0}, {0.5f, 0});
-            place->anchoredPosition = {0, 260};
+            place->anchoredPosition = {0, 300};
             place->sizeDelta = {1080, 400};
         }
         page.containMesItems->transform().setLocalScale({kSlotScale, kSlotScale, 1});

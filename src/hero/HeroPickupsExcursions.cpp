@@ -87,7 +87,7 @@ void HeroPickups::BonusRoadAtTop() {
         Moves().PowerUpAnimation(TypeItems::roadBonus, false);
         return;
     }
-    if (!hideMeshBonus && Overlay() && OverlayShown()) {
+    if (!hideMeshBonus && OverlayShown()) {
         hideMeshBonus = true;
         Moves().ShowHeroMesh(false);
         Moves().SetLane(0);

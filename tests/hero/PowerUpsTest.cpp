@@ -58,6 +58,7 @@ protected:
         Modules::textCoinPlay = Labelled("Coins");
         Modules::listIconItem = {"IconSkis", "IconShoe", "IconMagnet", "IconRocket", "IconX", "IconCable"};
         Modules::gameGuide = "NO";
+        Modules::codeHeroUse = "007";  // models fit by body type, whatever the character
         Modules::statusGame = StatusGame::play;
     }
     void TearDown() override {
@@ -76,7 +77,7 @@ protected:
     }
     engine::Handle Model(const char* name) {
         engine::SceneObject& o = Inactive(name);
-        o.addComponent<ItemAddHero>().setupItem = {{"001", "Hand", {}, {}, {1, 1, 1}}};
+        o.addComponent<ItemAddHero>().setupItem = {{"N01", "Hand", {}, {}, {1, 1, 1}}};
         return o.handle();
     }
     engine::Handle Labelled(const char* name) {
@@ -290,6 +291,17 @@ TEST_F(PowerUps, TheBonusRoadEndsEveryPowerUpAndItsBoxPaysOneOfFourRewards) {
     EXPECT_TRUE(Modules::allowUseHoverbike);
     EXPECT_TRUE(Modules::runAffterDownBonus);
     EXPECT_EQ(moves->calls["DropInto"], 1);
+}
+
+TEST_F(PowerUps, WithoutAnOverlayToWaitForTheLiftLaysTheBonusRoadAtOnce) {
+    pickups->RunFunctionItem(TypeItems::roadBonus, 0, false);
+    pickups->BonusRoadAtTop();
+    EXPECT_TRUE(pickups->hideMeshBonus);
+    EXPECT_FLOAT_EQ(pickups->transform().position().y, moves->JumpBonusHeight());
+    Modules::startBonusRoad = true;  // the bonus track is in place
+    pickups->BonusRoadAtTop();
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_FALSE(pickups->hideMeshBonus);
 }
 
 TEST_F(PowerUps, ABonusBoxOffTheBonusRoadGivesNothing) {

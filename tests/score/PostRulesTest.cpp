@@ -34,7 +34,8 @@ TEST(PostRules, AcceptsTheGamesPostAndNeverKeepsTheDeviceId) {
     EXPECT_EQ(c.post->table->name, "players_quindle");
     EXPECT_EQ(p.idHash.size(), 64u);
     EXPECT_EQ(p.idHash.find("device-1"), std::string::npos);
-    EXPECT_EQ(p.idHash, kHasher.hash("device-1"));
+    // HMAC-SHA-256 of the id under the key: stored players are found again only while this holds.
+    EXPECT_EQ(p.idHash, "de6f43bc0405aa6e5365240a04af3059f7bd18704d58866a6ce06f235702b924");
     EXPECT_NE(p.idHash, IdHasher("another-key-sixteen").hash("device-1"));
     EXPECT_EQ(p.name, "Ann");
     EXPECT_EQ(p.score, 120);

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "PostMerger.h"
 #include "PostQueue.h"
 #include "ScoreService.h"
 #include "StoreSql.h"
@@ -90,8 +91,8 @@ TEST_P(ScoreStoreTest, ParallelPostsFromManyClientsAreAllStored) {
         clients.emplace_back([&, c] {
             for (int i = 0; i < kPostsEach; ++i) {
                 // Every client posts for itself and for one shared player.
-                confirmed += queue.submit(players(), post("client" + std::to_string(c), i, "DE", 1)).get();
-                confirmed += queue.submit(players(), post("shared", c * 100 + i, "FR", 1)).get();
+                confirmed += queue.submit(players(), post("client" + std::to_string(c), i, "DE", 1));
+                confirmed += queue.submit(players(), post("shared", c * 100 + i, "FR", 1));
             }
         });
     for (auto& t : clients) t.join();
@@ -106,13 +107,14 @@ TEST_P(ScoreStoreTest, ParallelPostsFromManyClientsAreAllStored) {
 INSTANTIATE_TEST_SUITE_P(Engines, ScoreStoreTest, ::testing::Values(Engine::Sqlite, Engine::Postgres),
                          scoretest::engineName);
 
-TEST(PostQueueMerge, OnePostPerPlayerWithMaxScoreAndSummedResults) {
-    std::vector<PostQueue::Pending> batch;
-    const ScoreTable* t = &players();
-    batch.push_back({t, post("b", 10, "DE"), {}});
-    batch.push_back({t, post("a", 50, "DE", 1, 0, 0), {}});
-    batch.push_back({t, post("a", 20, "FR", 2, 1, 1), {}});
-    auto merged = PostQueue::merge(*t, batch);
+TEST(PostMerger, OnePostPerPlayerWithMaxScoreAndSummedResults) {
+    PostMerger merger;
+    merger.add(players(), post("b", 10, "DE"));
+    merger.add(players(), post("a", 50, "DE", 1, 0, 0));
+    merger.add(players(), post("a", 20, "FR", 2, 1, 1));
+    auto tables = merger.take();
+    ASSERT_EQ(tables.size(), 1u);
+    auto& merged = tables[0].posts;
     ASSERT_EQ(merged.size(), 2u);
     EXPECT_EQ(merged[0].idHash, "a");
     EXPECT_EQ(merged[1].idHash, "b");

@@ -1,0 +1,28 @@
+#pragma once
+// Where the service hands score posts: either stored before they are
+// confirmed (PostQueue) or logged first and stored in large batches behind
+// (LoggedPosts). Thread-safe.
+#include <cstdint>
+#include <memory>
+
+#include "ScoreStore.h"
+
+namespace scoreserver {
+
+class PostIntake {
+public:
+    virtual ~PostIntake() = default;
+    // True once the post survives a crash of the server; false when it was not taken.
+    virtual bool submit(const ScoreTable& table, PlayerPost post) = 0;
+    // Returns once every post confirmed before the call can be read from the
+    // store: a number that changes whenever stored posts changed.
+    virtual uint64_t settledGeneration() = 0;
+    // Stores what was taken and refuses new posts.
+    virtual void close() = 0;
+};
+
+// The log for a store that can record how far a log was applied (SQLite),
+// else the queue.
+std::unique_ptr<PostIntake> makePostIntake(ScoreStore& store);
+
+}  // namespace scoreserver
