@@ -115,7 +115,7 @@ engine::SceneObject& OtherPage(engine::World& world, const char* name, const cha
 }  // namespace
 
 void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
-    std::shared_ptr<const engine::AnimatorController> animator = LoadDialogAnimator();
+    std::shared_ptr<const engine::AnimatorController> animator = LoadUiAnimator("dialog.json");
     SaveMeBox(canvas, page, animator);
     NotEnoughKeys(canvas, page, animator);
     BonusFirst(canvas, page, animator);

@@ -95,7 +95,7 @@ engine::SceneObject& PausableDialog(engine::SceneObject& canvas, const std::stri
     UiPanel(root, "PanelOutside", {{0.5f, 0.5f}, {}, {480, 1200}}, kDim);
     box = &UiPanel(root, "Box", {{0.5f, 0.5f}, {}, boxSize}, kBox, sprite).object();
     // After the box: its clips move the box.
-    if (auto animator = LoadDialogAnimator()) {
+    if (auto animator = LoadUiAnimator("dialog.json")) {
         auto& a = root.addComponent<engine::Animator>();
         a.setController(animator);
         a.setUnscaledTime(true);

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "../core/ModulesFixture.h"
+#include "content/UiAnimators.h"
 #include "core/ItemAddHero.h"
 #include "hero/HeroMoves.h"
 #include "hero/HeroPickups.h"
 #include "hero/PanelShowUseItem.h"
 #include "hero/SkisController.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "track/ItemInformation.h"
+#include "ui/DeactiveMessageBox.h"
 
 namespace {
 
@@ -302,6 +306,43 @@ TEST_F(PowerUps, WithoutAnOverlayToWaitForTheLiftLaysTheBonusRoadAtOnce) {
     pickups->BonusRoadAtTop();
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_FALSE(pickups->hideMeshBonus);
+}
+
+// Steps the world a frame at a time, as the game does, so the overlay's animator moves on.
+void StepFrames(engine::World& world, double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 30) world.advance(1.0 / 30);
+}
+
+TEST_F(PowerUps, TheBonusRoadIsLaidAndLeftOnlyBehindTheCoveringOverlay) {
+    world.addSystem<engine::AnimationSystem>();
+    engine::SceneObject& overlay = Inactive("PanelBGEffectBonus");
+    overlay.createChild("CurtainTop");
+    overlay.createChild("CurtainBottom");
+    overlay.addComponent<DeactiveMessageBox>();
+    overlay.addComponent<engine::Animator>().setController(content::LoadUiAnimator("bonusOverlay.json"));
+    Modules::panelBGEffectBonus = overlay.handle();
+    pickups->RunFunctionItem(TypeItems::roadBonus, 0, false);
+    overlay.setActive(true);  // the lift opens it
+    overlay.getComponent<engine::Animator>()->setTrigger("TriOpen");
+    pickups->BonusRoadAtTop();
+    EXPECT_FALSE(pickups->hideMeshBonus) << "the screen is not covered yet";
+    StepFrames(world, 0.5);
+    pickups->BonusRoadAtTop();
+    EXPECT_TRUE(pickups->hideMeshBonus);
+    StepFrames(world, 0.5);
+    EXPECT_FALSE(overlay.activeSelf()) << "a closed overlay lets the track run again";
+
+    Modules::statusGame = StatusGame::play;  // on the bonus track
+    pickups->SetDownBonusRoad(0);
+    StepFrames(world, 0.15);
+    EXPECT_EQ(Modules::statusGame, StatusGame::bonusEffect) << "still leaving while the curtains close in";
+    EXPECT_EQ(moves->calls["DropInto"], 0);
+    StepFrames(world, 0.5);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_EQ(moves->calls["DropInto"], 1);
+    StepFrames(world, 0.5);
+    EXPECT_FALSE(overlay.activeSelf());
+    Modules::panelBGEffectBonus = {};
 }
 
 TEST_F(PowerUps, ABonusBoxOffTheBonusRoadGivesNothing) {
