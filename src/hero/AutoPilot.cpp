@@ -77,8 +77,7 @@ void AutoPilot::CollectObstacles() {
             engine::Bounds b = c->bounds();
             if (b.max().z < -kBehindReach || b.min().z > kLookAhead) continue;
             const auto& barrier = *c->object().getComponent<BarrierInformation>();
-            ahead_.push_back({b.min().z, b.max().z, b.min().x, b.max().x, b.min().y, b.max().y, OwnSpeed(barrier),
-                              barrier.typeBarrier == TypeBarrier::neverFall});
+            ahead_.push_back({b.min().z, b.max().z, b.min().x, b.max().x, b.min().y, b.max().y, OwnSpeed(barrier)});
         }
     }
 }
@@ -102,14 +101,14 @@ void AutoPilot::PlayRun() {
     CollectObstacles();
     int lane = std::clamp(controller->numberLaneNew, -1, 1);
     float speed = terrain->numEditSpeed * Modules::speedGame * std::max(Modules::speedAddMoreUse, 0.1f);
-    Inject(Decide(lane, speed, ahead_, hero->transform().position().y));
+    Inject(Decide(lane, speed, ahead_));
 }
 
 const AutoPilot::Obstacle* AutoPilot::FirstIn(int lane, const std::vector<Obstacle>& ahead, float fromZ) const {
     const float x = lane * laneSpacing;
     const Obstacle* first = nullptr;
     for (const Obstacle& o : ahead) {
-        if (o.ridden || o.farZ < fromZ || o.maxX < x - heroHalfWidth || o.minX > x + heroHalfWidth || o.top < 0.3f) continue;
+        if (o.farZ < fromZ || o.maxX < x - heroHalfWidth || o.minX > x + heroHalfWidth || o.top < 0.3f) continue;
         if (!first || o.nearZ < first->nearZ) first = &o;
     }
     return first;
@@ -120,38 +119,7 @@ float AutoPilot::NearestIn(int lane, const std::vector<Obstacle>& ahead, float f
     return o ? o->nearZ : kLookAhead * 2;
 }
 
-// Ramps, the roofs they lead onto and the roofs joined to those carry the hero over the track.
-void AutoPilot::MarkRidden(float heroHeight) const {
-    constexpr float kRoofGap = 3.0f, kRoofStep = 0.6f;
-    auto sameLane = [this](const Obstacle& a, const Obstacle& b) {
-        return std::fabs((a.minX + a.maxX) - (b.minX + b.maxX)) * 0.5f < laneSpacing * 0.5f;
-    };
-    for (Obstacle& o : closing_) o.ridden = o.ramp || (heroHeight > 1 && o.top <= heroHeight + kRoofStep && o.nearZ < 1);
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (Obstacle& o : closing_) {
-            if (o.ridden) continue;
-            for (const Obstacle& r : closing_)
-                if (r.ridden && sameLane(o, r) && o.nearZ >= r.nearZ && o.nearZ <= r.farZ + kRoofGap &&
-                    o.top <= r.top + kRoofStep) {
-                    o.ridden = grew = true;
-                    break;
-                }
-        }
-    }
-}
-
-// The hero climbs a ramp behind its slope: near the top it jumps onto the roof rather than into the front.
-bool AutoPilot::RoofTooHigh(int lane, float speed, float heroHeight) const {
-    const float x = lane * laneSpacing;
-    for (const Obstacle& o : closing_)
-        if (o.ridden && !o.ramp && o.minX < x && o.maxX > x && o.nearZ > 0 && o.nearZ < speed * reactionTime * 0.5f &&
-            heroHeight < o.top - 0.3f)
-            return true;
-    return false;
-}
-
-AutoPilot::Move AutoPilot::Decide(int lane, float speed, const std::vector<Obstacle>& moving, float heroHeight) const {
+AutoPilot::Move AutoPilot::Decide(int lane, float speed, const std::vector<Obstacle>& moving) const {
     // Distances are judged at the track speed: a train closing faster stands as far as it will be at that speed.
     closing_.assign(moving.begin(), moving.end());
     for (Obstacle& o : closing_) {
@@ -159,9 +127,7 @@ AutoPilot::Move AutoPilot::Decide(int lane, float speed, const std::vector<Obsta
         o.nearZ *= scale;
         o.farZ *= scale;
     }
-    MarkRidden(heroHeight);
     const std::vector<Obstacle>& ahead = closing_;
-    if (RoofTooHigh(lane, speed, heroHeight)) return Move::Up;
     const Obstacle* threat = FirstIn(lane, ahead, 0.0f);
     if (!threat || threat->nearZ > speed * planTime) return Move::None;
     // The freest lane the hero can reach: a neighbour, or the far lane when the middle stays clear long enough to cross.

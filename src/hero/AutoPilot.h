@@ -29,10 +29,8 @@ public:
         float minX, maxX;
         float bottom, top;
         float ownSpeed = 0;  // units per second towards the hero on top of the track's (moving trains)
-        bool ramp = false;   // a slope the hero runs up, onto the roofs behind it
-        bool ridden = false; // worked out by Decide: reached over a ramp or a roof, so not in the way
     };
-    Move Decide(int lane, float speed, const std::vector<Obstacle>& ahead, float heroHeight = 0) const;
+    Move Decide(int lane, float speed, const std::vector<Obstacle>& ahead) const;
 
     float laneSpacing = 5;     // units between lane centres
     float reactionTime = 0.42f; // seconds ahead at which the bot jumps or rolls
@@ -51,8 +49,6 @@ private:
     float NearestIn(int lane, const std::vector<Obstacle>& ahead, float fromZ) const;
     const Obstacle* FirstIn(int lane, const std::vector<Obstacle>& ahead, float fromZ) const;
     float OwnSpeed(const BarrierInformation& barrier) const;
-    void MarkRidden(float heroHeight) const;
-    bool RoofTooHigh(int lane, float speed, float heroHeight) const;
 
     std::vector<Obstacle> ahead_;
     mutable std::vector<Obstacle> closing_;  // `ahead` as it would stand at the track speed alone

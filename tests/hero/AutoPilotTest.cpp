@@ -19,25 +19,18 @@ Obstacle Closing(Obstacle o, float ownSpeed) {
     return o;
 }
 
-Obstacle Ramp(int lane, float z) {
-    Obstacle o = In(lane, z, 16, 0, 5);
-    o.ramp = true;
-    return o;
-}
-
 struct DecideCase {
     const char* what;
     int lane;
     std::vector<Obstacle> ahead;
     Move expected;
-    float heroHeight = 0;
 };
 class AutoPilotDecides : public ::testing::TestWithParam<DecideCase> {};
 
 TEST_P(AutoPilotDecides, TheMoveAPlayerWouldMake) {
     AutoPilot bot;
     const DecideCase& c = GetParam();
-    EXPECT_EQ(bot.Decide(c.lane, 30.0f, c.ahead, c.heroHeight), c.expected) << c.what;
+    EXPECT_EQ(bot.Decide(c.lane, 30.0f, c.ahead), c.expected) << c.what;
 }
 
 const Obstacle kTrainLeft = In(-1, -1, 40, 0, 5), kTrainRight = In(1, -1, 40, 0, 5);
@@ -57,13 +50,5 @@ INSTANTIATE_TEST_SUITE_P(
                       DecideCase{"train, left free", 0, {In(0, 10, 40, 0, 5), kTrainRight}, Move::Left},
                       DecideCase{"train, right freer", 0, {In(0, 10, 40, 0, 5), In(-1, 20, 40, 0, 5)}, Move::Right},
                       DecideCase{"edge lane dodges inwards", -1, {In(-1, 8, 40, 0, 5)}, Move::Right},
-                      DecideCase{"trains in every lane, ramp in its lane: runs up", 0,
-                                 {Ramp(0, 2), In(0, 18, 20, 0, 5), In(-1, 20, 20, 0, 5), In(1, 20, 20, 0, 5)}, Move::None},
-                      DecideCase{"trains in every lane, ramp beside: takes it", -1,
-                                 {Ramp(0, 8), In(0, 24, 20, 0, 5), In(-1, 24, 20, 0, 5), In(1, 24, 20, 0, 5)}, Move::Right},
-                      DecideCase{"top of the ramp below the roof: jumps onto it", 0,
-                                 {Ramp(0, -13), In(0, 3, 20, 0, 5), kTrainLeft, kTrainRight}, Move::Up, 3.7f},
-                      DecideCase{"on the roof: the next wagon is no obstacle", 0,
-                                 {In(0, -15, 20, 0, 5), In(0, 6, 20, 0, 5), kTrainLeft, kTrainRight}, Move::None, 5.0f},
                       DecideCase{"beside a train, jump instead", 1, {In(1, 10, 1, 0, 1.5f), In(0, -1, 30, 0, 5)}, Move::Up}));
 }  // namespace
