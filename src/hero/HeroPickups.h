@@ -47,6 +47,8 @@ public:
     void ResetTelopertState();
     void ShowSmokeEffect();
     void DestroyObstacleDelay();
+    // Clears the obstacles where the hero came down from a balloon, now and once more shortly after.
+    void SweepAfterBalloon();
     void CheckCeintBlock();
     void UpdateXPoint();
     void AudoHideChallenge();

@@ -159,6 +159,10 @@ void HeroPickups::ResetTelopertState() {
             fog->ResetValue();
             fog->setEnabled(false);
         }
+    SweepAfterBalloon();
+}
+
+void HeroPickups::SweepAfterBalloon() {
     DestroyObstacleDelay();
     invoke("DestroyObstacleDelay", kSecondSweepSeconds);
 }
