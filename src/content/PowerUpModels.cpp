@@ -109,6 +109,21 @@ engine::SceneObject& Cable(engine::World& world, const PowerUpTuning& t) {
     return bike;
 }
 
+// A striped envelope over the runner's back, a wicker basket at the hands and
+// four ropes between them: the hero climbs hanging from it.
+engine::SceneObject& HotAirBalloon(engine::World& world, const PowerUpTuning& t) {
+    engine::SceneObject& balloon = world.createTemplate("HotAirBalloon");
+    const Look red{{0.92f, 0.2f, 0.18f, 1}, 0.1f}, yellow{{1, 0.82f, 0.15f, 1}, 0.15f}, rope{{0.35f, 0.27f, 0.18f, 1}};
+    Part(balloon, prim::sphere(1.6f, 20, 14), red, {0, 3.4f, 0});
+    for (float y : {2.9f, 3.9f}) Part(balloon, prim::cylinder(1.52f, 0.28f, 20), yellow, {0, y, 0});
+    Part(balloon, prim::cylinder(0.55f, 0.5f), yellow, {0, 1.75f, 0});
+    Part(balloon, prim::box({0.8f, 0.45f, 0.8f}), {{0.6f, 0.42f, 0.22f, 1}}, {0, 0.2f, 0});
+    for (float x : {-0.35f, 0.35f})
+        for (float z : {-0.35f, 0.35f}) Part(balloon, prim::cylinder(0.03f, 1.4f, 6), rope, {x, 1.05f, z});
+    Attach(balloon, t, kBoneBack, {0, 0.2f, 0});
+    return balloon;
+}
+
 struct BoardLook {
     const char* code;
     engine::Color deck, edge;
@@ -166,6 +181,7 @@ void BuildPowerUpModels(engine::World& world, const std::filesystem::path& tunin
         Magnet(world, t);
         Rocket(world, t);
         Cable(world, t);
+        HotAirBalloon(world, t);
         int note = 0;
         for (const BoardLook& b : kBoards) Skis(world, t, b, note++);
     }
@@ -174,6 +190,7 @@ void BuildPowerUpModels(engine::World& world, const std::filesystem::path& tunin
     Modules::itemMagnet = world.findTemplate("Magnet")->handle();
     Modules::itemRocket = world.findTemplate("Rocket")->handle();
     Modules::itemCable = world.findTemplate("Cable")->handle();
+    Modules::itemHotAirBalloon = world.findTemplate("HotAirBalloon")->handle();
     Modules::listSkisUse.clear();
     for (const BoardLook& b : kBoards) Modules::listSkisUse.push_back(world.findTemplate(std::string("Skis") + b.code)->handle());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The power-up and hoverboard models, made from primitives: power sneakers
 // ("ShoeLeft", "ShoeRight"), the coin magnet, the jetpack ("Rocket"), the
-// hoverbike ("Cable") and three hoverboards ("Skis"), each with the
+// hoverbike ("Cable"), the hot-air balloon of the climb ("HotAirBalloon") and
+// three hoverboards ("Skis"), each with the
 // attachment entries for every body type of content/powerups/tuning.json and
 // the magnets they carry; and the chaser. Registers the templates in Modules.
 #include <filesystem>
@@ -26,7 +27,7 @@ inline constexpr const char* kBoneBoard = "BoardPoint";
 const std::vector<std::string>& HoverboardCodes();
 
 // Builds the templates once and points Modules at them (itemShoeLeft ...
-// itemCable, listSkisUse). Later calls only point Modules at them again.
+// itemCable, itemHotAirBalloon, listSkisUse). Later calls only point Modules at them again.
 void BuildPowerUpModels(engine::World& world, const std::filesystem::path& tuningFile);
 
 // The chaser, a kept root object behind the hero's start.

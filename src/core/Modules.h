@@ -208,7 +208,7 @@ public:
     static inline engine::Handle panelBGEffectBonus, panelTextEffectBonus, panelTextEffectWinLose,
         parentResultOnline, resultOnlineBox, bonusFirstBox, mesSaveMeBox;
     static inline engine::Handle parReborn, parSkisCollider, parSpeedFly;
-    static inline engine::Handle itemShoeLeft, itemShoeRight, itemMagnet, itemRocket, itemCable;
+    static inline engine::Handle itemShoeLeft, itemShoeRight, itemMagnet, itemRocket, itemCable, itemHotAirBalloon;
     static inline engine::Handle mainCharacter;
     static inline engine::Handle listResources;
     static inline engine::Handle poolTerrains, poolOthers;

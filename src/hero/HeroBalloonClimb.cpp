@@ -1,10 +1,12 @@
-// The balloon climb, started by the balloon clip's own event: the hero rises
+// The balloon climb, started by the balloon clip's own event: the hero, hanging
+// from a hot-air balloon that it lets go of at the top, rises
 // kinematically to the flight height while the fog closes in, a new scene is
 // laid under it up there, and it drops back onto it (the landing in the
 // contacts ends the flight).
 #include "core/Modules.h"
 #include "hero/HeroCameraLink.h"
 #include "hero/HeroController.h"
+#include "hero/HeroPickups.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/core/ServiceSlot.h"
@@ -32,6 +34,7 @@ ChangeHeightFog* HeroController::HeightFog() const {
 }
 
 void HeroController::FlyBalloon() {
+    HangFromBalloon();
     checkFalling = false;
     HeroCameraLink().ResetTimeFollow();
     speedFlying = numSpeedAct * speedBalloonFly;
@@ -68,6 +71,16 @@ void HeroController::SetFallBalloon() {
     mesFlyBalloon = false;
     SetRigibodyNormal();
     HeroCameraLink().ResetDeltaPoint();
+    DestroyBalloon();  // letting go, the hero leaves the balloon behind
+}
+
+// The hot-air balloon over the hero's back, fitted to its body type.
+void HeroController::HangFromBalloon() {
+    HeroPickups* pickups = Pickups();
+    if (!pickups || Modules::Resolve(myHotAirBalloon)) return;
+    engine::SceneObject* balloon = Modules::SetModelUseItem(&object(), pickups->codeBody,
+                                                            Modules::Resolve(Modules::itemHotAirBalloon), "HotAirBalloon", false);
+    if (balloon) myHotAirBalloon = balloon->handle();
 }
 
 void HeroController::DestroyBalloon() {

@@ -68,6 +68,7 @@ public:
     void FlyBalloon();
     void SetFallBalloon();
     void DestroyBalloon();
+    void HangFromBalloon();
 
     // ---- Animation ----
     void CallAniNew(const ClipName& clip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,

@@ -38,6 +38,7 @@ TEST(PowerUpModels, EveryModelHangsFromItsBoneOnEveryBodyType) {
         {&Modules::itemMagnet, "Magnet", content::kBoneHand, true},
         {&Modules::itemRocket, "Rocket", content::kBoneBack, false},
         {&Modules::itemCable, "Cable", content::kBoneBoard, false},
+        {&Modules::itemHotAirBalloon, "HotAirBalloon", content::kBoneBack, false},
     };
     for (const ModelCase& c : cases) {
         engine::SceneObject* copy = Modules::SetModelUseItem(&hero, "N01", Modules::Resolve(*c.model), c.name, true);

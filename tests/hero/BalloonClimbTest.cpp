@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "HeroFixture.h"
+#include "content/PowerUpModels.h"
 #include "hero/HeroPickups.h"
 #include "platform/anim/Animation.h"
 #include "platform/physics/RigidBody.h"
@@ -12,9 +13,13 @@ namespace {
 using BalloonClimb = HeroFixture;
 
 TEST_F(BalloonClimb, TheBalloonClipLiftsTheHeroUpAndItLandsBackInPlay) {
+    content::BuildPowerUpModels(world, std::filesystem::path(QUINDLE_CONTENT_DIR) / "powerups" / "tuning.json");
     heroObject->getComponent<HeroPickups>()->RunFunctionItem(TypeItems::balloon, 0, false);
     Frames(3);
     ASSERT_TRUE(hero->mesFlyBalloon);  // the clip's event started the climb
+    engine::SceneObject* balloon = Modules::Resolve(hero->myHotAirBalloon);
+    ASSERT_NE(balloon, nullptr) << "the hero hangs from a balloon";
+    EXPECT_TRUE(balloon->isDescendantOf(*heroObject));
     EXPECT_EQ(Modules::statusGame, StatusGame::flyScene);
     EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::balloonDriver);
     auto* body = heroObject->getComponent<engine::RigidBody>();
@@ -33,6 +38,7 @@ TEST_F(BalloonClimb, TheBalloonClipLiftsTheHeroUpAndItLandsBackInPlay) {
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_FALSE(hero->mesFlyBalloon || hero->isFlying);
     EXPECT_FALSE(body->isKinematic());
+    EXPECT_EQ(Modules::GetChildGameObject(heroObject, "HotAirBalloon"), nullptr) << "let go at the top";
     EXPECT_NEAR(Position().y, 0.0f, 0.1f);  // landed on the ground, not through it
 }
 
