@@ -2,13 +2,12 @@
 // clips made from a few key poses.
 #include <initializer_list>
 
+#include "content/ModelParts.h"
 #include "content/PowerUpModels.h"
 #include "content/PowerUpTuning.h"
 #include "hero/EnemyController.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -17,18 +16,6 @@ namespace content {
 namespace {
 
 namespace prim = engine::primitives;
-
-engine::SceneObject& Bone(engine::SceneObject& parent, const char* name, engine::Vec3 at) {
-    engine::SceneObject& bone = parent.createChild(name);
-    bone.transform().setLocalPosition(at);
-    return bone;
-}
-
-void Shape(engine::SceneObject& bone, std::shared_ptr<engine::Mesh> mesh, engine::Color c, engine::Vec3 at) {
-    engine::SceneObject& part = bone.createChild("Mesh");
-    part.transform().setLocalPosition(at);
-    part.addComponent<engine::MeshRenderer>(std::move(mesh), engine::Material::make(c)).castShadow = true;
-}
 
 struct Key {
     float time;
@@ -87,6 +74,7 @@ engine::SceneObject& BuildFigure(engine::SceneObject& chaser) {
     const engine::Color uniform{0.1f, 0.16f, 0.38f, 1}, skin{0.86f, 0.66f, 0.5f, 1}, black{0.06f, 0.06f, 0.08f, 1},
         badge{1, 0.82f, 0.2f, 1};
     engine::SceneObject& model = chaser.createChild("Model");
+    model.transform().setLocalScale({0.85f, 0.85f, 0.85f});  // a head shorter than the runner: it never hides it
     engine::SceneObject& hips = Bone(model, "Hips", {0, 1.45f, 0});
     Shape(hips, prim::box({0.85f, 0.35f, 0.5f}), black, {});
     engine::SceneObject& spine = Bone(hips, "Spine", {0, 0.2f, 0});

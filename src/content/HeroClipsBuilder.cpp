@@ -106,6 +106,13 @@ std::shared_ptr<const engine::AnimationClip> StandClip(const char* name, float l
                  {"ArmRight", {{0, {0, 0, 8}}, {length / 2, {0, 0, armRight}}, {length, {0, 0, 8}}}}});
 }
 
+// Arms up to the balloon's ropes; the clip itself lifts the hero off.
+std::shared_ptr<const engine::AnimationClip> BalloonUpClip() {
+    auto clip = std::make_shared<engine::AnimationClip>(*StandClip("BalloonUp", 3.0f, false, 170, 170));
+    clip->events.push_back({0, "FlyBalloon", {}});
+    return clip;
+}
+
 // A glance over one shoulder while running on.
 std::shared_ptr<const engine::AnimationClip> LookBackClip(const char* name, float yaw) {
     float L = 2.0f;
@@ -182,7 +189,7 @@ void AddHeroClips(engine::Animation& player, HeroClips& c) {
     add(c.aniDieBack, CrashClip("DieBack", 90, 0));
     add(c.aniDieBackScene, CrashClip("DieBackScene", 90, 180));
     add(c.aniDieCatch, CrashClip("DieCatch", 30, 0));
-    add(c.aniMoveUp, StandClip("BalloonUp", 3.0f, false, 170, 170));
+    add(c.aniMoveUp, BalloonUpClip());
     add(c.aniMoveDown, FallClip("BalloonDown"));
     add(c.aniDriver, StandClip("BalloonDriver", 2.0f, true, 160, 160));
     add(c.aniIdleMenu, StandClip("IdleMenu", 2.5f, true, 10, 10));

@@ -2,8 +2,10 @@
 
 #include "content/HeroClipsBuilder.h"
 #include "content/HeroTuning.h"
+#include "content/ModelParts.h"
 #include "content/TrackSetup.h"
 #include "core/Modules.h"
+#include "hero/HeroClipEvents.h"
 #include "hero/HeroController.h"
 #include "hero/HeroMovesBridge.h"
 #include "hero/HeroPickups.h"
@@ -12,7 +14,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
@@ -24,17 +25,15 @@ namespace {
 // The character code the main page looks the template up by (codeHeroUse).
 constexpr const char* kTemplateName = "001";
 
-engine::SceneObject& Bone(engine::SceneObject& parent, const char* name, engine::Vec3 at) {
-    engine::SceneObject& bone = parent.createChild(name);
-    bone.transform().setLocalPosition(at);
-    return bone;
-}
-
-void Shape(engine::SceneObject& bone, std::shared_ptr<engine::Mesh> mesh, engine::Color colour, engine::Vec3 offset) {
-    engine::SceneObject& part = bone.createChild("Mesh");
-    part.transform().setLocalPosition(offset);
-    auto& r = part.addComponent<engine::MeshRenderer>(std::move(mesh), engine::Material::make(colour));
-    r.castShadow = true;
+// Headphones worn only on the menu: taken off when the run starts.
+void BuildHeadphones(engine::SceneObject& head) {
+    const engine::Color band{0.12f, 0.12f, 0.14f, 1}, cups{0.9f, 0.2f, 0.45f, 1};
+    engine::SceneObject& phones = head.createChild("Headphones");
+    Shape(phones, engine::primitives::box({0.78f, 0.07f, 0.12f}), band, {0, 0.62f, -0.05f});
+    for (float sideX : {-1.0f, 1.0f}) {
+        Shape(phones, engine::primitives::box({0.06f, 0.3f, 0.1f}), band, {0.37f * sideX, 0.46f, -0.05f});
+        Shape(phones, engine::primitives::sphere(0.14f, 12, 8), cups, {0.36f * sideX, 0.3f, 0});
+    }
 }
 
 // A runner about 3 units tall: hips carry the spine and legs, limbs pivot at
@@ -63,6 +62,7 @@ engine::SceneObject& BuildModel(engine::SceneObject& hero) {
         engine::SceneObject& foot = Bone(leg, left ? "FootLeft" : "FootRight", {0, -1.2f, 0.08f});
         Shape(foot, engine::primitives::box({0.28f, 0.18f, 0.5f}), shoes, {0, 0.05f, 0.05f});
     }
+    BuildHeadphones(head);
     Bone(spine, "Back", {0, 0.6f, -0.35f});       // where a jetpack or a balloon is carried
     Bone(model, "BoardPoint", {0, 0.05f, 0});    // where the hoverboard and the hoverbike sit
     return model;
@@ -107,10 +107,12 @@ engine::SceneObject& Build(engine::World& world) {
     ray.transform().setLocalPosition({0, 1.0f, 0});
     engine::SceneObject& model = BuildModel(hero);
     auto& player = model.addComponent<engine::Animation>();
+    model.addComponent<HeroClipEvents>();
     auto& controller = hero.addComponent<HeroController>();
     controller.myCollider = &collider;
     controller.pointCheckRay = &ray;
     controller.aniHero = &player;
+    controller.listObjectHide = {hero.findDescendant("Headphones")};
     AddHeroClips(player, controller.clips);
     Tune(controller);
     ApplyHeroTuning(LoadedHeroTuning(), controller);

@@ -108,7 +108,7 @@ engine::SceneObject& BuildLanguageListDialog(engine::SceneObject& canvas) {
     list.contentList = &ScrollView(box);
     EntryTemplate(*list.contentList);
     // Last, so that its clips find the box they move.
-    if (auto animator = LoadDialogAnimator()) {
+    if (auto animator = LoadUiAnimator("dialog.json")) {
         auto& a = root.addComponent<engine::Animator>();
         a.setController(animator);
         a.setUnscaledTime(true);  // opened from the pause dialog too, while time stands still

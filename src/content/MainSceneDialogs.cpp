@@ -115,7 +115,7 @@ engine::SceneObject& OtherPage(engine::World& world, const char* name, const cha
 }  // namespace
 
 void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
-    std::shared_ptr<const engine::AnimatorController> animator = LoadDialogAnimator();
+    std::shared_ptr<const engine::AnimatorController> animator = LoadUiAnimator("dialog.json");
     SaveMeBox(canvas, page, animator);
     NotEnoughKeys(canvas, page, animator);
     BonusFirst(canvas, page, animator);
@@ -123,6 +123,7 @@ void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
     RegisterDialog("listLanguageBox", *page.listLanguageBox, OpenLanguageList);
     BuildSettingsDialog(canvas, page);
     BuildPauseDialog(canvas, page);
+    BuildRateDialog(canvas, page);
     if (auto* offer = page.mesSaveMeBox->getComponent<MessageSaveMe>()) offer->mesNotEnoughKey = page.mesNotEnoughKey;
 }
 

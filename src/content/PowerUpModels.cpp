@@ -1,5 +1,6 @@
 #include "content/PowerUpModels.h"
 
+#include "content/ModelParts.h"
 #include "content/PowerUpTuning.h"
 #include "core/ItemAddHero.h"
 #include "core/Modules.h"
@@ -7,8 +8,6 @@
 #include "hero/PlaySparksSkis.h"
 #include "hero/SkisController.h"
 #include "platform/particles/ParticleEmitter.h"
-#include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -25,12 +24,7 @@ struct Look {
 
 void Part(engine::SceneObject& parent, std::shared_ptr<engine::Mesh> mesh, Look look, engine::Vec3 at,
           engine::Vec3 euler = {}) {
-    engine::SceneObject& part = parent.createChild("Mesh");
-    part.transform().setLocalPosition(at);
-    part.transform().setLocalEuler(euler);
-    auto material = engine::Material::make(look.color);
-    if (look.glow > 0) material->setFloat("_Emission", look.glow);
-    part.addComponent<engine::MeshRenderer>(std::move(mesh), std::move(material)).castShadow = true;
+    Shape(parent, std::move(mesh), look.color, at, look.glow, euler);
 }
 
 void Attach(engine::SceneObject& model, const PowerUpTuning& tuning, const char* bone, engine::Vec3 at,

@@ -13,7 +13,7 @@ struct MagnetTuning {
 };
 
 struct ChaserTuning {
-    float pointZNear = -4.5f, pointZFar = -14.0f, pointX = 0.0f;
+    float pointZNear = -2.6f, pointZFar = -14.0f, pointX = 0.0f;
     int timeDelayFollow = 10, speedMoveNearFar = 15;
 };
 

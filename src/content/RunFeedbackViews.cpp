@@ -3,13 +3,16 @@
 #include <cmath>
 
 #include "content/UiBuilder.h"
+#include "content/UiAnimators.h"
 #include "content/UiSprites.h"
+#include "platform/anim/Animator.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VertexGradient.h"
+#include "ui/DeactiveMessageBox.h"
 #include "ui/PageMainGame.h"
 #include "ui/ShowForAWhile.h"
 
@@ -63,6 +66,28 @@ engine::SceneObject& Message(engine::SceneObject& parent, const char* name, int 
     panel.addComponent<ShowForAWhile>().showSeconds = seconds;
     panel.setActive(false);
     return panel;
+}
+
+// Two orange curtains, each half the screen, pinned to the top and bottom edges
+// so that growing from their edge they meet in the middle.
+engine::SceneObject& BonusOverlay(engine::SceneObject& parent) {
+    constexpr engine::Color kCurtain{1, 0.59f, 0, 1};
+    engine::SceneObject& overlay = UiFill(parent, "PanelBGEffectBonus");
+    struct Curtain {
+        const char* name;
+        float bottom, top, pivotY;
+    };
+    for (const Curtain& c : {Curtain{"CurtainTop", 0.5f, 1, 1}, Curtain{"CurtainBottom", 0, 0.5f, 0}}) {
+        engine::SceneObject& curtain = UiFill(overlay, c.name);
+        auto& place = *curtain.getComponent<engine::RectTransform>();
+        place.setAnchors({0, c.bottom}, {1, c.top});
+        place.pivot = {0.5f, c.pivotY};
+        curtain.addComponent<engine::Image>().color = kCurtain;
+    }
+    overlay.addComponent<DeactiveMessageBox>();
+    if (auto animator = LoadUiAnimator("bonusOverlay.json")) overlay.addComponent<engine::Animator>().setController(animator);
+    overlay.setActive(false);
+    return overlay;
 }
 
 engine::SceneObject& RewardPanel(engine::SceneObject& parent) {
@@ -119,7 +144,7 @@ void BuildRunFeedbackViews(engine::SceneObject& hud, PageMainGame& page) {
         auto* place = page.containMesItems->getComponent<engine::RectTransform>();
         if (place) {
             place->setAnchors({0.5f, 0}, {0.5f, 0});
-            place->anchoredPosition = {0, 260};
+            place->anchoredPosition = {0, 300};
             place->sizeDelta = {1080, 400};
         }
         page.containMesItems->transform().setLocalScale({kSlotScale, kSlotScale, 1});
@@ -130,6 +155,7 @@ void BuildRunFeedbackViews(engine::SceneObject& hud, PageMainGame& page) {
     page.panelShowEatItemsLeft = &BarTemplate(templates, "PanelShowEatItemsLeft");
     page.panelShowEatItemsRight = &BarTemplate(templates, "PanelShowEatItemsRight");
     page.panelEffectAddPoint = &PointsPopup(templates);
+    page.panelBGEffectBonus = &BonusOverlay(hud);
     page.panelTextEffectBonus = &Message(hud, "PanelTextEffectBonus", 2, 2.5f, 140);
     page.panelTextEffectWinLose = &Message(hud, "PanelTextEffectWinLose", 3, 3.0f, 100);
     page.panelBonus = &RewardPanel(hud);

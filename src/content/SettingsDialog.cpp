@@ -35,7 +35,7 @@ constexpr engine::Color kClose{0.86f, 0.26f, 0.22f, 1};
 float RowY(int row) { return kFirstRow - row * kRowStep; }
 
 engine::Text& Caption(engine::SceneObject& box, const char* name, int row) {
-    engine::Text& t = UiLabel(box, name, {{0, 1}, {134, RowY(row)}, {236, 56}}, "", 22);
+    engine::Text& t = UiLabel(box, name, {{0, 1}, {134, RowY(row)}, {236, 56}}, "", 20);
     t.alignment = engine::TextAlign::MiddleLeft;
     t.wrap = true;  // longer translations take two lines
     return t;
@@ -67,16 +67,16 @@ void OpenSettings(engine::SceneObject* box) {
 }
 }  // namespace
 
-std::string LoadPublisherSite() {
+std::string LoadLink(const char* key) {
     const auto file = std::filesystem::path(QUINDLE_CONTENT_DIR) / "ui" / "links.json";
     std::string site;
     try {
-        site = ContentFile(file).root().text("publisherSite", "");
+        site = ContentFile(file).root().text(key, "");
     } catch (const ContentError& e) {
-        engine::logWarn("{}; the privacy policy cannot open", e.reason());
+        engine::logWarn("{}; nothing will open '{}'", e.reason(), key);
     }
     if (!engine::Device::isWebAddress(site)) {
-        engine::logWarn("{}: 'publisherSite' is no http or https address; the privacy policy cannot open", file.string());
+        engine::logWarn("{}: '{}' is no http or https address; nothing will open it", file.string(), key);
         return {};
     }
     return site;
@@ -95,7 +95,7 @@ engine::SceneObject& PausableDialog(engine::SceneObject& canvas, const std::stri
     UiPanel(root, "PanelOutside", {{0.5f, 0.5f}, {}, {480, 1200}}, kDim);
     box = &UiPanel(root, "Box", {{0.5f, 0.5f}, {}, boxSize}, kBox, sprite).object();
     // After the box: its clips move the box.
-    if (auto animator = LoadDialogAnimator()) {
+    if (auto animator = LoadUiAnimator("dialog.json")) {
         auto& a = root.addComponent<engine::Animator>();
         a.setController(animator);
         a.setUnscaledTime(true);
@@ -108,7 +108,7 @@ void BuildSettingsDialog(engine::SceneObject& canvas, PageMainGame& page) {
     engine::SceneObject* box = nullptr;
     engine::SceneObject& root = PausableDialog(canvas, "MesSetting", kBoxSize, box);
     auto& s = root.addComponent<MessageSetting>();
-    s.publisherSite = LoadPublisherSite();
+    s.publisherSite = LoadLink("publisherSite");
     s.textTitle = &UiLabel(*box, "TextTitle", {{0.5f, 1}, {0, -46}, {300, 56}}, "", 40, kGold);
     engine::Button& close = UiButton(*box, "ButtonClose", {{1, 1}, {-38, -38}, {48, 48}}, kClose, "X", root, "ButtonCloseMessage");
     close.object().getComponent<engine::Image>()->sprite = kSpriteRound;
@@ -132,7 +132,7 @@ void BuildSettingsDialog(engine::SceneObject& canvas, PageMainGame& page) {
     s.sliderSensitivity = &SensitivitySlider(*box, 5);
     s.sliderSensitivity->onValueChanged.add([&s](float) { s.SliderSensitivity(); });
     s.textCompetitor = &Caption(*box, "TextCompetitor", 6);
-    s.textCompetitor->fontSize = 20;
+    s.textCompetitor->fontSize = 18;
     s.valueCountryEnemy = &ValueButton(*box, root, "ButtonCountryEnemy", 6, "ButtonCountryEnemy");
     s.textCurvedWorld = &Caption(*box, "TextCurvedWorld", 7);
     s.valueCurvedWorld = &ValueButton(*box, root, "ButtonCurvedWorld", 7, "ButtonCurvedWorld");
@@ -140,10 +140,11 @@ void BuildSettingsDialog(engine::SceneObject& canvas, PageMainGame& page) {
     engine::Button& privacy = UiButton(*box, "ButtonPrivacyPolicy", {{0.5f, 0}, {-96, 52}, {180, 58}}, kGrey, " ", root,
                                        "ButtonPrivacyPolicy");
     s.textButtonPrivacyPolicy = privacy.object().findChild("Label")->getComponent<engine::Text>();
-    s.textButtonPrivacyPolicy->fontSize = 20;
+    s.textButtonPrivacyPolicy->fontSize = 16;  // long single words in some languages
     engine::Button& quit = UiButton(*box, "ButtonQuitGame", {{0.5f, 0}, {96, 52}, {180, 58}}, kOrange, " ", root,
                                     "ButtonQuitGame");
     s.textButtonQuitGame = quit.object().findChild("Label")->getComponent<engine::Text>();
+    s.textButtonQuitGame->fontSize = 20;
 
     s.listLanguages = page.listLanguageBox;
     s.curvedWorld = page.parentCam ? page.parentCam->findChild("CurvedWorld") : nullptr;

@@ -70,8 +70,8 @@ CameraShots LoadCameraShots() {
     return shots;
 }
 
-std::shared_ptr<const engine::AnimatorController> LoadDialogAnimator() {
-    const std::filesystem::path file = UiFolder() / "dialog.json";
+std::shared_ptr<const engine::AnimatorController> LoadUiAnimator(std::string_view fileName) {
+    const std::filesystem::path file = UiFolder() / fileName;
     std::optional<nlohmann::json> j = ReadJson(file);
     return j ? Controller(*j, file.string()) : nullptr;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The animators of the main scene, read from content/ui: the main camera's
-// shots with its run-shot follow settings, and the one every dialog shares.
+// shots with its run-shot follow settings, and the plain ones by file name
+// (dialog.json, shared by every dialog; bonusOverlay.json).
 // A missing or broken file is logged and gives no animator: the camera then
 // follows at once and dialogs open and close without a transition.
 #include <memory>
+#include <string_view>
 
 #include "platform/math/Vec.h"
 
@@ -27,6 +29,6 @@ struct CameraShots {
 };
 
 CameraShots LoadCameraShots();
-std::shared_ptr<const engine::AnimatorController> LoadDialogAnimator();
+std::shared_ptr<const engine::AnimatorController> LoadUiAnimator(std::string_view fileName);
 
 }  // namespace content

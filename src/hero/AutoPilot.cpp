@@ -7,6 +7,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "hero/HeroController.h"
+#include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
@@ -74,18 +76,30 @@ void AutoPilot::CollectObstacles() {
             if (c->isTrigger() || !c->isActiveAndEnabled() || !c->object().getComponent<BarrierInformation>()) continue;
             engine::Bounds b = c->bounds();
             if (b.max().z < -kBehindReach || b.min().z > kLookAhead) continue;
-            ahead_.push_back({b.min().z, b.max().z, b.min().x, b.max().x, b.min().y, b.max().y});
+            const auto& barrier = *c->object().getComponent<BarrierInformation>();
+            ahead_.push_back({b.min().z, b.max().z, b.min().x, b.max().x, b.min().y, b.max().y, OwnSpeed(barrier)});
         }
     }
+}
+
+// A train runs towards the hero once its front is within the range that starts it.
+float AutoPilot::OwnSpeed(const BarrierInformation& barrier) const {
+    auto* train = barrier.parentBarrier ? barrier.parentBarrier->getComponent<BarrierController>() : nullptr;
+    if (!train || train->speedMove >= 0) return 0;
+    float front = train->transform().position().z - 0.5f * train->lengthBarrier;
+    if (front > Modules::rangeRunObj) return 0;
+    return -train->speedMove * Modules::speedGame / world().time().fixedDeltaTime();
 }
 
 void AutoPilot::PlayRun() {
     engine::SceneObject* hero = Modules::Resolve(Modules::mainCharacter);
     PageMainGame* page = PageMainGame::Find();
     auto* terrain = page ? page->object().getComponent<TerrainController>() : nullptr;
-    if (!hero || !terrain || cooldown_ > 0) return;
+    auto* controller = hero ? hero->getComponent<HeroController>() : nullptr;
+    // Mid lane change the hero's lane is still the old one and a swipe would only be queued.
+    if (!controller || !terrain || cooldown_ > 0) return;
     CollectObstacles();
-    int lane = std::clamp(static_cast<int>(std::lround(hero->transform().position().x / laneSpacing)), -1, 1);
+    int lane = std::clamp(controller->numberLaneNew, -1, 1);
     float speed = terrain->numEditSpeed * Modules::speedGame * std::max(Modules::speedAddMoreUse, 0.1f);
     Inject(Decide(lane, speed, ahead_));
 }
@@ -105,7 +119,15 @@ float AutoPilot::NearestIn(int lane, const std::vector<Obstacle>& ahead, float f
     return o ? o->nearZ : kLookAhead * 2;
 }
 
-AutoPilot::Move AutoPilot::Decide(int lane, float speed, const std::vector<Obstacle>& ahead) const {
+AutoPilot::Move AutoPilot::Decide(int lane, float speed, const std::vector<Obstacle>& moving) const {
+    // Distances are judged at the track speed: a train closing faster stands as far as it will be at that speed.
+    closing_.assign(moving.begin(), moving.end());
+    for (Obstacle& o : closing_) {
+        float scale = speed / (speed + o.ownSpeed);
+        o.nearZ *= scale;
+        o.farZ *= scale;
+    }
+    const std::vector<Obstacle>& ahead = closing_;
     const Obstacle* threat = FirstIn(lane, ahead, 0.0f);
     if (!threat || threat->nearZ > speed * planTime) return Move::None;
     // The freest lane the hero can reach: a neighbour, or the far lane when the middle stays clear long enough to cross.

@@ -13,6 +13,7 @@
 namespace engine {
 class Collider;
 }
+class BarrierInformation;
 
 class AutoPilot : public engine::ComponentOf<AutoPilot> {
 public:
@@ -27,6 +28,7 @@ public:
         float nearZ, farZ;  // extent along the track (the hero is at z = 0)
         float minX, maxX;
         float bottom, top;
+        float ownSpeed = 0;  // units per second towards the hero on top of the track's (moving trains)
     };
     Move Decide(int lane, float speed, const std::vector<Obstacle>& ahead) const;
 
@@ -46,8 +48,10 @@ private:
     void StepSwipe();
     float NearestIn(int lane, const std::vector<Obstacle>& ahead, float fromZ) const;
     const Obstacle* FirstIn(int lane, const std::vector<Obstacle>& ahead, float fromZ) const;
+    float OwnSpeed(const BarrierInformation& barrier) const;
 
     std::vector<Obstacle> ahead_;
+    mutable std::vector<Obstacle> closing_;  // `ahead` as it would stand at the track speed alone
     std::vector<engine::Collider*> colliders_;
     Move pending_ = Move::None;
     int swipeFrame_ = 0;

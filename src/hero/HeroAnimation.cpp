@@ -69,8 +69,10 @@ void HeroController::ReturnRunBasic() {
         case StatusGame::flyScene:
             if (mesAniRunNow == TypeAniRun::balloonUp) {
                 CallAniNew(clips.aniDriver, TypeAniRun::balloonDriver, true, 1, 0, Modules::maxSpeedAni);
-                // The teleport to the new scene belongs to the power-ups.
-                if (HeroPickups* pickups = Pickups()) pickups->invoke("ResetTelopertState", 0.35f);
+                // A climbing hero reaches the new scene itself; otherwise the
+                // power-ups teleport it there.
+                if (HeroPickups* pickups = Pickups(); pickups && !mesFlyBalloon)
+                    pickups->invoke("ResetTelopertState", 0.35f);
             } else if (mesAniRunNow == TypeAniRun::balloonDown && ClipFinished()) {
                 SetReturnRunBasic(true);
                 Modules::statusGame = StatusGame::play;

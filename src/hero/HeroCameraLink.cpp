@@ -18,6 +18,10 @@ void HeroCameraLink::ResetTimeFollow() {
     if (camera_) camera_->ResetTimeFollow();
 }
 
+void HeroCameraLink::ResetDeltaPoint() {
+    if (camera_) camera_->ResetDeltaPoint();
+}
+
 void HeroCameraLink::SetTimeFollow(float timeFollow) {
     if (camera_) camera_->timeFollow = timeFollow;
 }

@@ -11,6 +11,7 @@ class HeroCameraLink {
 public:
     HeroCameraLink();
     void ResetTimeFollow();
+    void ResetDeltaPoint();
     void SetTimeFollow(float timeFollow);
     // Lowers the camera's pitch by `degrees`, not below 0.
     void LowerPitch(float degrees);

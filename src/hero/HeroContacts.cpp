@@ -8,6 +8,7 @@
 #include "hero/HeroController.h"
 #include "hero/HeroCameraLink.h"
 #include "hero/HeroPickups.h"
+#include "hero/PlaySparksSkis.h"
 #include "hero/HeroServices.h"
 #include "hero/PanelShowUseItem.h"
 #include "hero/HeroSound.h"
@@ -33,16 +34,6 @@ constexpr float kSkisEndDelay = 0.3f;
 
 bool Flying() { return Modules::useJumper || Modules::useRocket || Modules::useCable; }
 
-// The fog of a balloon flight goes back to the run's at the landing.
-void ResetHeightFog(const engine::World& world) {
-    for (size_t i = 0; i < world.rootCount(); ++i) {
-        if (auto* fog = world.root(i)->getComponentInChildren<ChangeHeightFog>(true)) {
-            fog->ResetValue();
-            fog->setEnabled(false);
-            return;
-        }
-    }
-}
 
 void OpenDialog(engine::Handle dialog) {
     engine::SceneObject* box = Modules::Resolve(dialog);
@@ -125,7 +116,13 @@ void HeroController::ReactToContact(TypeCollider side, const BarrierInformation*
             } else if (mesAniRunNow == TypeAniRun::balloonDriver) {
                 HandleOnTerrain();
                 PlayOnce(clips.aniMoveDown, TypeAniRun::balloonDown);
-                ResetHeightFog(world());
+                // The fog of the flight goes back to the run's.
+                if (ChangeHeightFog* fog = HeightFog()) {
+                    fog->ResetValue();
+                    fog->setEnabled(false);
+                }
+                // The new scene came in under the climb: clear what stands where it landed.
+                if (HeroPickups* pickups = Pickups()) pickups->SweepAfterBalloon();
             }
             return;
         case TypeCollider::left:
@@ -163,12 +160,20 @@ void HeroController::HitSide(TypeCollider side, const BarrierInformation* barrie
         else
             PlayOnce(leftWall ? clips.aniLeftSkisWall : clips.aniRightSkisWall,
                      leftWall ? TypeAniRun::wallLeftSkis : TypeAniRun::wallRightSkis);
+        PlayWallSparks(leftWall);
         doneMoveLeftRight = stopMoveLeftRight = true;
         return;
     }
     ColliderObjectSlowSpeed();
     GetCollWhenBack();
     HandleBackHero(1.0f);
+}
+
+// The ridden board throws the sparks from its edge against the wall.
+void HeroController::PlayWallSparks(bool leftWall) {
+    HeroPickups* pickups = Pickups();
+    engine::SceneObject* board = pickups ? Modules::Resolve(pickups->skisNow) : nullptr;
+    if (auto* sparks = board ? board->getComponent<PlaySparksSkis>() : nullptr) sparks->PlayParticle(leftWall);
 }
 
 void HeroController::ColliderObjectSlowSpeed() {

@@ -21,6 +21,10 @@ void HeroController::RegisterOperations(engine::Operations<HeroController>& ops)
     ops.add("MoveDown", &HeroController::MoveDown);
     ops.add("ReStart", &HeroController::ReStart);
     ops.add("SetupShowMenu", &HeroController::SetupShowMenu);
+    ops.add("HideMenuProps", &HeroController::HideMenuProps);
+    ops.add("FlyBalloon", &HeroController::FlyBalloon);
+    ops.add("SetFallBalloon", &HeroController::SetFallBalloon);
+    ops.add("DestroyBalloon", &HeroController::DestroyBalloon);
     ops.add("CallAniMenu", &HeroController::PlayStartClip);
     ops.add("UpdateFarEnemy", &HeroController::UpdateFarEnemy);
     ops.add("ShowBoxSaveMe", &HeroController::ShowBoxSaveMe);
@@ -49,6 +53,7 @@ void HeroController::onCloned(const engine::CloneMap& map) {
     map.remap(pointCheckRay);
     map.remap(myCollider);
     map.remap(aniHero);
+    for (engine::SceneObject*& prop : listObjectHide) map.remap(prop);
 }
 
 void HeroController::update(float dt) {
@@ -57,6 +62,7 @@ void HeroController::update(float dt) {
     StepMoveLeftRight(dt);
     StepJump(dt);
     StepBack(dt);
+    StepBalloon(dt);
     if (engine::RigidBody* body = Body(); body && body->isSleeping()) body->wakeUp();
     if (Playing()) CheckPlayableArea();
 }
@@ -108,6 +114,11 @@ void HeroController::SetupShowMenu(int indexValue) {
     myCollider = nullptr;
     if (onlyShowMenu > 1)
         if (auto* shadow = object().getComponentInChildren<ShadowFixed>(true)) shadow->object().removeComponent(*shadow);
+}
+
+void HeroController::HideMenuProps() {
+    for (engine::SceneObject* prop : listObjectHide)
+        if (prop) prop->setActive(false);
 }
 
 HeroPickups* HeroController::Pickups() const { return object().getComponent<HeroPickups>(); }

@@ -23,6 +23,7 @@ class Collider;
 }  // namespace engine
 class BarrierInformation;
 class HeroPickups;
+class ChangeHeightFog;
 
 class HeroController : public engine::ComponentOf<HeroController> {
 public:
@@ -60,6 +61,13 @@ public:
     void AutoControlLast();
     void ReStart();
     void SetupShowMenu(int indexValue);
+    // Takes off the props only the menu shows (`listObjectHide`), for the run or a hoverboard preview.
+    void HideMenuProps();
+
+    // ---- Balloon climb (started by the balloon clip's event) ----
+    void FlyBalloon();
+    void SetFallBalloon();
+    void DestroyBalloon();
 
     // ---- Animation ----
     void CallAniNew(const ClipName& clip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,
@@ -122,6 +130,13 @@ public:
     float numSpeedAct = 2.0f;
     engine::SceneObject* pointCheckRay = nullptr;
     engine::SceneObject* myCollider = nullptr;
+    std::vector<engine::SceneObject*> listObjectHide;
+    engine::Handle myHotAirBalloon;
+    float speedFlying = 1.0f;
+    float timeFlying = 0.0f;  // how long the hero stays up at the flight height
+    float runTimeFlying = 0.0f;
+    bool isFlying = false;
+    bool mesFlyBalloon = false;
 
     // ---- Clips ----
     engine::Animation* aniHero = nullptr;
@@ -190,6 +205,9 @@ private:
     void GuideStep(int move);
     void ReactToContact(TypeCollider side, const BarrierInformation* barrier);
     void HitSide(TypeCollider side, const BarrierInformation* barrier);
+    void PlayWallSparks(bool leftWall);
+    void StepBalloon(float dt);
+    ChangeHeightFog* HeightFog() const;
     // The hoverboard's bar closes: the board ends shortly after.
     void CloseSkisTimer();
     void EndSkisAfterHit();

@@ -226,7 +226,7 @@ const engine::SceneObject* HeroPickups::MySkis() const {
 
 void HeroPickups::AttachModel(engine::Handle model, const char* name, bool autoScale) const {
     if (Modules::GetChildGameObject(&object(), name)) return;
-    Modules::SetModelUseItem(&object(), Modules::codeHeroUse, Modules::Resolve(model), name, autoScale);
+    Modules::SetModelUseItem(&object(), codeBody, Modules::Resolve(model), name, autoScale);
 }
 
 void HeroPickups::RemoveModel(std::string_view name) const { Modules::RemoveModelUseItem(&object(), name); }

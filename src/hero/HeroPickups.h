@@ -47,6 +47,8 @@ public:
     void ResetTelopertState();
     void ShowSmokeEffect();
     void DestroyObstacleDelay();
+    // Clears the obstacles where the hero came down from a balloon, now and once more shortly after.
+    void SweepAfterBalloon();
     void CheckCeintBlock();
     void UpdateXPoint();
     void AudoHideChallenge();
@@ -54,6 +56,8 @@ public:
     // Hands the end of the tutorial to the main page.
     void RemoveGuide();
 
+    // The character's body type: picks the attachment entries of the models.
+    std::string codeBody = "N01";
     std::string valueChallenge;
     int indexChallenge = -1;
     engine::Handle itemCamera;

@@ -87,7 +87,7 @@ void HeroPickups::BonusRoadAtTop() {
         Moves().PowerUpAnimation(TypeItems::roadBonus, false);
         return;
     }
-    if (!hideMeshBonus && Overlay() && OverlayShown()) {
+    if (!hideMeshBonus && OverlayShown()) {
         hideMeshBonus = true;
         Moves().ShowHeroMesh(false);
         Moves().SetLane(0);
@@ -159,6 +159,10 @@ void HeroPickups::ResetTelopertState() {
             fog->ResetValue();
             fog->setEnabled(false);
         }
+    SweepAfterBalloon();
+}
+
+void HeroPickups::SweepAfterBalloon() {
     DestroyObstacleDelay();
     invoke("DestroyObstacleDelay", kSecondSweepSeconds);
 }

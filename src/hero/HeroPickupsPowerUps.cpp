@@ -70,7 +70,7 @@ void HeroPickups::UseSkis() {
     M::totalSkis -= 1;
     M::SaveSkis();
     const engine::SceneObject* skis = MySkis();
-    engine::SceneObject* model = M::SetModelUseItem(&object(), M::codeHeroUse, skis, "Skis", true);
+    engine::SceneObject* model = M::SetModelUseItem(&object(), codeBody, skis, "Skis", true);
     skisNow = model ? model->handle() : engine::Handle{};
     auto* info = skis ? skis->getComponent<SkisController>() : nullptr;
     if (!info || info->aniCallSkis.empty()) Moves().RemoveSpeedSlow();

@@ -28,3 +28,10 @@ void LanguageText::ChangeAllLanguage() {
     text->font = LangEntry(fonts, indexLanguage);
     text->touch();
 }
+
+void ShowTable(engine::Text* text, std::string_view table, char fontList) {
+    if (!text) return;
+    const AllLanguages& all = AllLanguages::Instance();
+    text->setText(all.Text(table, Modules::indexLanguage));
+    text->font = LangEntry(fontList == 'B' ? all.listFontLangB : all.listFontLangA, Modules::indexLanguage);
+}

@@ -7,6 +7,10 @@
 #include "platform/scene/Component.h"
 #include "ui/LanguageViews.h"
 
+namespace engine {
+class Text;
+}
+
 class LanguageText : public engine::ComponentOf<LanguageText>, public LanguageListener {
 public:
     std::string_view typeName() const override { return "LanguageText"; }
@@ -21,3 +25,7 @@ public:
     void onDisable() override;
     void ChangeAllLanguage() override;
 };
+
+// Fills `text` (when there is one) with a table in the current language and
+// its font list ('A' or 'B'), once; for dialogs that fill their texts on opening.
+void ShowTable(engine::Text* text, std::string_view table, char fontList = 'A');

@@ -11,9 +11,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiSystem.h"
 #include "ui/AllLanguages.h"
 #include "ui/ButtonLanguage.h"
+#include "ui/DialogBackKey.h"
 #include "ui/DialogBox.h"
 #include "ui/LanguageViews.h"
 
@@ -29,18 +29,11 @@ void MessageListLanguage::onCloned(const engine::CloneMap& map) {
 }
 
 void MessageListLanguage::onEnable() {
-    auto* ui = world().system<engine::UiSystem>();
-    if (!ui) return;
-    backKey_ = ui->keyCommands().subscribe(object(), [this](engine::KeyCommand c) {
-        if (c != engine::KeyCommand::Back) return false;
-        CloseListLanguage();
-        return true;
-    });
+    backKey_.Listen(*this, [this] { CloseListLanguage(); });
 }
 
 void MessageListLanguage::onDisable() {
-    if (auto* ui = world().system<engine::UiSystem>(); ui && backKey_) ui->keyCommands().unsubscribe(backKey_);
-    backKey_ = 0;
+    backKey_.Stop(*this);
 }
 
 void OpenLanguageList(engine::SceneObject* listLanguages) {

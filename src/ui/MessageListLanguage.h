@@ -13,6 +13,7 @@
 
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
+#include "ui/DialogBackKey.h"
 
 namespace engine {
 class RectTransform;
@@ -47,7 +48,7 @@ private:
     void FitContent(const engine::RectTransform& item, int shown);
 
     std::optional<engine::Color> colorEntry_;  // the template's, read at the first filling
-    uint64_t backKey_ = 0;
+    DialogBackKey backKey_;
 };
 
 // What the settings dialog's language button does: the button sound, then the

@@ -4,9 +4,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiSystem.h"
-#include "ui/AllLanguages.h"
+#include "ui/DialogBackKey.h"
 #include "ui/DialogBox.h"
+#include "ui/LanguageText.h"
 #include "ui/MessageTimeCount.h"
 #include "ui/PageMainGame.h"
 
@@ -19,19 +19,12 @@ void MessagePauseGame::RegisterOperations(engine::Operations<MessagePauseGame>& 
 
 void MessagePauseGame::onEnable() {
     LanguageViews::Add(*this);
-    auto* ui = world().system<engine::UiSystem>();
-    if (!ui) return;
-    backKey_ = ui->keyCommands().subscribe(object(), [this](engine::KeyCommand c) {
-        if (c != engine::KeyCommand::Back) return false;
-        ButtonCloseClick();
-        return true;
-    });
+    backKey_.Listen(*this, [this] { ButtonCloseClick(); });
 }
 
 void MessagePauseGame::onDisable() {
     LanguageViews::Remove(*this);
-    if (auto* ui = world().system<engine::UiSystem>(); ui && backKey_) ui->keyCommands().unsubscribe(backKey_);
-    backKey_ = 0;
+    backKey_.Stop(*this);
 }
 
 void MessagePauseGame::ShowMessageBox() {
@@ -40,14 +33,9 @@ void MessagePauseGame::ShowMessageBox() {
 }
 
 void MessagePauseGame::UpdateLanguages() {
-    const AllLanguages& all = AllLanguages::Instance();
-    const int lang = Modules::indexLanguage;
-    for (auto [text, table] : {std::pair{textSetting, "playSetting"}, std::pair{textGoHome, "playGoHome"},
-                               std::pair{textButUpVideo, "menuUpVideo"}}) {
-        if (!text) continue;
-        text->setText(all.Text(table, lang));
-        text->font = LangEntry(all.listFontLangA, lang);
-    }
+    ShowTable(textSetting, "playSetting");
+    ShowTable(textGoHome, "playGoHome");
+    ShowTable(textButUpVideo, "menuUpVideo");
 }
 
 void MessagePauseGame::ButtonCloseClick() {

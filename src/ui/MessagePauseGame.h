@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/scene/Component.h"
+#include "ui/DialogBackKey.h"
 #include "ui/LanguageViews.h"
 
 namespace engine {
@@ -33,5 +34,5 @@ public:
     engine::SceneObject* butShareVideo = nullptr;  // no operation: hidden by the scene
 
 private:
-    uint64_t backKey_ = 0;
+    DialogBackKey backKey_;
 };

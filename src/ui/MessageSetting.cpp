@@ -10,21 +10,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiSystem.h"
 #include "ui/AllLanguages.h"
+#include "ui/DialogBackKey.h"
 #include "ui/DialogBox.h"
+#include "ui/LanguageText.h"
 #include "ui/MessageListLanguage.h"
 #include "ui/PageMainGame.h"
 
 namespace {
 constexpr const char* kPrivacyPolicyPath = "Quindle-Multiplayer-Runner-Privacy-PolicyEULA/";
-
-void Show(engine::Text* text, std::string_view table) {
-    if (!text) return;
-    const int lang = Modules::indexLanguage;
-    text->setText(AllLanguages::Instance().Text(table, lang));
-    text->font = LangEntry(AllLanguages::Instance().listFontLangA, lang);
-}
 
 const char* OnOff(int setting) { return setting == 1 ? "menuOn" : "menuOff"; }
 
@@ -53,19 +47,12 @@ void MessageSetting::RegisterOperations(engine::Operations<MessageSetting>& ops)
 
 void MessageSetting::onEnable() {
     LanguageViews::Add(*this);
-    auto* ui = world().system<engine::UiSystem>();
-    if (!ui) return;
-    backKey_ = ui->keyCommands().subscribe(object(), [this](engine::KeyCommand c) {
-        if (c != engine::KeyCommand::Back) return false;
-        ButtonCloseMessage();
-        return true;
-    });
+    backKey_.Listen(*this, [this] { ButtonCloseMessage(); });
 }
 
 void MessageSetting::onDisable() {
     LanguageViews::Remove(*this);
-    if (auto* ui = world().system<engine::UiSystem>(); ui && backKey_) ui->keyCommands().unsubscribe(backKey_);
-    backKey_ = 0;
+    backKey_.Stop(*this);
 }
 
 void MessageSetting::StartShowMessage() {
@@ -76,17 +63,17 @@ void MessageSetting::StartShowMessage() {
 }
 
 void MessageSetting::ShowCaptions() const {
-    Show(textTitle, "menuSetting");
-    Show(textLanguage, "menuLanguage");
-    Show(textBGMusic, "menuBGMusic");
-    Show(textAGMusic, "menuActionSound");
-    Show(textLevelEffect, "menuLevelEffect");
-    Show(textSkyEffect, "menuSkyEffect");
-    Show(textSensitivity, "menuSensitivity");
-    Show(textCompetitor, "menuCompititor");
-    Show(textCurvedWorld, "menuCurvedWorld");
-    Show(textButtonPrivacyPolicy, "menuPrivacyPolicy");
-    Show(textButtonQuitGame, "menuQuitGame");
+    ShowTable(textTitle, "menuSetting");
+    ShowTable(textLanguage, "menuLanguage");
+    ShowTable(textBGMusic, "menuBGMusic");
+    ShowTable(textAGMusic, "menuActionSound");
+    ShowTable(textLevelEffect, "menuLevelEffect");
+    ShowTable(textSkyEffect, "menuSkyEffect");
+    ShowTable(textSensitivity, "menuSensitivity");
+    ShowTable(textCompetitor, "menuCompititor");
+    ShowTable(textCurvedWorld, "menuCurvedWorld");
+    ShowTable(textButtonPrivacyPolicy, "menuPrivacyPolicy");
+    ShowTable(textButtonQuitGame, "menuQuitGame");
 }
 
 void MessageSetting::ShowValues() const {
@@ -96,12 +83,12 @@ void MessageSetting::ShowValues() const {
         valueLanguage->setText(std::string(AllLanguages::listLangShort[known ? static_cast<size_t>(lang) : 0]));
         valueLanguage->font = LangEntry(AllLanguages::Instance().listFontLangA, lang);
     }
-    Show(valueVolumeBG, OnOff(Modules::volumeBackground));
-    Show(valueVolumeAT, OnOff(Modules::volumeAction));
-    Show(valueSkyEffect, OnOff(Modules::skyEffect));
-    Show(valueCurvedWorld, OnOff(Modules::curvedWorld));
-    Show(valueReducedEffect, EffectLevel(Modules::reducedEffect));
-    Show(valueCountryEnemy, Modules::countryEnemy == 1 ? "menuCountry" : "menuFriend");
+    ShowTable(valueVolumeBG, OnOff(Modules::volumeBackground));
+    ShowTable(valueVolumeAT, OnOff(Modules::volumeAction));
+    ShowTable(valueSkyEffect, OnOff(Modules::skyEffect));
+    ShowTable(valueCurvedWorld, OnOff(Modules::curvedWorld));
+    ShowTable(valueReducedEffect, EffectLevel(Modules::reducedEffect));
+    ShowTable(valueCountryEnemy, Modules::countryEnemy == 1 ? "menuCountry" : "menuFriend");
 }
 
 void MessageSetting::ButtonLanguageClick() { OpenLanguageList(listLanguages); }
@@ -132,7 +119,7 @@ void MessageSetting::ButtonReducedEffects() {
 
 void MessageSetting::SliderSensitivity() {
     if (!sliderSensitivity) return;
-    Modules::valueSensitivity = static_cast<int>(std::lround(sliderSensitivity->value() * 100));
+    Modules::valueSensitivity = static_cast<int>(std::nearbyint(sliderSensitivity->value() * 100));  // halves to even
     if (PageMainGame* page = PageMainGame::Find()) page->UpdateValueSensitivity();
     Modules::SaveSettingValue();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "ui/DialogBackKey.h"
 #include "ui/LanguageViews.h"
 
 namespace engine {
@@ -57,5 +58,5 @@ private:
     void ShowCaptions() const;
     void ShowValues() const;
 
-    uint64_t backKey_ = 0;
+    DialogBackKey backKey_;
 };

@@ -1,12 +1,11 @@
 #include "ui/MessageTimeCount.h"
 
-#include "core/Modules.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
+#include "ui/LanguageText.h"
 #include "ui/UpdateCountTime.h"
 
 void MessageTimeCount::RegisterOperations(engine::Operations<MessageTimeCount>& ops) {
@@ -14,10 +13,7 @@ void MessageTimeCount::RegisterOperations(engine::Operations<MessageTimeCount>& 
 }
 
 void MessageTimeCount::StartCount() {
-    if (textStartIn) {
-        textStartIn->setText(AllLanguages::Instance().Text("playStartIn", Modules::indexLanguage));
-        textStartIn->font = LangEntry(AllLanguages::Instance().listFontLangA, Modules::indexLanguage);
-    }
+    ShowTable(textStartIn, "playStartIn");
     if (!effectTimeShow || !effectTimeShow->getComponent<UpdateCountTime>()) {
         // Without a number nothing would restart time: resume at once rather than freeze the run.
         engine::logError("resume countdown '{}' has no number template with an UpdateCountTime; resuming at once",

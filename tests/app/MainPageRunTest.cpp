@@ -133,3 +133,33 @@ TEST_F(MainPageRun, AutopilotPlaysFiveMinutesWithoutAnErrorInTheLog) {
     EXPECT_EQ(log.find(" error "), std::string::npos) << log;
 }
 }  // namespace
+
+namespace {
+
+TEST_F(MainPageRun, AMagnetAndAHoverboardInARunShowTheirFlagsBarsAndModels) {
+    auto r = Run("wait 4.5\nset gameGuide NO\ntap 240 400\nwait-until play 4\nwait 1\n"
+                 "pickup magnet\ndouble-tap\nwait 0.5\ndump\n"
+                 "pickup jetpack\nwait 0.5\ndump\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto dumps = Dumps(r);
+    ASSERT_EQ(dumps.size(), 2u);
+    const nlohmann::json& riding = dumps[0];
+    EXPECT_TRUE(riding["useMagnet"]);
+    EXPECT_TRUE(riding["useSkis"]);
+    std::vector<std::string> bars;
+    for (const auto& bar : riding["powerUps"]["bars"]) {
+        bars.push_back(bar["item"]);
+        EXPECT_GT(bar["fill"].get<float>(), 0.5f);
+        EXPECT_LT(bar["fill"].get<float>(), 1.0f);  // counting down
+    }
+    EXPECT_EQ(bars, (std::vector<std::string>{"magnet", "hoverboard"}));
+    EXPECT_EQ(riding["powerUps"]["models"], nlohmann::json::array({"Skis", "Magnet"}));
+    // The jetpack hides the board while it flies and the magnet's bar waits meanwhile.
+    const nlohmann::json& flying = dumps[1];
+    EXPECT_TRUE(flying["useRocket"]);
+    EXPECT_EQ(flying["powerUps"]["models"], nlohmann::json::array({"Magnet", "Rocket"}));
+    EXPECT_EQ(flying["powerUps"]["bars"][0]["runTimeCool"], riding["powerUps"]["bars"][0]["runTimeCool"]);
+    EXPECT_GT(flying["powerUps"]["chaser"]["position"][2].get<float>(), -20.0f);
+}
+
+}  // namespace

@@ -105,6 +105,20 @@ TEST_F(Animation, AMenuCopyHasNoBodyAndNeverMoves) {
     EXPECT_FLOAT_EQ(Position().x, 0.0f);
 }
 
+// The menu hero wears its headphones; the start of a run takes off this copy's, not the template's.
+TEST_F(Animation, TheRunStartTakesOffTheMenuProps) {
+    engine::SceneObject* phones = heroObject->findDescendant("Headphones");
+    ASSERT_NE(phones, nullptr);
+    ASSERT_EQ(hero->listObjectHide, std::vector<engine::SceneObject*>{phones});
+    EXPECT_TRUE(phones->activeSelf());
+    Modules::statusGame = StatusGame::menu;
+    page->StartMainGame();
+    EXPECT_FALSE(phones->activeSelf());
+    engine::SceneObject* original = Modules::Resolve(Modules::listHeroUse.at(0));
+    ASSERT_NE(original, heroObject);
+    EXPECT_TRUE(original->findDescendant("Headphones")->activeSelf());
+}
+
 TEST_F(Animation, MenuClipsReportTheirDuration) {
     EXPECT_FLOAT_EQ(hero->CallAniMenu(hero->clips.aniActionMenu, 0.5f, false), 1.5f / 0.5f);
     EXPECT_FLOAT_EQ(hero->CallAniMenu("NoSuchClip", 1.0f, false), 0.0f);

@@ -1,6 +1,9 @@
 // Contact sides with the obstacle overrides, the reactions, stumbles against
 // the chaser distance and the four crash kinds, on physics fixtures.
 #include "HeroFixture.h"
+#include "hero/HeroPickups.h"
+#include "hero/PlaySparksSkis.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/physics/Contact.h"
 
 namespace {
@@ -241,6 +244,33 @@ TEST_F(Contacts, OnABoardASideWallIsRiddenAndASwipeTowardItOnlySounds) {
     EXPECT_EQ(hero->addMoreMove, 0);
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
 }
+
+class WallSparks : public HeroFixture, public ::testing::WithParamInterface<bool> {};
+
+// A board ridden along a wall sparks on the wall's side only.
+TEST_P(WallSparks, OnTheSideOfTheRiddenWall) {
+    const bool leftWall = GetParam();
+    engine::SceneObject& board = heroObject->createChild("Skis");
+    auto& sparks = board.addComponent<PlaySparksSkis>();
+    for (engine::ParticleEmitter** side : {&sparks.parLeft, &sparks.parRight}) {
+        *side = &board.createChild("Sparks").addComponent<engine::ParticleEmitter>();
+        (*side)->playOnEnable = false;
+    }
+    heroObject->getComponent<HeroPickups>()->skisNow = board.handle();
+    Modules::useSkis = true;
+    hero->typeAniRun = TypeAniRun::runSkis;
+    Obstacle("Wall", {leftWall ? -5.0f : 5.0f, 2.5f, 0}, {3, 5, 60}).getComponent<BarrierInformation>()->supportSkis =
+        true;
+    Frames(2);
+    EXPECT_FALSE(sparks.parLeft->isPlaying() || sparks.parRight->isPlaying());
+    if (leftWall) hero->MoveLeft(true);
+    else hero->MoveRight(true);
+    Frames(10);
+    EXPECT_EQ(hero->handleJumpSkisWall, leftWall ? 1 : 2);
+    EXPECT_TRUE((leftWall ? sparks.parLeft : sparks.parRight)->isPlaying());
+    EXPECT_FALSE((leftWall ? sparks.parRight : sparks.parLeft)->isPlaying());
+}
+INSTANTIATE_TEST_SUITE_P(LeftWall, WallSparks, ::testing::Bool());
 
 TEST_F(Contacts, ALateHitAfterACrashChangesNothing) {
     engine::SceneObject& box = world.createObject("mesSaveMeBox");

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "../core/ModulesFixture.h"
+#include "content/UiAnimators.h"
 #include "core/ItemAddHero.h"
 #include "hero/HeroMoves.h"
 #include "hero/HeroPickups.h"
 #include "hero/PanelShowUseItem.h"
 #include "hero/SkisController.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "track/ItemInformation.h"
+#include "ui/DeactiveMessageBox.h"
 
 namespace {
 
@@ -58,6 +62,7 @@ protected:
         Modules::textCoinPlay = Labelled("Coins");
         Modules::listIconItem = {"IconSkis", "IconShoe", "IconMagnet", "IconRocket", "IconX", "IconCable"};
         Modules::gameGuide = "NO";
+        Modules::codeHeroUse = "007";  // models fit by body type, whatever the character
         Modules::statusGame = StatusGame::play;
     }
     void TearDown() override {
@@ -76,7 +81,7 @@ protected:
     }
     engine::Handle Model(const char* name) {
         engine::SceneObject& o = Inactive(name);
-        o.addComponent<ItemAddHero>().setupItem = {{"001", "Hand", {}, {}, {1, 1, 1}}};
+        o.addComponent<ItemAddHero>().setupItem = {{"N01", "Hand", {}, {}, {1, 1, 1}}};
         return o.handle();
     }
     engine::Handle Labelled(const char* name) {
@@ -290,6 +295,54 @@ TEST_F(PowerUps, TheBonusRoadEndsEveryPowerUpAndItsBoxPaysOneOfFourRewards) {
     EXPECT_TRUE(Modules::allowUseHoverbike);
     EXPECT_TRUE(Modules::runAffterDownBonus);
     EXPECT_EQ(moves->calls["DropInto"], 1);
+}
+
+TEST_F(PowerUps, WithoutAnOverlayToWaitForTheLiftLaysTheBonusRoadAtOnce) {
+    pickups->RunFunctionItem(TypeItems::roadBonus, 0, false);
+    pickups->BonusRoadAtTop();
+    EXPECT_TRUE(pickups->hideMeshBonus);
+    EXPECT_FLOAT_EQ(pickups->transform().position().y, moves->JumpBonusHeight());
+    Modules::startBonusRoad = true;  // the bonus track is in place
+    pickups->BonusRoadAtTop();
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_FALSE(pickups->hideMeshBonus);
+}
+
+// Steps the world a frame at a time, as the game does, so the overlay's animator moves on.
+void StepFrames(engine::World& world, double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 30) world.advance(1.0 / 30);
+}
+
+TEST_F(PowerUps, TheBonusRoadIsLaidAndLeftOnlyBehindTheCoveringOverlay) {
+    world.addSystem<engine::AnimationSystem>();
+    engine::SceneObject& overlay = Inactive("PanelBGEffectBonus");
+    overlay.createChild("CurtainTop");
+    overlay.createChild("CurtainBottom");
+    overlay.addComponent<DeactiveMessageBox>();
+    overlay.addComponent<engine::Animator>().setController(content::LoadUiAnimator("bonusOverlay.json"));
+    Modules::panelBGEffectBonus = overlay.handle();
+    pickups->RunFunctionItem(TypeItems::roadBonus, 0, false);
+    overlay.setActive(true);  // the lift opens it
+    overlay.getComponent<engine::Animator>()->setTrigger("TriOpen");
+    pickups->BonusRoadAtTop();
+    EXPECT_FALSE(pickups->hideMeshBonus) << "the screen is not covered yet";
+    StepFrames(world, 0.5);
+    pickups->BonusRoadAtTop();
+    EXPECT_TRUE(pickups->hideMeshBonus);
+    StepFrames(world, 0.5);
+    EXPECT_FALSE(overlay.activeSelf()) << "a closed overlay lets the track run again";
+
+    Modules::statusGame = StatusGame::play;  // on the bonus track
+    pickups->SetDownBonusRoad(0);
+    StepFrames(world, 0.15);
+    EXPECT_EQ(Modules::statusGame, StatusGame::bonusEffect) << "still leaving while the curtains close in";
+    EXPECT_EQ(moves->calls["DropInto"], 0);
+    StepFrames(world, 0.5);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_EQ(moves->calls["DropInto"], 1);
+    StepFrames(world, 0.5);
+    EXPECT_FALSE(overlay.activeSelf());
+    Modules::panelBGEffectBonus = {};
 }
 
 TEST_F(PowerUps, ABonusBoxOffTheBonusRoadGivesNothing) {
