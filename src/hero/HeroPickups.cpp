@@ -83,6 +83,9 @@ void HeroPickups::Collect(engine::SceneObject& touched) {
             return RunFunctionItem(t, p.x, false);
         case TypeItems::nextGate:
             if (!item.pointFllow) break;
+            // Lifted off its segment for the shot, the gate can meet the hero again: it is already followed.
+            if (touched.handle() == itemCamera) return;
+            if (Modules::Resolve(itemCamera)) SetBackObjectFollow();  // a new gate ends the last one's shot
             itemCamera = touched.handle();
             itemCameraParent = touched.parent() ? touched.parent()->handle() : engine::Handle{};
             touched.setParent(nullptr, true);

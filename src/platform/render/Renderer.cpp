@@ -145,9 +145,9 @@ void Renderer::drawCamera(const Camera& camera, RenderScene& scene) {
     float aspect = static_cast<float>(vp.width) / static_cast<float>(vp.height);
     FrameView view{camera.viewMatrix(), camera.projection(aspect), t.position(), t.right(), t.up(),
                    camera.cullingMask, ViewVolume::of(camera, aspect), &scene.settings()};
-    if (camera.clear == ClearMode::Sky) p.sky.draw(view);
     p.meshes.collect(scene, view);
     p.meshes.drawOpaque(view, p.gpu);
+    if (camera.clear == ClearMode::Sky) p.sky.draw(view);
     p.meshes.drawShadows(view, p.gpu);
     p.sprites.drawShadows(scene, view);
     p.meshes.drawTransparent(view, p.gpu);

@@ -28,7 +28,7 @@ public:
     void setCurved(bool on) const { glUniform1i(curved_, on ? 1 : 0); }
 
 private:
-    GLint view_ = -1, projection_ = -1, curve_ = -1, curved_ = -1, fogColor_ = -1, fogRange_ = -1;
+    GLint view_ = -1, projection_ = -1, curve_ = -1, curved_ = -1, fogColor_ = -1, fogLine_ = -1;
 };
 
 }  // namespace engine

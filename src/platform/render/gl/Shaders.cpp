@@ -15,14 +15,12 @@ vec3 bendView(vec3 p) {
 }
 )";
 
+// Visibility falls linearly with depth; the line comes from the fog settings
+// (see ViewUniforms::apply), so fragments run no branch for it.
 constexpr const char* kFog = R"(
 uniform vec3 uFogColor;
-uniform vec3 uFogRange;  // start, end, on (1) or off (0)
-float fogVisibility(float depth) {
-    if (uFogRange.z < 0.5) return 1.0;
-    if (uFogRange.y <= uFogRange.x) return depth < uFogRange.x ? 1.0 : 0.0;
-    return clamp((uFogRange.y - depth) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-}
+uniform vec2 uFogLine;  // visibility = depth * x + y, clamped to 0..1
+float fogVisibility(float depth) { return clamp(depth * uFogLine.x + uFogLine.y, 0.0, 1.0); }
 )";
 
 std::string with(std::initializer_list<const char*> parts) {
@@ -41,7 +39,10 @@ layout(location = 3) in mat4 aModel;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform mat4 uFlatten;  // planar shadow projection; identity for the lit pass
-out vec3 vNormal;
+uniform vec3 uLightDirection;  // towards the light
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec3 vLight;
 out vec2 vUv;
 out float vDepth;
 void main() {
@@ -51,7 +52,10 @@ void main() {
     // Normals take the inverse of the scale: stretching a ramp flattens its slope's normal.
     mat3 m = mat3(aModel);
     vec3 inverseScale2 = vec3(1.0 / dot(m[0], m[0]), 1.0 / dot(m[1], m[1]), 1.0 / dot(m[2], m[2]));
-    vNormal = m * (aNormal * inverseScale2);
+    vec3 normal = normalize(m * (aNormal * inverseScale2));
+    // Lit per vertex: the meshes are faceted, so each face's vertices agree and
+    // the fragments are spared the lighting.
+    vLight = uAmbient + uLightColor * max(dot(normal, uLightDirection), 0.0);
     vUv = aUv;
     gl_Position = uProjection * vec4(view, 1.0);
 }
@@ -60,7 +64,7 @@ void main() {
 
 std::string meshFragment() {
     return with({kFog, R"(
-in vec3 vNormal;
+in vec3 vLight;
 in vec2 vUv;
 in float vDepth;
 uniform vec4 uColor;
@@ -68,9 +72,6 @@ uniform sampler2D uTexture;
 uniform float uTextureScale;
 uniform float uEmission;
 uniform float uCutoff;
-uniform vec3 uLightDirection;  // towards the light
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform int uShadowPass;
 out vec4 fragColor;
 void main() {
@@ -81,8 +82,7 @@ void main() {
     }
     vec4 base = uColor * texture(uTexture, vUv * uTextureScale);
     if (base.a < uCutoff) discard;
-    float diffuse = max(dot(normalize(vNormal), uLightDirection), 0.0);
-    vec3 lit = mix(base.rgb * (uAmbient + uLightColor * diffuse), base.rgb, clamp(uEmission, 0.0, 1.0));
+    vec3 lit = mix(base.rgb * vLight, base.rgb, clamp(uEmission, 0.0, 1.0));
     fragColor = vec4(mix(uFogColor, lit, visibility), base.a);
 }
 )"});

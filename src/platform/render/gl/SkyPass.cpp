@@ -26,7 +26,8 @@ void SkyPass::draw(const FrameView& frame) {
     glUniform3f(top_, sky.top.r, sky.top.g, sky.top.b);
     glUniform3f(horizon_, sky.horizon.r, sky.horizon.g, sky.horizon.b);
     glUniform3f(bottom_, sky.bottom.r, sky.bottom.g, sky.bottom.b);
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque meshes, the sky shades only the pixels they left empty.
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
