@@ -4,10 +4,10 @@
 // fixed 60 fps clock. Reports
 // the time per frame, heap allocations per frame and peak resident memory.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include "platform/core/AllocationCounter.h"
 #include "platform/scene/World.h"
+#include "support/PeakMemory.h"
 
 namespace {
 constexpr int kObjects = 2000;
@@ -47,12 +47,6 @@ void buildScene(engine::World& world) {
             o.addComponent<Drift>();
         }
     }
-}
-
-double peakResidentMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB on Linux
 }
 
 void EngineFrame2000Objects(benchmark::State& state) {

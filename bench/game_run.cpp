@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -15,18 +14,11 @@
 #include "core/Modules.h"
 #include "platform/scene/World.h"
 #include "platform/window/Screen.h"
+#include "support/PeakMemory.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr double kLaunchToMenu = 4.5;  // loading, pool and fade, with room to spare
-
-double peakResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
 
 // A first launch in a fresh data folder, past the loading screen and the
 // tutorial, with the autopilot on.
@@ -54,7 +46,7 @@ void BM_HeadlessAutopilotFrame(benchmark::State& state) {
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.counters["simulatedFps"] = static_cast<double>(state.iterations()) / seconds;
     state.counters["speedGame"] = Modules::speedGame;
-    state.counters["peakRssMB"] = peakResidentMegabytes();
+    state.counters["peakRssMB"] = peakResidentMiB();
 }
 // Ten minutes of game time.
 BENCHMARK(BM_HeadlessAutopilotFrame)->Iterations(36000)->Unit(benchmark::kMicrosecond);
@@ -85,7 +77,7 @@ void BM_OffscreenRunFrame(benchmark::State& state) {
     state.counters["frameMs"] = busy / n;
     state.counters["emptyFrameMs"] = floor / n;
     state.counters["statusPlay"] = Modules::statusGame == StatusGame::play ? 1 : 0;
-    state.counters["peakRssMB"] = peakResidentMegabytes();
+    state.counters["peakRssMB"] = peakResidentMiB();
 }
 BENCHMARK(BM_OffscreenRunFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 }  // namespace

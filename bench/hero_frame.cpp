@@ -3,7 +3,6 @@
 // units per second, the hero switching lanes, jumping and rolling in a fixed
 // rhythm. Reports the time per frame, allocations per frame and peak memory.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "platform/scene/Layers.h"
 #include "platform/scene/World.h"
 #include "track/BarrierInformation.h"
+#include "support/PeakMemory.h"
 
 namespace {
 constexpr float kSpeed = 58.0f;
@@ -29,12 +29,6 @@ engine::SceneObject& Piece(engine::World& world, engine::Vec3 centre, engine::Ve
     o.transform().setLocalScale(size);
     o.addComponent<engine::BoxCollider>();
     return o;
-}
-
-double peakResidentMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 void HeroRunFrame(benchmark::State& state) {

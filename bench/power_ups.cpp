@@ -5,7 +5,6 @@
 // per frame, coins pulled and heap allocations per frame (a pulled coin gets
 // its own small flight component) and peak resident memory.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/World.h"
 #include "track/ItemInformation.h"
+#include "support/PeakMemory.h"
 
 namespace {
 constexpr int kCoins = 600;
@@ -74,12 +74,6 @@ void runTrack(Scene& s, float dt) {
         }
         coin->transform().setPosition(p);
     }
-}
-
-double peakResidentMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 void PowerUpsFrame(benchmark::State& state) {

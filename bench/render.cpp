@@ -7,7 +7,6 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -24,20 +23,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/window/Screen.h"
+#include "support/PeakMemory.h"
 
 using namespace engine;
 
 namespace {
 constexpr int kMeshes = 1000;
 constexpr int kTexts = 50;
-
-double peakResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
 
 // A track in the distance: ground pieces, rails, obstacles and coins made of
 // ten kinds of mesh and material, the way segments repeat their parts.
@@ -126,7 +118,7 @@ void BM_EmptyFrame(benchmark::State& state) {
     Bench b;
     if (!b.open()) return state.SkipWithError("no OpenGL context");
     for (auto _ : state) b.frame();
-    state.counters["peakRssMB"] = peakResidentMegabytes();
+    state.counters["peakRssMB"] = peakResidentMiB();
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
@@ -162,7 +154,7 @@ void BM_TrackFrame1000Meshes50ChangingTexts(benchmark::State& state) {
     state.counters["uiDrawCalls"] = b.screen->renderer().stats().uiDrawCalls;
     state.counters["emptyFrameMs"] = empty / frames * 1000;
     state.counters["ratioToEmpty"] = empty > 0 ? track / empty : 0;
-    state.counters["peakRssMB"] = peakResidentMegabytes();
+    state.counters["peakRssMB"] = peakResidentMiB();
 }
 BENCHMARK(BM_TrackFrame1000Meshes50ChangingTexts)->Unit(benchmark::kMillisecond);
 
