@@ -31,6 +31,7 @@ constexpr float kGuideReadTime = 0.5f; // a tutorial prompt is read before its g
 constexpr float kLaneCooldown = 0.12f, kJumpCooldown = 0.1f, kTapCooldown = 0.3f;
 constexpr float kClearance = 0.3f;          // feet above an obstacle's top that pass over it
 constexpr float kFallAcceleration = 40.0f;  // the hero's gravity
+constexpr float kJumpEndKick = 14.0f;       // units per second down at the end of a jump, per unit of game speed
 const char* const kResultRoots[] = {"ContainAchievement", "ContainHighScore", "ContainOpenBox"};
 }  // namespace
 
@@ -157,10 +158,10 @@ void AutoPilot::PlayRun(float dt) {
     now.speed = terrain->numEditSpeed * Modules::speedGame * std::max(Modules::speedAddMoreUse, 0.1f);
     now.heroY = y;
     now.jumping = !controller->doneJumpHero;
-    // A jump's rise and hover are moved by script (counted as none: its end kicks the hero down); after it
-    // the body falls.
+    // A jump's rise and hover are moved by script and end in a kick down (counted from now, to be safe);
+    // after it the body falls.
     auto* body = hero->getComponent<engine::RigidBody>();
-    now.heroRise = now.jumping || !body ? 0.0f : body->velocity().y;
+    now.heroRise = now.jumping ? -kJumpEndKick * Modules::speedGame : (body ? body->velocity().y : 0.0f);
     now.rolling = controller->isDown;
     now.guideStep = guideStep;
     Inject(Decide(now, ahead_));
@@ -218,7 +219,8 @@ float AutoPilot::NearestIn(int lane, float fromZ, bool hardOnly) const {
     return o ? o->nearZ : kLookAhead * 2;
 }
 
-// Ramps, the roofs they lead onto and the roofs joined to those carry the hero over the track.
+// Ramps, the roofs they lead onto and the roofs joined to those carry the hero over the track
+// (what lies lower beyond the last roof is met on the ground again).
 void AutoPilot::MarkRidden(float heroY) const {
     constexpr float kRoofGap = 3.0f, kRoofStep = 0.6f;
     auto sameLane = [this](const Obstacle& a, const Obstacle& b) {
@@ -231,7 +233,7 @@ void AutoPilot::MarkRidden(float heroY) const {
             if (o.ridden) continue;
             for (const Obstacle& r : closing_)
                 if (r.ridden && sameLane(o, r) && o.nearZ >= r.nearZ && o.nearZ <= r.farZ + kRoofGap &&
-                    o.top <= r.top + kRoofStep) {
+                    std::fabs(o.top - r.top) <= kRoofStep) {
                     o.ridden = grew = true;
                     break;
                 }
