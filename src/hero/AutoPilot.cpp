@@ -31,6 +31,9 @@ constexpr float kGuideReadTime = 0.5f; // a tutorial prompt is read before its g
 constexpr float kLaneCooldown = 0.12f, kJumpCooldown = 0.1f, kTapCooldown = 0.3f;
 constexpr float kClearance = 0.3f;          // feet above an obstacle's top that pass over it
 constexpr float kFallAcceleration = 40.0f;  // the hero's gravity
+constexpr float kAirLaneClear = 1.0f;       // seconds a lane must be clear to change into it in the air
+constexpr float kAirRollLead = 0.3f;        // seconds before a bar at which a roll from the air starts
+constexpr float kRollRenewLead = 0.15f;     // ... and at which a roll under way is started again
 constexpr float kJumpEndKick = 14.0f;       // units per second down at the end of a jump, per unit of game speed
 const char* const kResultRoots[] = {"ContainAchievement", "ContainHighScore", "ContainOpenBox"};
 }  // namespace
@@ -288,13 +291,20 @@ AutoPilot::Move AutoPilot::Decide(const Situation& now, const std::vector<Obstac
     // A change of lanes takes time: the old lane's obstacle must not catch the hero on its way out, nor one in
     // the new lane on its way in (what is jumped over does not count while the hero is above it).
     bool outInTime = threat->nearZ > speed * leaveTime || heroY > threat->top;
-    bool inInTime = room[best + 1] > speed * enterTime;
+    // Up in the air the hero cannot jump again before it lands: the new lane must stay clear until then.
+    const bool airborne = heroY > kClearance && !OnRoof(lane);
+    bool inInTime = room[best + 1] > speed * (airborne ? kAirLaneClear : enterTime);
     float bestRoom = hard ? hardRoom[best + 1] : room[best + 1];
     // A freer lane beats a jump: it also passes what cannot be jumped. Plan it early.
     if (toBest != Move::None && outInTime && inInTime && bestRoom > threat->nearZ + speed * 0.3f) return toBest;
     if (threat->nearZ > speed * reactionTime) return Move::None;
     // Under a bar rather than into it: a bar low enough to jump is also high enough to hit mid-jump.
-    if (threat->bottom >= rollableBottom) return now.rolling ? Move::None : Move::Down;
+    // From the air a roll drops the hero first and may be over before the bar: it waits until the bar is near.
+    // A roll under way that may end before the bar is renewed.
+    if (threat->bottom >= rollableBottom) {
+        float lead = now.rolling ? kRollRenewLead : (airborne ? kAirRollLead : reactionTime);
+        return threat->nearZ <= speed * lead ? Move::Down : Move::None;
+    }
     if (threat->top <= jumpableHeight) {
         // Still up from the last jump but down again before this one passes: a swipe up while falling jumps
         // again from there; while the jump still rises or hovers it would be lost.

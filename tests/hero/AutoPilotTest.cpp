@@ -106,7 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
         DecideCase{"falling onto the next hurdle: jumps again", Up(At(0), 2.5f, false, -15),
                    {Hurdle(0, 9), kTrainLeft, kTrainRight}, Move::Up},
         DecideCase{"still rising: a second swipe up would be lost", Up(At(0), 2.5f, true),
-                   {Hurdle(0, 11), kTrainLeft, kTrainRight}, Move::None}));
+                   {Hurdle(0, 11), kTrainLeft, kTrainRight}, Move::None},
+        DecideCase{"mid-jump, no lane change onto a landing in front of a rock", Up(At(0), 2.5f, true),
+                   {Hurdle(0, 10), In(1, 22, 2.2f, 0, 1.6f), kTrainLeft}, Move::None},
+        DecideCase{"mid-jump, a lane clear to the landing and after is taken", Up(At(0), 2.5f, true),
+                   {Train(0, 12), kTrainLeft}, Move::Right},
+        DecideCase{"from the air a roll waits for the bar", Up(At(0), 4, false, -10), {Bar(0, 15), kTrainLeft, kTrainRight},
+                   Move::None},
+        DecideCase{"... and starts when it is near", Up(At(0), 4, false, -10), {Bar(0, 8), kTrainLeft, kTrainRight},
+                   Move::Down}));
 
 // On the tutorial run the bot makes the gesture the prompt asks for once the way is clear.
 INSTANTIATE_TEST_SUITE_P(
