@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "hero/AutoPilot.h"
+
+// Moves by name in failure messages.
+inline void PrintTo(AutoPilot::Move m, std::ostream* os) {
+    static const char* const kNames[] = {"None", "Left", "Right", "Up", "Down", "DoubleTap", "HeadStart"};
+    *os << kNames[static_cast<int>(m)];
+}
 
 namespace {
 using Move = AutoPilot::Move;
@@ -81,16 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
         DecideCase{"already rolling under it", [] { Situation s = At(0); s.rolling = true; return s; }(),
                    {Bar(0, 5), kTrainLeft, kTrainRight}, Move::None},
         DecideCase{"other lanes only", At(0), {In(1, 5, 2, 0, 5), In(-1, 5, 2, 0, 5)}, Move::None},
-        DecideCase{"low barrier, sides blocked", At(0), {In(0, 10, 1, 0, 1.5f), kTrainLeft, kTrainRight}, Move::Up},
+        DecideCase{"low barrier, not yet near enough to jump", At(0), {In(0, 10, 1, 0, 1.5f), kTrainLeft, kTrainRight},
+                   Move::None},
+        DecideCase{"low barrier, sides blocked", At(0), {In(0, 5, 1, 0, 1.5f), kTrainLeft, kTrainRight}, Move::Up},
         DecideCase{"high bar, sides blocked", At(0), {In(0, 10, 1, 2.0f, 4), kTrainLeft, kTrainRight}, Move::Down},
         DecideCase{"train, left free", At(0), {Train(0, 10), kTrainRight}, Move::Left},
         DecideCase{"train, right freer", At(0), {In(0, 10, 40, 0, 5), In(-1, 20, 40, 0, 5)}, Move::Right},
         DecideCase{"edge lane dodges inwards", At(-1), {In(-1, 8, 40, 0, 5)}, Move::Right},
-        DecideCase{"beside a train, jump instead", At(1), {In(1, 10, 1, 0, 1.5f), In(0, -1, 30, 0, 5)}, Move::Up},
+        DecideCase{"beside a train, jump instead", At(1), {In(1, 5, 1, 0, 1.5f), In(0, -1, 30, 0, 5)}, Move::Up},
         DecideCase{"train ahead, a bar beside it is the way out", At(0), {Train(0, 20), Bar(1, 20), Train(-1, 15)},
                    Move::Right},
         DecideCase{"too late to leave the lane: roll under the bar", Fast(At(0)), {Bar(0, 8), Train(1, 30)}, Move::Down},
-        DecideCase{"a hurdle in the way in: stay and jump yours", At(0), {Hurdle(0, 10), Hurdle(-1, 6), Hurdle(1, 6)},
+        DecideCase{"a hurdle in the way in: stay and jump yours", At(0), {Hurdle(0, 5), Hurdle(-1, 3), Hurdle(1, 3)},
                    Move::Up},
         DecideCase{"tunnel ceiling is no obstacle", At(0), {kCeiling}, Move::None},
         DecideCase{"trains in every lane, ramp in its lane: runs up", At(0),
@@ -104,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         DecideCase{"over a hurdle it has jumped: nothing to do", Up(At(0), 4.5f, true),
                    {Hurdle(0, 2), kTrainLeft, kTrainRight}, Move::None},
         DecideCase{"falling onto the next hurdle: jumps again", Up(At(0), 2.5f, false, -15),
-                   {Hurdle(0, 9), kTrainLeft, kTrainRight}, Move::Up},
-        DecideCase{"still rising: a second swipe up would be lost", Up(At(0), 2.5f, true),
-                   {Hurdle(0, 11), kTrainLeft, kTrainRight}, Move::None},
+                   {Hurdle(0, 6), kTrainLeft, kTrainRight}, Move::Up},
+        DecideCase{"still rising: a second swipe up would be lost", Up(At(0), 2, true),
+                   {Hurdle(0, 5), kTrainLeft, kTrainRight}, Move::None},
         DecideCase{"mid-jump, no lane change onto a landing in front of a rock", Up(At(0), 2.5f, true),
                    {Hurdle(0, 10), In(1, 22, 2.2f, 0, 1.6f), kTrainLeft}, Move::None},
         DecideCase{"mid-jump, a lane clear to the landing and after is taken", Up(At(0), 2.5f, true),
@@ -127,6 +136,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DecideCase{"swipe down", Guide(At(0), 3), {}, Move::Down},
                       DecideCase{"double tap for the hoverboard", Guide(At(0), 4), {}, Move::DoubleTap},
                       DecideCase{"the head start button", Guide(At(0), 5), {}, Move::HeadStart},
-                      DecideCase{"an obstacle first", Guide(At(0), 2), {Hurdle(0, 10), kTrainLeft, kTrainRight}, Move::Up},
+                      DecideCase{"an obstacle first", Guide(At(0), 2), {Hurdle(0, 5), kTrainLeft, kTrainRight}, Move::Up},
                       DecideCase{"a bar first, then the prompt", Guide(At(0), 4), {Bar(0, 10)}, Move::Left}));
 }  // namespace
