@@ -39,8 +39,8 @@ engine::Button& MenuButton(engine::SceneObject& parent, const char* name, float 
 void ItemButtonTemplate(engine::SceneObject& parent, PageMainGame& page) {
     engine::Image& back = UiPanel(parent, "PanelShowBuyItems", {{0.5f, 0.5f}, {}, {96, 96}}, kPanel, kSpriteRound);
     engine::SceneObject& o = back.object();
-    o.addComponent<engine::Button>();
     o.addComponent<ButtonItemBuy>();
+    o.addComponent<engine::Button>().bind(o, "ClickButton");
     UiPanel(o, "Icon", {{0.5f, 0.5f}, {0, 6}, {64, 64}}, {1, 1, 1, 1});
     UiLabel(o, "Number", {{1, 0}, {-14, 14}, {40, 28}}, "0", 22, palette::kGold);
     UiPanel(o, "IconLock", {{0.5f, 0.5f}, {}, {96, 96}}, {0.1f, 0.1f, 0.1f, 0.6f}, kSpriteRound);

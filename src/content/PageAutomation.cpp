@@ -62,6 +62,13 @@ void AddPageAutomation(engine::Automation& a) {
     a.addDumpProvider([&a](engine::Json& out) {
         AutoPilot* bot = FindAutoPilot(a.world());
         out["autoplay"] = bot && bot->enabled();
+        if (!bot) return;
+        const AutoPilot::Record& r = bot->record();
+        out["autoplayRecord"] = {{"runs", r.runs},
+                                 {"crashes", r.crashes},
+                                 {"runSeconds", r.runSeconds},
+                                 {"longestRun", r.longestRun},
+                                 {"topSpeedSeconds", r.topSpeedSeconds}};
     });
     // 0 while the game is paused (the pause dialog and its resume countdown).
     a.addDumpProvider([&a](engine::Json& out) { out["timeScale"] = a.world().time().timeScale(); });

@@ -63,8 +63,22 @@ void HeroController::update(float dt) {
     StepJump(dt);
     StepBack(dt);
     StepBalloon(dt);
+    LimitFallSpeed();
     if (engine::RigidBody* body = Body(); body && body->isSleeping()) body->wakeUp();
     if (Playing()) CheckPlayableArea();
+}
+
+// A roll in the air at the top speed kicks the hero down at some 60 units/s,
+// more than its rolled body is tall per physics step: it could pass through
+// the road between two steps. The fall is held to half that height a step,
+// so a step always ends with the feet in the road's top, pushed back up.
+void HeroController::LimitFallSpeed() {
+    engine::RigidBody* body = Body();
+    if (!body || body->isKinematic()) return;
+    float rolledHeight = 0.5f * originScaleY;
+    float limit = 0.5f * rolledHeight / world().time().fixedDeltaTime();
+    engine::Vec3 v = body->velocity();
+    if (v.y < -limit) body->setVelocity({v.x, -limit, v.z});
 }
 
 void HeroController::CheckPlayableArea() {

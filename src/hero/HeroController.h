@@ -196,6 +196,7 @@ private:
     void StepJump(float dt);
     void StepBack(float dt);
     void CheckPlayableArea();
+    void LimitFallSpeed();
     void StartSideMove(bool moveLeft, bool checkMoreMove);
     bool MoveHero(bool moveLeft);
     void ApplyJumpCase();

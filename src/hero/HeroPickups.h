@@ -27,6 +27,9 @@ public:
 
     void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
     void UseSkis();
+    // The tutorial's last step is a press of the head-start button, which ends it; at its other steps the
+    // press is taken and does nothing. False when the press goes on to use a head start.
+    bool GuideTakesHeadStart();
     void RemoveSkisItem(bool setAni);
     void RemovePowerItem();
     void RemoveMagnetItem(bool setAni);

@@ -54,6 +54,20 @@ bool HeroPickups::GuideTakesDoubleTap() {
     return true;
 }
 
+bool HeroPickups::GuideTakesHeadStart() {
+    if (Modules::gameGuide != "YES") return false;
+    if (Modules::stepGuide != 5) return true;
+    Modules::stepGuide = 6;
+    SetGuideText("playBeginMove");
+    engine::SceneObject* guide = Modules::Resolve(Modules::panelGameGuide);
+    engine::SceneObject* icon = guide ? guide->findDescendant("IconItemBuy") : nullptr;
+    if (auto* image = icon ? icon->getComponent<engine::Image>() : nullptr) image->setEnabled(false);
+    Modules::gameGuide = "NO";
+    Modules::SaveGameGuide();
+    invoke("RemoveGuide", kRemoveGuideSeconds);
+    return false;
+}
+
 void HeroPickups::RemoveGuide() {
     if (engine::SceneObject* page = Modules::Resolve(Modules::containMainGame))
         if (engine::SceneObject* camera = page->findChild("MainCamera")) camera->sendMessage("RemoveGuide");

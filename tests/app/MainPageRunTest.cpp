@@ -132,6 +132,25 @@ TEST_F(MainPageRun, AutopilotPlaysFiveMinutesWithoutAnErrorInTheLog) {
     std::string log = Log();
     EXPECT_EQ(log.find(" error "), std::string::npos) << log;
 }
+// A first launch runs the tutorial: the bot makes each prompt's gesture (the
+// swipes, the double tap, the head-start button) and plays on in a normal run.
+TEST_F(MainPageRun, AutopilotOnAFirstLaunchFollowsTheTutorialIntoANormalRun) {
+    auto r = Run("autoplay on\nwait-until play 10\ndump\nwait 30\ndump\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto d = Dumps(r);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0]["gameGuide"], "YES");
+    EXPECT_EQ(d[0]["stepGuide"], 0);
+    EXPECT_EQ(d[1]["gameGuide"], "NO");
+    EXPECT_EQ(d[1]["stepGuide"], 6) << "every step was taken, the head start last";
+    EXPECT_EQ(d[1]["totalHeadStart"], d[0]["totalHeadStart"].get<int>() - 1);
+    EXPECT_EQ(d[1]["autoplayRecord"]["crashes"], 0);
+    EXPECT_EQ(d[1]["statusGame"], "play");
+    EXPECT_GT(d[1]["scorePlayer"].get<float>(), 0.0f) << "the run after the tutorial scores";
+    auto next = Run("dump\nquit\n");
+    ASSERT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_EQ(Dumps(next).at(0)["gameGuide"], "NO") << "the next launch starts without the tutorial";
+}
 }  // namespace
 
 namespace {
