@@ -39,18 +39,9 @@ Mat4 flattenOnto(float h, Vec3 travel) {
 }  // namespace
 
 bool MeshPass::init() {
-    if (!program_.build("mesh", shaders::meshVertex().c_str(), shaders::meshFragment().c_str())) return false;
-    viewUniforms_.locate(program_);
-    color_ = program_.uniform("uColor");
-    texture_ = program_.uniform("uTexture");
-    textureScale_ = program_.uniform("uTextureScale");
-    emission_ = program_.uniform("uEmission");
-    cutoff_ = program_.uniform("uCutoff");
-    lightDirectionUniform_ = program_.uniform("uLightDirection");
-    lightColorUniform_ = program_.uniform("uLightColor");
-    ambient_ = program_.uniform("uAmbient");
-    shadowPass_ = program_.uniform("uShadowPass");
-    flatten_ = program_.uniform("uFlatten");
+    for (int i = 0; i < kShadowProgram; ++i)
+        if (!programs_[i].build({.shadow = false, .textured = (i & 1) != 0, .cutout = (i & 2) != 0})) return false;
+    if (!programs_[kShadowProgram].build({.shadow = true})) return false;
     instances_.create();
     opaque_.reserve(2048);
     transparent_.reserve(256);
@@ -61,10 +52,26 @@ bool MeshPass::init() {
 
 void MeshPass::setLight(const RenderScene& scene) {
     hasLight_ = !scene.lights().empty();
-    if (!hasLight_) return;
+    if (!hasLight_) {
+        light_ = {};
+        return;
+    }
     const DirectionalLight& l = *scene.lights().front();
-    lightDirection_ = -l.transform().forward().normalized();
-    lightColor_ = {l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity, 1};
+    light_.direction = -l.transform().forward().normalized();
+    light_.color = {l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity, 1};
+}
+
+int MeshPass::litProgramFor(const Material& m) { return (m.texture ? 1 : 0) | (m.getFloat("_Cutoff", 0) > 0 ? 2 : 0); }
+
+void MeshPass::useProgram(int index, const FrameView& frame) {
+    const MeshProgram& p = programs_[index];
+    if (begunPrograms_ & (1u << index)) {
+        p.use();
+        return;
+    }
+    begunPrograms_ |= 1u << index;
+    Mat4 flatten = p.kind().shadow ? flattenOnto(frame.settings->shadowPlaneHeight + kShadowLift, -light_.direction) : Mat4::identity();
+    p.begin(frame, light_, flatten);
 }
 
 bool MeshPass::inView(const Mesh& mesh, const Mat4& model, bool curved, const FrameView& frame) {
@@ -86,13 +93,14 @@ void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
     transparent_.clear();
     casters_.clear();
     drawCalls_ = 0;
+    begunPrograms_ = 0;
     setLight(scene);
     for (const MeshRenderer* r : scene.meshes()) {
         if (!r->mesh || r->mesh->indices().empty() || !(frame.cullingMask & Layers::bit(r->object().layer()))) continue;
         const Material* mat = r->material ? r->material.get() : &fallbackMaterial();
         const Mat4& model = r->transform().localToWorld();
         float depth = frame.view.transformPoint(model.translationPart()).z;
-        Item item{r->mesh.get(), mat, model, depth, r->curved, r->castShadow};
+        Item item{r->mesh.get(), mat, model, depth, litProgramFor(*mat), r->curved, r->castShadow};
         // A caster out of sight may still throw its shadow into view.
         if (r->castShadow && !mat->transparent) casters_.push_back(item);
         if (!inView(*r->mesh, model, r->curved, frame)) continue;
@@ -103,6 +111,7 @@ void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
     }
     auto byBatch = [](const Item& a, const Item& b) {
         if (a.curved != b.curved) return a.curved < b.curved;
+        if (a.program != b.program) return a.program < b.program;
         if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
         if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
         // Nearest first inside a batch, so the depth test rejects hidden pixels before shading them.
@@ -119,40 +128,21 @@ void MeshPass::upload(const std::vector<Item>& items) {
     instances_.upload(matrices_.data(), matrices_.size() * sizeof(float));
 }
 
-void MeshPass::applyMaterial(const Material& m, GpuCache& gpu) {
-    glUniform4f(color_, m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform1f(emission_, m.getFloat("_Emission", 0));
-    glUniform1f(cutoff_, m.getFloat("_Cutoff", 0));
-    glUniform1f(textureScale_, m.getFloat("_TextureScale", 1));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, gpu.texture(m.texture.get()));
-}
-
 void MeshPass::drawBatches(const std::vector<Item>& items, const FrameView& frame, GpuCache& gpu, bool shadow) {
     if (items.empty()) return;
     upload(items);
-    program_.use();
-    viewUniforms_.apply(frame);
-    glUniform1i(texture_, 0);
-    glUniform1i(shadowPass_, shadow ? 1 : 0);
-    Vec3 dir = hasLight_ ? lightDirection_ : Vec3{0, 1, 0};
-    glUniform3f(lightDirectionUniform_, dir.x, dir.y, dir.z);
-    glUniform3f(lightColorUniform_, lightColor_.r, lightColor_.g, lightColor_.b);
-    const Color& amb = frame.settings->ambient;
-    glUniform3f(ambient_, amb.r, amb.g, amb.b);
-    Mat4 flatten = shadow ? flattenOnto(frame.settings->shadowPlaneHeight + kShadowLift, -lightDirection_) : Mat4::identity();
-    glUniformMatrix4fv(flatten_, 1, GL_FALSE, flatten.m);
-    if (shadow) {
-        const Color& s = frame.settings->shadowColor;
-        glUniform4f(color_, s.r, s.g, s.b, s.a);
-    }
+    int current = -1;
     for (size_t begin = 0; begin < items.size();) {
         size_t end = begin + 1;
         while (end < items.size() && sameBatch(items[end], items[begin])) ++end;
         const Item& first = items[begin];
         if (const GpuMesh* g = gpu.mesh(*first.mesh)) {
-            if (!shadow) applyMaterial(*first.material, gpu);
-            viewUniforms_.setCurved(first.curved && frame.settings->curvedWorld.enabled);
+            int program = shadow ? kShadowProgram : first.program;
+            if (program != current) useProgram(program, frame);
+            current = program;
+            const MeshProgram& p = programs_[program];
+            if (!shadow) p.setMaterial(*first.material, gpu);
+            p.setCurved(first.curved && frame.settings->curvedWorld.enabled);
             glBindVertexArray(g->vao);
             glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
             for (GLuint c = 0; c < 4; ++c)
@@ -176,7 +166,7 @@ void MeshPass::drawOpaque(const FrameView& frame, GpuCache& gpu) {
 
 void MeshPass::drawShadows(const FrameView& frame, GpuCache& gpu) {
     // Only a light shining downwards flattens anything onto the ground.
-    if (!hasLight_ || lightDirection_.y < 0.05f || casters_.empty()) return;
+    if (!hasLight_ || light_.direction.y < 0.05f || casters_.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
