@@ -22,7 +22,11 @@ const Material& fallbackMaterial() {
     return m;
 }
 
-bool sameBatch(const auto& a, const auto& b) { return a.mesh == b.mesh && a.material == b.material && a.curved == b.curved; }
+constexpr float kLowestShadowLight = 0.05f;  // sine of the lowest sun that still flattens shadows onto the ground
+
+bool sameBatch(const auto& a, const auto& b, bool shadow) {
+    return a.mesh == b.mesh && (shadow || a.material == b.material) && a.curved == b.curved;
+}
 
 // Flattens world points onto the plane y = h along the light's travel direction.
 Mat4 flattenOnto(float h, Vec3 travel) {
@@ -74,12 +78,16 @@ void MeshPass::useProgram(int index, const FrameView& frame) {
     p.begin(frame, light_, flatten);
 }
 
-bool MeshPass::inView(const Mesh& mesh, const Mat4& model, bool curved, const FrameView& frame) {
+MeshPass::Sphere MeshPass::worldSphere(const Mesh& mesh, const Mat4& model) {
     const Mesh::Sphere& s = mesh.boundingSphere();
-    Vec3 centre = frame.view.transformPoint(model.transformPoint(s.centre));
     float scale = std::max({model.transformVector({1, 0, 0}).length(), model.transformVector({0, 1, 0}).length(),
                             model.transformVector({0, 0, 1}).length()});
-    float radius = s.radius * scale;
+    return {model.transformPoint(s.centre), s.radius * scale};
+}
+
+bool MeshPass::inView(const Sphere& world, bool curved, const FrameView& frame) {
+    Vec3 centre = frame.view.transformPoint(world.centre);
+    float radius = world.radius;
     if (curved) {
         const CurvedWorld& bend = frame.settings->curvedWorld;
         radius *= bend.stretch(centre.z + radius);
@@ -88,6 +96,8 @@ bool MeshPass::inView(const Mesh& mesh, const Mat4& model, bool curved, const Fr
     return frame.volume.mayContain(centre, radius);
 }
 
+bool MeshPass::shadowsFall() const { return hasLight_ && light_.direction.y >= kLowestShadowLight; }
+
 void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
     opaque_.clear();
     transparent_.clear();
@@ -95,15 +105,21 @@ void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
     drawCalls_ = 0;
     begunPrograms_ = 0;
     setLight(scene);
+    bool shadows = shadowsFall();
+    Mat4 flatten = shadows ? flattenOnto(frame.settings->shadowPlaneHeight + kShadowLift, -light_.direction) : Mat4::identity();
     for (const MeshRenderer* r : scene.meshes()) {
         if (!r->mesh || r->mesh->indices().empty() || !(frame.cullingMask & Layers::bit(r->object().layer()))) continue;
         const Material* mat = r->material ? r->material.get() : &fallbackMaterial();
         const Mat4& model = r->transform().localToWorld();
         float depth = frame.view.transformPoint(model.translationPart()).z;
         Item item{r->mesh.get(), mat, model, depth, litProgramFor(*mat), r->curved, r->castShadow};
-        // A caster out of sight may still throw its shadow into view.
-        if (r->castShadow && !mat->transparent) casters_.push_back(item);
-        if (!inView(*r->mesh, model, r->curved, frame)) continue;
+        Sphere bounds = worldSphere(*r->mesh, model);
+        // A caster out of sight may still throw its shadow into view: its
+        // flattened sphere is an ellipse no longer than radius / sin(elevation).
+        if (shadows && r->castShadow && !mat->transparent &&
+            inView({flatten.transformPoint(bounds.centre), bounds.radius / light_.direction.y}, r->curved, frame))
+            casters_.push_back(item);
+        if (!inView(bounds, r->curved, frame)) continue;
         if (mat->transparent)
             transparent_.push_back(item);
         else
@@ -117,8 +133,13 @@ void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
         // Nearest first inside a batch, so the depth test rejects hidden pixels before shading them.
         return a.depth < b.depth;
     };
+    // Shadows are one colour: casters batch by mesh alone.
+    auto byShadowBatch = [](const Item& a, const Item& b) {
+        if (a.curved != b.curved) return a.curved < b.curved;
+        return a.mesh->id() < b.mesh->id();
+    };
     std::sort(opaque_.begin(), opaque_.end(), byBatch);
-    std::sort(casters_.begin(), casters_.end(), byBatch);
+    std::sort(casters_.begin(), casters_.end(), byShadowBatch);
     std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
 }
 
@@ -134,7 +155,7 @@ void MeshPass::drawBatches(const std::vector<Item>& items, const FrameView& fram
     int current = -1;
     for (size_t begin = 0; begin < items.size();) {
         size_t end = begin + 1;
-        while (end < items.size() && sameBatch(items[end], items[begin])) ++end;
+        while (end < items.size() && sameBatch(items[end], items[begin], shadow)) ++end;
         const Item& first = items[begin];
         if (const GpuMesh* g = gpu.mesh(*first.mesh)) {
             int program = shadow ? kShadowProgram : first.program;
@@ -165,8 +186,7 @@ void MeshPass::drawOpaque(const FrameView& frame, GpuCache& gpu) {
 }
 
 void MeshPass::drawShadows(const FrameView& frame, GpuCache& gpu) {
-    // Only a light shining downwards flattens anything onto the ground.
-    if (!hasLight_ || light_.direction.y < 0.05f || casters_.empty()) return;
+    if (casters_.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

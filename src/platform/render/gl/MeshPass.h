@@ -49,7 +49,14 @@ private:
     static int litProgramFor(const Material& m);
     // Binds the program, setting its per-camera uniforms the first time this camera uses it.
     void useProgram(int index, const FrameView& frame);
-    static bool inView(const Mesh& mesh, const Mat4& model, bool curved, const FrameView& frame);
+    struct Sphere {
+        Vec3 centre;
+        float radius;
+    };
+    static Sphere worldSphere(const Mesh& mesh, const Mat4& model);
+    static bool inView(const Sphere& world, bool curved, const FrameView& frame);
+    // Only a light shining downwards flattens anything onto the ground.
+    bool shadowsFall() const;
     void upload(const std::vector<Item>& items);
     void drawBatches(const std::vector<Item>& items, const FrameView& frame, GpuCache& gpu, bool shadow);
 
