@@ -76,6 +76,10 @@ void BM_OffscreenRunFrame(benchmark::State& state) {
     double n = static_cast<double>(state.iterations());
     state.counters["frameMs"] = busy / n;
     state.counters["emptyFrameMs"] = floor / n;
+    const engine::Renderer::Stats& drawn = screen->renderer().stats();
+    state.counters["meshesInView"] = drawn.meshesInView;
+    state.counters["meshDrawCalls"] = drawn.meshDrawCalls;
+    state.counters["uiDrawCalls"] = drawn.uiDrawCalls;
     state.counters["statusPlay"] = Modules::statusGame == StatusGame::play ? 1 : 0;
     state.counters["peakRssMB"] = peakResidentMiB();
 }

@@ -4,7 +4,7 @@
 // running, with the page reading the pointer. Modules starts at its defaults, tutorial off.
 #include <gtest/gtest.h>
 
-#include "../core/ModulesFixture.h"
+#include "../core/WorldFixture.h"
 
 #include "content/HeroTemplate.h"
 #include "content/TrackSetup.h"
@@ -22,13 +22,10 @@
 #include "track/BarrierInformation.h"
 #include "ui/PageMainGame.h"
 
-class HeroFixture : public ModulesFixture {
+class HeroFixture : public WorldFixture {
 protected:
     void SetUp() override {
-        ModulesFixture::SetUp();
-        Modules::gameGuide = "NO";
-        engine::Random::global().seed(7);
-        world.makeCurrent();
+        WorldFixture::SetUp();
         content::DefineGameLayers();
         world.addSystem<engine::PhysicsWorld>().setGravity(content::RunGravity());
         Box("Ground", {0, -0.5f, 0}, {30, 1, 400}).setLayer(engine::Layers::index("Vexa-Terrain"));
@@ -56,7 +53,7 @@ protected:
     void TearDown() override {
         Modules::mainCharacter = {};
         Modules::listHeroUse.clear();
-        ModulesFixture::TearDown();
+        WorldFixture::TearDown();
     }
 
     engine::SceneObject& Box(const char* name, engine::Vec3 centre, engine::Vec3 size) {
@@ -88,7 +85,6 @@ protected:
     }
     engine::Vec3 Position() const { return heroObject->transform().position(); }
 
-    engine::World world;
     engine::SceneObject* heroObject = nullptr;
     HeroController* hero = nullptr;
     engine::SceneObject* pageObject = nullptr;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Modules.h"
-#include "core/ModulesFixture.h"
+#include "core/WorldFixture.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -23,17 +23,14 @@ struct SegmentSketch {
     bool supportMenu = true;
 };
 
-class TrackFixture : public ModulesFixture {
+class TrackFixture : public WorldFixture {
 protected:
     void SetUp() override {
-        ModulesFixture::SetUp();
-        Modules::gameGuide = "NO";
-        engine::Random::global().seed(7);
-        world.makeCurrent();
+        WorldFixture::SetUp();
     }
     void TearDown() override {
         Modules::poolTerrains = {};
-        ModulesFixture::TearDown();
+        WorldFixture::TearDown();
     }
 
     engine::SceneObject& Template(const SegmentSketch& s) {
@@ -86,7 +83,6 @@ protected:
         for (int i = 0; i < n; ++i) world.advanceFrame(dt);
     }
 
-    engine::World world;
     CreatePoolTerrains* pool = nullptr;
     TerrainController* terrain = nullptr;
 };

@@ -63,6 +63,19 @@ void clearFor(const Camera& c) {
             break;
     }
 }
+
+// Planar shadows need the stencil, every camera the depth buffer.
+bool windowHasDepthAndStencil() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    auto bits = [](GLenum attachment, GLenum size) {
+        GLint type = GL_NONE, value = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+        if (type != GL_NONE) glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, size, &value);
+        return value;
+    };
+    bool enough = bits(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE) >= 24 && bits(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE) >= 8;
+    return enough;
+}
 }  // namespace
 
 Renderer::Renderer(World& world) : world_(world) {}
@@ -84,19 +97,32 @@ bool Renderer::init() {
     logInfo("renderer: OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     cameraOrder_.reserve(8);
+    drawsIntoWindow_ = windowHasDepthAndStencil();
+    if (!drawsIntoWindow_) logInfo("renderer: the window's framebuffer lacks depth or stencil; frames are drawn offscreen and copied");
     RenderScene::of(world_).setBackend(this);
     return true;
 }
 
 void Renderer::render(Vec2 pixels) {
+    lastSize_ = pixels;
+    int width = static_cast<int>(pixels.x), height = static_cast<int>(pixels.y);
+    if (width <= 0 || height <= 0) return;
+    if (drawsIntoWindow_) {
+        drawFrame({0, width, height});
+    } else if (parts_->frame.ensure(width, height)) {
+        drawFrame({parts_->frame.framebuffer(), width, height});
+        parts_->frame.present();
+    }
+    checkErrors();
+}
+
+void Renderer::drawFrame(const Target& target) {
     FrameParts& p = *parts_;
     stats_ = {};
-    int width = static_cast<int>(pixels.x), height = static_cast<int>(pixels.y);
-    if (!p.frame.ensure(width, height)) return;
     p.gpu.collect();
     RenderScene& scene = RenderScene::of(world_);
-    glBindFramebuffer(GL_FRAMEBUFFER, p.frame.framebuffer());
-    glViewport(0, 0, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.width, target.height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
@@ -105,14 +131,12 @@ void Renderer::render(Vec2 pixels) {
         if ((a->target != nullptr) != (b->target != nullptr)) return a->target != nullptr;
         return a->depth < b->depth;
     });
-    for (const Camera* c : cameraOrder_) drawCamera(*c, scene);
+    for (const Camera* c : cameraOrder_) drawCamera(*c, scene, target);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, p.frame.framebuffer());
-    glViewport(0, 0, width, height);
-    p.ui.draw(world_, pixels, p.gpu, text_);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.width, target.height);
+    p.ui.draw(world_, {static_cast<float>(target.width), static_cast<float>(target.height)}, p.gpu, text_);
     stats_.uiDrawCalls = p.ui.drawCalls();
-    p.frame.present();
-    checkErrors();
 }
 
 void Renderer::checkErrors() {
@@ -123,10 +147,10 @@ void Renderer::checkErrors() {
     }
 }
 
-void Renderer::drawCamera(const Camera& camera, RenderScene& scene) {
+void Renderer::drawCamera(const Camera& camera, RenderScene& scene, const Target& frame) {
     FrameParts& p = *parts_;
-    GLuint fbo = p.frame.framebuffer();
-    int tw = p.frame.width(), th = p.frame.height();
+    GLuint fbo = frame.framebuffer;
+    int tw = frame.width, th = frame.height;
     if (camera.target) {
         if (camera.target->width() <= 0 || camera.target->height() <= 0) return;
         fbo = p.gpu.framebuffer(*camera.target);
@@ -158,8 +182,15 @@ void Renderer::drawCamera(const Camera& camera, RenderScene& scene) {
     ++stats_.cameras;
 }
 
-Picture Renderer::capture() const {
+Picture Renderer::capture() {
     Picture pic;
+    int width = static_cast<int>(lastSize_.x), height = static_cast<int>(lastSize_.y);
+    if (width <= 0 || height <= 0 || !parts_->frame.ensure(width, height)) return pic;
+    // Without the window, the offscreen frame already holds the frame shown.
+    if (drawsIntoWindow_) {
+        drawFrame({parts_->frame.framebuffer(), width, height});
+        checkErrors();
+    }
     parts_->frame.read(pic.rgba);
     if (!pic.rgba.empty()) {
         pic.width = parts_->frame.width();

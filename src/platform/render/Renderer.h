@@ -4,6 +4,8 @@
 // particles, then the UI canvases on top. Needs a current OpenGL 3.3 core
 // context (Window makes one); headless runs make no Renderer at all.
 // It serves one World and must be destroyed before it.
+#include <epoxy/gl.h>
+
 #include <memory>
 #include <vector>
 
@@ -28,11 +30,14 @@ public:
     // Texts are drawn through this rasterizer (not owned); none: texts are skipped.
     void setTextRasterizer(TextRasterizer* rasterizer) { text_ = rasterizer; }
 
-    // Draws one frame of `pixels` size into the frame buffer and shows it on
-    // the window's own framebuffer.
+    // Draws one frame of `pixels` size straight into the window's framebuffer
+    // (through an offscreen frame and a copy where that framebuffer lacks
+    // depth or stencil).
     void render(Vec2 pixels);
-    // The last frame drawn, as it was shown.
-    Picture capture() const;
+    // The current frame at the last rendered size, drawn again into an
+    // offscreen frame and read back: a hidden or covered window still gives
+    // the real pixels, and shown frames pay for no copy.
+    Picture capture();
 
     bool readPixels(const RenderTexture& texture, int x, int y, int width, int height, std::vector<uint8_t>& rgb) override;
 
@@ -47,14 +52,21 @@ public:
 
 private:
     explicit Renderer(World& world);
+    struct Target {
+        GLuint framebuffer;
+        int width, height;
+    };
     bool init();
-    void drawCamera(const Camera& camera, RenderScene& scene);
+    void drawFrame(const Target& target);
+    void drawCamera(const Camera& camera, RenderScene& scene, const Target& frame);
     void checkErrors();
 
     World& world_;
     std::unique_ptr<FrameParts> parts_;
     TextRasterizer* text_ = nullptr;
     std::vector<const Camera*> cameraOrder_;
+    Vec2 lastSize_;
+    bool drawsIntoWindow_ = false;
     Stats stats_;
     bool errorLogged_ = false;
 };

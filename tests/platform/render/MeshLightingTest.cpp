@@ -54,14 +54,18 @@ protected:
         if (!screen.open(world, 200, 200)) GTEST_SKIP() << "no OpenGL context on this machine";
         world.createObject("Camera").addComponent<Camera>().farClip = 100;
     }
-    void add(Vec3 at) {
+    MeshRenderer& add(Vec3 at) {
         SceneObject& o = world.createObject("Box");
         o.transform().setPosition(at);
-        o.addComponent<MeshRenderer>(box, material);
+        return o.addComponent<MeshRenderer>(box, material);
     }
     int drawn() {
         screen.frame(world);
         return screen.renderer->stats().meshesInView;
+    }
+    int drawCalls() {
+        screen.frame(world);
+        return screen.renderer->stats().meshDrawCalls;
     }
     World world;
     testing_support::OffscreenRenderer screen;
@@ -75,6 +79,23 @@ TEST_F(Culling, SkipsWhatIsBehindBeyondOrBesideTheView) {
     add({0, 0, 150});
     add({60, 0, 20});
     EXPECT_EQ(drawn(), 1);
+}
+
+// A caster out of sight still throws its shadow into view; one whose shadow
+// falls out of sight too is left out of the shadow pass.
+TEST_F(Culling, KeepsTheShadowsThatFallIntoView) {
+    SceneObject& cam = *world.find("Camera");
+    cam.transform().setPosition({0, 5, 0});
+    cam.transform().setEuler({30, 0, 0});
+    world.createObject("Sun").addComponent<DirectionalLight>().transform().setEuler({45, 0, 0});
+    // Above and behind the camera; the light carries its shadow 12 units forward onto the ground.
+    MeshRenderer& near = add({0, 12, -4});
+    near.castShadow = true;
+    EXPECT_EQ(drawn(), 0);
+    EXPECT_EQ(drawCalls(), 1) << "the shadow of the caster out of sight";
+    near.castShadow = false;
+    add({0, 12, -60}).castShadow = true;
+    EXPECT_EQ(drawCalls(), 0) << "a shadow behind the camera";
 }
 
 TEST_F(Culling, KeepsWhatTheBendBringsIntoView) {

@@ -1,7 +1,8 @@
 #pragma once
-// The frame the cameras and the UI draw into, sized like the window. It is
-// shown by copying it to the window, and screenshots read it back, so a
-// hidden or covered window still gives the real pixels.
+// An offscreen frame sized like the window. Screenshots draw into it and read
+// it back, so a hidden or covered window still gives the real pixels; where
+// the window's framebuffer lacks depth or stencil, every frame is drawn here
+// and copied to the window.
 #include <epoxy/gl.h>
 
 #include <cstdint>

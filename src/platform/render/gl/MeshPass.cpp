@@ -22,7 +22,11 @@ const Material& fallbackMaterial() {
     return m;
 }
 
-bool sameBatch(const auto& a, const auto& b) { return a.mesh == b.mesh && a.material == b.material && a.curved == b.curved; }
+constexpr float kLowestShadowLight = 0.05f;  // sine of the lowest sun that still flattens shadows onto the ground
+
+bool sameBatch(const auto& a, const auto& b, bool shadow) {
+    return a.mesh == b.mesh && (shadow || a.material == b.material) && a.curved == b.curved;
+}
 
 // Flattens world points onto the plane y = h along the light's travel direction.
 Mat4 flattenOnto(float h, Vec3 travel) {
@@ -39,18 +43,9 @@ Mat4 flattenOnto(float h, Vec3 travel) {
 }  // namespace
 
 bool MeshPass::init() {
-    if (!program_.build("mesh", shaders::meshVertex().c_str(), shaders::meshFragment().c_str())) return false;
-    viewUniforms_.locate(program_);
-    color_ = program_.uniform("uColor");
-    texture_ = program_.uniform("uTexture");
-    textureScale_ = program_.uniform("uTextureScale");
-    emission_ = program_.uniform("uEmission");
-    cutoff_ = program_.uniform("uCutoff");
-    lightDirectionUniform_ = program_.uniform("uLightDirection");
-    lightColorUniform_ = program_.uniform("uLightColor");
-    ambient_ = program_.uniform("uAmbient");
-    shadowPass_ = program_.uniform("uShadowPass");
-    flatten_ = program_.uniform("uFlatten");
+    for (int i = 0; i < kShadowProgram; ++i)
+        if (!programs_[i].build({.shadow = false, .textured = (i & 1) != 0, .cutout = (i & 2) != 0})) return false;
+    if (!programs_[kShadowProgram].build({.shadow = true})) return false;
     instances_.create();
     opaque_.reserve(2048);
     transparent_.reserve(256);
@@ -61,18 +56,38 @@ bool MeshPass::init() {
 
 void MeshPass::setLight(const RenderScene& scene) {
     hasLight_ = !scene.lights().empty();
-    if (!hasLight_) return;
+    if (!hasLight_) {
+        light_ = {};
+        return;
+    }
     const DirectionalLight& l = *scene.lights().front();
-    lightDirection_ = -l.transform().forward().normalized();
-    lightColor_ = {l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity, 1};
+    light_.direction = -l.transform().forward().normalized();
+    light_.color = {l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity, 1};
 }
 
-bool MeshPass::inView(const Mesh& mesh, const Mat4& model, bool curved, const FrameView& frame) {
+int MeshPass::litProgramFor(const Material& m) { return (m.texture ? 1 : 0) | (m.getFloat("_Cutoff", 0) > 0 ? 2 : 0); }
+
+void MeshPass::useProgram(int index, const FrameView& frame) {
+    const MeshProgram& p = programs_[index];
+    if (begunPrograms_ & (1u << index)) {
+        p.use();
+        return;
+    }
+    begunPrograms_ |= 1u << index;
+    Mat4 flatten = p.kind().shadow ? flattenOnto(frame.settings->shadowPlaneHeight + kShadowLift, -light_.direction) : Mat4::identity();
+    p.begin(frame, light_, flatten);
+}
+
+MeshPass::Sphere MeshPass::worldSphere(const Mesh& mesh, const Mat4& model) {
     const Mesh::Sphere& s = mesh.boundingSphere();
-    Vec3 centre = frame.view.transformPoint(model.transformPoint(s.centre));
     float scale = std::max({model.transformVector({1, 0, 0}).length(), model.transformVector({0, 1, 0}).length(),
                             model.transformVector({0, 0, 1}).length()});
-    float radius = s.radius * scale;
+    return {model.transformPoint(s.centre), s.radius * scale};
+}
+
+bool MeshPass::inView(const Sphere& world, bool curved, const FrameView& frame) {
+    Vec3 centre = frame.view.transformPoint(world.centre);
+    float radius = world.radius;
     if (curved) {
         const CurvedWorld& bend = frame.settings->curvedWorld;
         radius *= bend.stretch(centre.z + radius);
@@ -81,21 +96,30 @@ bool MeshPass::inView(const Mesh& mesh, const Mat4& model, bool curved, const Fr
     return frame.volume.mayContain(centre, radius);
 }
 
+bool MeshPass::shadowsFall() const { return hasLight_ && light_.direction.y >= kLowestShadowLight; }
+
 void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
     opaque_.clear();
     transparent_.clear();
     casters_.clear();
     drawCalls_ = 0;
+    begunPrograms_ = 0;
     setLight(scene);
+    bool shadows = shadowsFall();
+    Mat4 flatten = shadows ? flattenOnto(frame.settings->shadowPlaneHeight + kShadowLift, -light_.direction) : Mat4::identity();
     for (const MeshRenderer* r : scene.meshes()) {
         if (!r->mesh || r->mesh->indices().empty() || !(frame.cullingMask & Layers::bit(r->object().layer()))) continue;
         const Material* mat = r->material ? r->material.get() : &fallbackMaterial();
         const Mat4& model = r->transform().localToWorld();
         float depth = frame.view.transformPoint(model.translationPart()).z;
-        Item item{r->mesh.get(), mat, model, depth, r->curved, r->castShadow};
-        // A caster out of sight may still throw its shadow into view.
-        if (r->castShadow && !mat->transparent) casters_.push_back(item);
-        if (!inView(*r->mesh, model, r->curved, frame)) continue;
+        Item item{r->mesh.get(), mat, model, depth, litProgramFor(*mat), r->curved, r->castShadow};
+        Sphere bounds = worldSphere(*r->mesh, model);
+        // A caster out of sight may still throw its shadow into view: its
+        // flattened sphere is an ellipse no longer than radius / sin(elevation).
+        if (shadows && r->castShadow && !mat->transparent &&
+            inView({flatten.transformPoint(bounds.centre), bounds.radius / light_.direction.y}, r->curved, frame))
+            casters_.push_back(item);
+        if (!inView(bounds, r->curved, frame)) continue;
         if (mat->transparent)
             transparent_.push_back(item);
         else
@@ -103,13 +127,19 @@ void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
     }
     auto byBatch = [](const Item& a, const Item& b) {
         if (a.curved != b.curved) return a.curved < b.curved;
+        if (a.program != b.program) return a.program < b.program;
         if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
         if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
         // Nearest first inside a batch, so the depth test rejects hidden pixels before shading them.
         return a.depth < b.depth;
     };
+    // Shadows are one colour: casters batch by mesh alone.
+    auto byShadowBatch = [](const Item& a, const Item& b) {
+        if (a.curved != b.curved) return a.curved < b.curved;
+        return a.mesh->id() < b.mesh->id();
+    };
     std::sort(opaque_.begin(), opaque_.end(), byBatch);
-    std::sort(casters_.begin(), casters_.end(), byBatch);
+    std::sort(casters_.begin(), casters_.end(), byShadowBatch);
     std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
 }
 
@@ -119,40 +149,21 @@ void MeshPass::upload(const std::vector<Item>& items) {
     instances_.upload(matrices_.data(), matrices_.size() * sizeof(float));
 }
 
-void MeshPass::applyMaterial(const Material& m, GpuCache& gpu) {
-    glUniform4f(color_, m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform1f(emission_, m.getFloat("_Emission", 0));
-    glUniform1f(cutoff_, m.getFloat("_Cutoff", 0));
-    glUniform1f(textureScale_, m.getFloat("_TextureScale", 1));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, gpu.texture(m.texture.get()));
-}
-
 void MeshPass::drawBatches(const std::vector<Item>& items, const FrameView& frame, GpuCache& gpu, bool shadow) {
     if (items.empty()) return;
     upload(items);
-    program_.use();
-    viewUniforms_.apply(frame);
-    glUniform1i(texture_, 0);
-    glUniform1i(shadowPass_, shadow ? 1 : 0);
-    Vec3 dir = hasLight_ ? lightDirection_ : Vec3{0, 1, 0};
-    glUniform3f(lightDirectionUniform_, dir.x, dir.y, dir.z);
-    glUniform3f(lightColorUniform_, lightColor_.r, lightColor_.g, lightColor_.b);
-    const Color& amb = frame.settings->ambient;
-    glUniform3f(ambient_, amb.r, amb.g, amb.b);
-    Mat4 flatten = shadow ? flattenOnto(frame.settings->shadowPlaneHeight + kShadowLift, -lightDirection_) : Mat4::identity();
-    glUniformMatrix4fv(flatten_, 1, GL_FALSE, flatten.m);
-    if (shadow) {
-        const Color& s = frame.settings->shadowColor;
-        glUniform4f(color_, s.r, s.g, s.b, s.a);
-    }
+    int current = -1;
     for (size_t begin = 0; begin < items.size();) {
         size_t end = begin + 1;
-        while (end < items.size() && sameBatch(items[end], items[begin])) ++end;
+        while (end < items.size() && sameBatch(items[end], items[begin], shadow)) ++end;
         const Item& first = items[begin];
         if (const GpuMesh* g = gpu.mesh(*first.mesh)) {
-            if (!shadow) applyMaterial(*first.material, gpu);
-            viewUniforms_.setCurved(first.curved && frame.settings->curvedWorld.enabled);
+            int program = shadow ? kShadowProgram : first.program;
+            if (program != current) useProgram(program, frame);
+            current = program;
+            const MeshProgram& p = programs_[program];
+            if (!shadow) p.setMaterial(*first.material, gpu);
+            p.setCurved(first.curved && frame.settings->curvedWorld.enabled);
             glBindVertexArray(g->vao);
             glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
             for (GLuint c = 0; c < 4; ++c)
@@ -175,8 +186,7 @@ void MeshPass::drawOpaque(const FrameView& frame, GpuCache& gpu) {
 }
 
 void MeshPass::drawShadows(const FrameView& frame, GpuCache& gpu) {
-    // Only a light shining downwards flattens anything onto the ground.
-    if (!hasLight_ || lightDirection_.y < 0.05f || casters_.empty()) return;
+    if (casters_.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

@@ -8,7 +8,7 @@
 
 #include "platform/math/Mat4.h"
 #include "platform/render/gl/FrameView.h"
-#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/MeshProgram.h"
 #include "platform/render/gl/StreamBuffer.h"
 
 namespace engine {
@@ -41,24 +41,33 @@ private:
         const Material* material;
         Mat4 model;
         float depth;
+        int program;  // index into lit_
         bool curved;
         bool castShadow;
     };
     void setLight(const RenderScene& scene);
-    static bool inView(const Mesh& mesh, const Mat4& model, bool curved, const FrameView& frame);
+    static int litProgramFor(const Material& m);
+    // Binds the program, setting its per-camera uniforms the first time this camera uses it.
+    void useProgram(int index, const FrameView& frame);
+    struct Sphere {
+        Vec3 centre;
+        float radius;
+    };
+    static Sphere worldSphere(const Mesh& mesh, const Mat4& model);
+    static bool inView(const Sphere& world, bool curved, const FrameView& frame);
+    // Only a light shining downwards flattens anything onto the ground.
+    bool shadowsFall() const;
     void upload(const std::vector<Item>& items);
     void drawBatches(const std::vector<Item>& items, const FrameView& frame, GpuCache& gpu, bool shadow);
-    void applyMaterial(const Material& m, GpuCache& gpu);
 
-    GlProgram program_;
-    ViewUniforms viewUniforms_;
-    GLint color_ = -1, texture_ = -1, textureScale_ = -1, emission_ = -1, cutoff_ = -1, lightDirectionUniform_ = -1, lightColorUniform_ = -1,
-          ambient_ = -1, shadowPass_ = -1, flatten_ = -1;
+    // Lit variants by textured (bit 0) and cut out (bit 1), then the shadow one.
+    static constexpr int kShadowProgram = 4;
+    MeshProgram programs_[kShadowProgram + 1];
+    unsigned begunPrograms_ = 0;  // bit per program: per-camera uniforms set
     StreamBuffer instances_;
     std::vector<Item> opaque_, transparent_, casters_;
     std::vector<float> matrices_;
-    Vec3 lightDirection_{0, 1, 0};  // towards the light
-    Color lightColor_{0, 0, 0, 1};
+    MeshLight light_;
     bool hasLight_ = false;
     int drawCalls_ = 0;
 };

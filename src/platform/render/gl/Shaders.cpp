@@ -28,27 +28,40 @@ std::string with(std::initializer_list<const char*> parts) {
     for (const char* p : parts) s += p;
     return s;
 }
+
+std::string with(MeshShader kind, std::initializer_list<const char*> parts) {
+    std::string s = kHeader;
+    if (kind.shadow) s += "#define SHADOW\n";
+    if (kind.textured) s += "#define TEXTURED\n";
+    if (kind.cutout) s += "#define CUTOUT\n";
+    for (const char* p : parts) s += p;
+    return s;
+}
 }  // namespace
 
-std::string meshVertex() {
-    return with({kBend, R"(
+std::string meshVertex(MeshShader kind) {
+    return with(kind, {kBend, R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 uniform mat4 uView;
 uniform mat4 uProjection;
-uniform mat4 uFlatten;  // planar shadow projection; identity for the lit pass
+#ifdef SHADOW
+uniform mat4 uFlatten;  // projects world points onto the shadow plane
+#else
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec3 vLight;
 out vec2 vUv;
+#endif
 out float vDepth;
 void main() {
+#ifdef SHADOW
     vec4 world = uFlatten * (aModel * vec4(aPosition, 1.0));
-    vec3 view = bendView((uView * world).xyz);
-    vDepth = view.z;
+#else
+    vec4 world = aModel * vec4(aPosition, 1.0);
     // Normals take the inverse of the scale: stretching a ramp flattens its slope's normal.
     mat3 m = mat3(aModel);
     vec3 inverseScale2 = vec3(1.0 / dot(m[0], m[0]), 1.0 / dot(m[1], m[1]), 1.0 / dot(m[2], m[2]));
@@ -57,34 +70,45 @@ void main() {
     // the fragments are spared the lighting.
     vLight = uAmbient + uLightColor * max(dot(normal, uLightDirection), 0.0);
     vUv = aUv;
+#endif
+    vec3 view = bendView((uView * world).xyz);
+    vDepth = view.z;
     gl_Position = uProjection * vec4(view, 1.0);
 }
 )"});
 }
 
-std::string meshFragment() {
-    return with({kFog, R"(
-in vec3 vLight;
-in vec2 vUv;
+std::string meshFragment(MeshShader kind) {
+    return with(kind, {kFog, R"(
 in float vDepth;
 uniform vec4 uColor;
+out vec4 fragColor;
+#ifdef SHADOW
+void main() { fragColor = vec4(uColor.rgb, uColor.a * fogVisibility(vDepth)); }
+#else
+in vec3 vLight;
+in vec2 vUv;
+uniform float uEmission;
+#ifdef TEXTURED
 uniform sampler2D uTexture;
 uniform float uTextureScale;
-uniform float uEmission;
+#endif
+#ifdef CUTOUT
 uniform float uCutoff;
-uniform int uShadowPass;
-out vec4 fragColor;
+#endif
 void main() {
-    float visibility = fogVisibility(vDepth);
-    if (uShadowPass == 1) {
-        fragColor = vec4(uColor.rgb, uColor.a * visibility);
-        return;
-    }
+#ifdef TEXTURED
     vec4 base = uColor * texture(uTexture, vUv * uTextureScale);
+#else
+    vec4 base = uColor;
+#endif
+#ifdef CUTOUT
     if (base.a < uCutoff) discard;
+#endif
     vec3 lit = mix(base.rgb * vLight, base.rgb, clamp(uEmission, 0.0, 1.0));
-    fragColor = vec4(mix(uFogColor, lit, visibility), base.a);
+    fragColor = vec4(mix(uFogColor, lit, fogVisibility(vDepth)), base.a);
 }
+#endif
 )"});
 }
 

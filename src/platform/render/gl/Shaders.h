@@ -5,9 +5,17 @@
 namespace engine::shaders {
 
 // Meshes: instanced placement, curved world, directional light, ambient, fog;
-// also the flattened planar shadows.
-std::string meshVertex();
-std::string meshFragment();
+// or, for `shadow`, flattened onto the ground in one colour. Sampling and
+// cutting out are left out of the variants that need neither, so opaque
+// pixels pay for no texture and no discard (which would make the driver shade
+// a pixel before knowing whether the depth test hides it).
+struct MeshShader {
+    bool shadow = false;
+    bool textured = false;
+    bool cutout = false;
+};
+std::string meshVertex(MeshShader kind);
+std::string meshFragment(MeshShader kind);
 // Soft round quads: particles (facing the camera) and blob shadows (lying flat).
 std::string spriteVertex();
 std::string spriteFragment();
