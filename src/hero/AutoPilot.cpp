@@ -33,6 +33,7 @@ constexpr float kClearance = 0.3f;          // feet above an obstacle's top that
 constexpr float kFallAcceleration = 40.0f;  // the hero's gravity
 constexpr float kSwipeLatency = 0.1f;       // seconds from the decision to the hero's first move, with a margin
 constexpr float kJumpRiseSpeed = 15.0f;     // units per second a jump lifts the feet at its start, at the least
+constexpr float kLandingTime = 0.1f;        // seconds a landing delays a jump
 constexpr float kAirLaneClear = 1.0f;       // seconds a lane must be clear to change into it in the air
 constexpr float kAirRollLead = 0.3f;        // seconds before a bar at which a roll from the air starts
 constexpr float kRollRenewLead = 0.15f;     // ... and at which a roll under way is started again
@@ -309,8 +310,9 @@ AutoPilot::Move AutoPilot::Decide(const Situation& now, const std::vector<Obstac
     }
     if (threat->top <= jumpableHeight) {
         // As late as the rise allows: a jump's time above the obstacles is short, and what follows close
-        // behind is cleared by the same jump.
+        // behind is cleared by the same jump. A landing holds the next jump back for a moment.
         float lead = kSwipeLatency + (threat->top + kClearance) / kJumpRiseSpeed;
+        if (now.heroRise < -1) lead += kLandingTime;
         if (threat->nearZ > speed * lead) return Move::None;
         // Still up from the last jump but down again before this one passes: a swipe up while falling jumps
         // again from there; while the jump still rises or hovers it would be lost.

@@ -112,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {In(0, -15, 20, 0, 5), In(0, 6, 20, 0, 5), kTrainLeft, kTrainRight}, Move::None},
         DecideCase{"over a hurdle it has jumped: nothing to do", Up(At(0), 4.5f, true),
                    {Hurdle(0, 2), kTrainLeft, kTrainRight}, Move::None},
+        DecideCase{"landing just before a hurdle: jumps a little earlier", Up(At(0), 0.5f, false, -15),
+                   {Hurdle(0, 8), kTrainLeft, kTrainRight}, Move::Up},
         DecideCase{"falling onto the next hurdle: jumps again", Up(At(0), 2.5f, false, -15),
                    {Hurdle(0, 6), kTrainLeft, kTrainRight}, Move::Up},
         DecideCase{"still rising: a second swipe up would be lost", Up(At(0), 2, true),
