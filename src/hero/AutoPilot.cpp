@@ -30,6 +30,7 @@ constexpr float kHeadRoom = 0.4f;      // over the hero's head: a tunnel's ceili
 constexpr float kGuideReadTime = 0.5f; // a tutorial prompt is read before its gesture is made
 constexpr float kLaneCooldown = 0.12f, kJumpCooldown = 0.1f, kTapCooldown = 0.3f;
 constexpr float kClearance = 0.3f;          // feet above an obstacle's top that pass over it
+constexpr float kRoofLength = 10.0f;        // longer than any bar or hurdle: a roof to land on
 constexpr float kFallAcceleration = 40.0f;  // the hero's gravity
 constexpr float kSwipeLatency = 0.1f;       // seconds from the decision to the hero's first move, with a margin
 constexpr float kJumpRiseSpeed = 15.0f;     // units per second a jump lifts the feet at its start, at the least
@@ -302,9 +303,10 @@ AutoPilot::Move AutoPilot::Decide(const Situation& now, const std::vector<Obstac
     if (toBest != Move::None && outInTime && inInTime && bestRoom > threat->nearZ + speed * 0.3f) return toBest;
     if (threat->nearZ > speed * reactionTime) return Move::None;
     // Under a bar rather than into it: a bar low enough to jump is also high enough to hit mid-jump.
-    // From the air a roll drops the hero first and may be over before the bar: it waits until the bar is near.
-    // A roll under way that may end before the bar is renewed.
+    // From the air a roll drops the hero first and may be over before the bar: it waits until the bar is near
+    // (and never drops the hero onto a tunnel's roof below it). A roll under way that may end before the bar is renewed.
     if (threat->bottom >= rollableBottom) {
+        if (threat->top <= heroY && threat->farZ - threat->nearZ >= kRoofLength) return Move::None;
         float lead = now.rolling ? kRollRenewLead : (airborne ? kAirRollLead : reactionTime);
         return threat->nearZ <= speed * lead ? Move::Down : Move::None;
     }

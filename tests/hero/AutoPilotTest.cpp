@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecideCase{"a hurdle in the way in: stay and jump yours", At(0), {Hurdle(0, 5), Hurdle(-1, 3), Hurdle(1, 3)},
                    Move::Up},
         DecideCase{"tunnel ceiling is no obstacle", At(0), {kCeiling}, Move::None},
+        DecideCase{"dropping from a flight onto a tunnel's roof: no roll into it", Up(At(0), 17, false, -15), {kCeiling},
+                   Move::None},
         DecideCase{"trains in every lane, ramp in its lane: runs up", At(0),
                    {Ramp(0, 2), In(0, 18, 20, 0, 5), Train(-1, 20), Train(1, 20)}, Move::None},
         DecideCase{"trains in every lane, ramp beside: takes it", At(-1),
