@@ -132,6 +132,23 @@ TEST_F(MainPageRun, AutopilotPlaysFiveMinutesWithoutAnErrorInTheLog) {
     std::string log = Log();
     EXPECT_EQ(log.find(" error "), std::string::npos) << log;
 }
+// The buttons of a run use an item from the stock: a head start flies the
+// hero on a hoverbike, a score booster raises the multiplier.
+TEST_F(MainPageRun, ARunsItemButtonsUseAHeadStartOrAScoreBooster) {
+    const std::string start = "wait 4.5\nset gameGuide NO\n";
+    const std::string press = "tap 240 400\nwait-until play 4\nwait 1\nclick PanelShowBuyItems(Clone)\nwait 0.5\ndump\nquit\n";
+    auto booster = Run(start + "set totalHeadStart 0\nset totalScoreBooster 2\n" + press);
+    ASSERT_EQ(booster.exitCode, 0) << booster.err;
+    auto b = Dumps(booster).at(0);
+    EXPECT_EQ(b["totalScoreBooster"], 1);
+    EXPECT_EQ(b["xPointPlayer"], 2);
+    auto headStart = Run(start + "set totalHeadStart 1\nset totalScoreBooster 0\n" + press);
+    ASSERT_EQ(headStart.exitCode, 0) << headStart.err;
+    auto h = Dumps(headStart).at(0);
+    EXPECT_EQ(h["totalHeadStart"], 0);
+    EXPECT_TRUE(h["useCable"]);
+}
+
 // A first launch runs the tutorial: the bot makes each prompt's gesture (the
 // swipes, the double tap, the head-start button) and plays on in a normal run.
 TEST_F(MainPageRun, AutopilotOnAFirstLaunchFollowsTheTutorialIntoANormalRun) {
