@@ -318,9 +318,7 @@ AutoPilot::Move AutoPilot::Decide(const Situation& now, const std::vector<Obstac
         if (threat->nearZ > speed * lead) return Move::None;
         // Still up from the last jump but down again before this one passes: a swipe up while falling jumps
         // again from there; while the jump still rises or hovers it would be lost.
-        bool airborne = heroY > kClearance && !OnRoof(lane);
-        if (!airborne || !now.jumping) return Move::Up;
-        return Move::None;
+        return !airborne || !now.jumping ? Move::Up : Move::None;
     }
     // Nothing passes this one in its lane: any way out, even late.
     return toBest;
