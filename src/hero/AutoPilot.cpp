@@ -35,6 +35,7 @@ constexpr float kFallAcceleration = 40.0f;  // the hero's gravity
 constexpr float kSwipeLatency = 0.1f;       // seconds from the decision to the hero's first move, with a margin
 constexpr float kJumpRiseSpeed = 15.0f;     // units per second a jump lifts the feet at its start, at the least
 constexpr float kLandingTime = 0.1f;        // seconds a landing delays a jump
+constexpr float kDropSpeed = 37.5f;         // units per second a roll in the air drops the hero (its fall limit)
 constexpr float kAirLaneClear = 1.0f;       // seconds a lane must be clear to change into it in the air
 constexpr float kAirRollLead = 0.3f;        // seconds before a bar at which a roll from the air starts
 constexpr float kRollRenewLead = 0.15f;     // ... and at which a roll under way is started again
@@ -315,10 +316,12 @@ AutoPilot::Move AutoPilot::Decide(const Situation& now, const std::vector<Obstac
         // behind is cleared by the same jump. A landing holds the next jump back for a moment.
         float lead = kSwipeLatency + (threat->top + kClearance) / kJumpRiseSpeed;
         if (now.heroRise < -1) lead += kLandingTime;
-        if (threat->nearZ > speed * lead) return Move::None;
-        // Still up from the last jump but down again before this one passes: a swipe up while falling jumps
-        // again from there; while the jump still rises or hovers it would be lost.
-        return !airborne || !now.jumping ? Move::Up : Move::None;
+        // The jump under way comes down onto this one, and a swipe up now would be lost: with time to drop and
+        // jump again from the ground, the hero drops; without, the jump is left to run.
+        if (airborne && now.jumping)
+            return threat->nearZ >= speed * (heroY / kDropSpeed + lead) ? Move::Down : Move::None;
+        // On the ground, or falling (a swipe up jumps again from there).
+        return threat->nearZ > speed * lead ? Move::None : Move::Up;
     }
     // Nothing passes this one in its lane: any way out, even late.
     return toBest;
