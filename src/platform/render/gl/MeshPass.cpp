@@ -1,6 +1,7 @@
 #include "platform/render/gl/MeshPass.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/render/DirectionalLight.h"
@@ -24,8 +25,11 @@ const Material& fallbackMaterial() {
 
 constexpr float kLowestShadowLight = 0.05f;  // sine of the lowest sun that still flattens shadows onto the ground
 
-bool sameBatch(const auto& a, const auto& b, bool shadow) {
-    return a.mesh == b.mesh && (shadow || a.material == b.material) && a.curved == b.curved;
+// Colour and emission travel with each instance: only a texture or a cut-out
+// keeps a material to batches of its own, and shadows are all one colour.
+bool sameBatch(const auto& a, const auto& b, bool shadow, int plainProgram) {
+    if (a.mesh != b.mesh || a.curved != b.curved) return false;
+    return shadow || (a.program == b.program && (a.program == plainProgram || a.material == b.material));
 }
 
 // Flattens world points onto the plane y = h along the light's travel direction.
@@ -50,7 +54,8 @@ bool MeshPass::init() {
     opaque_.reserve(2048);
     transparent_.reserve(256);
     casters_.reserve(512);
-    matrices_.reserve(2048 * 16);
+    instanceData_.reserve(2048);
+    batches_.reserve(256);
     return true;
 }
 
@@ -112,8 +117,9 @@ void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
         const Material* mat = r->material ? r->material.get() : &fallbackMaterial();
         const Mat4& model = r->transform().localToWorld();
         float depth = frame.view.transformPoint(model.translationPart()).z;
-        Item item{r->mesh.get(), mat, model, depth, litProgramFor(*mat), r->curved, r->castShadow};
         Sphere bounds = worldSphere(*r->mesh, model);
+        Item item{r->mesh.get(), mat, model, depth, depth - bounds.radius, mat->getFloat("_Emission", 0), litProgramFor(*mat),
+                  r->curved, r->castShadow};
         // A caster out of sight may still throw its shadow into view: its
         // flattened sphere is an ellipse no longer than radius / sin(elevation).
         if (shadows && r->castShadow && !mat->transparent &&
@@ -128,10 +134,11 @@ void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
     auto byBatch = [](const Item& a, const Item& b) {
         if (a.curved != b.curved) return a.curved < b.curved;
         if (a.program != b.program) return a.program < b.program;
-        if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
+        uint64_t ma = a.program == kPlainProgram ? 0 : a.material->id(), mb = b.program == kPlainProgram ? 0 : b.material->id();
+        if (ma != mb) return ma < mb;
         if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
         // Nearest first inside a batch, so the depth test rejects hidden pixels before shading them.
-        return a.depth < b.depth;
+        return a.nearDepth < b.nearDepth;
     };
     // Shadows are one colour: casters batch by mesh alone.
     auto byShadowBatch = [](const Item& a, const Item& b) {
@@ -144,35 +151,53 @@ void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
 }
 
 void MeshPass::upload(const std::vector<Item>& items) {
-    matrices_.resize(items.size() * 16);
-    for (size_t i = 0; i < items.size(); ++i) std::memcpy(&matrices_[i * 16], items[i].model.m, sizeof(float) * 16);
-    instances_.upload(matrices_.data(), matrices_.size() * sizeof(float));
+    instanceData_.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        Instance& d = instanceData_[i];
+        std::memcpy(d.model, items[i].model.m, sizeof d.model);
+        d.color = items[i].material->color;
+        d.emission = items[i].emission;
+    }
+    instances_.upload(instanceData_.data(), instanceData_.size() * sizeof(Instance));
 }
 
-void MeshPass::drawBatches(const std::vector<Item>& items, const FrameView& frame, GpuCache& gpu, bool shadow) {
+void MeshPass::drawBatches(const std::vector<Item>& items, const FrameView& frame, GpuCache& gpu, bool shadow, bool nearestFirst) {
     if (items.empty()) return;
     upload(items);
-    int current = -1;
+    batches_.clear();
     for (size_t begin = 0; begin < items.size();) {
         size_t end = begin + 1;
-        while (end < items.size() && sameBatch(items[end], items[begin], shadow)) ++end;
-        const Item& first = items[begin];
-        if (const GpuMesh* g = gpu.mesh(*first.mesh)) {
-            int program = shadow ? kShadowProgram : first.program;
-            if (program != current) useProgram(program, frame);
-            current = program;
-            const MeshProgram& p = programs_[program];
-            if (!shadow) p.setMaterial(*first.material, gpu);
-            p.setCurved(first.curved && frame.settings->curvedWorld.enabled);
-            glBindVertexArray(g->vao);
-            glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
-            for (GLuint c = 0; c < 4; ++c)
-                glVertexAttribPointer(GpuCache::kInstanceAttribute + c, 4, GL_FLOAT, GL_FALSE, 64,
-                                      reinterpret_cast<void*>(begin * 64 + c * 16));
-            glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - begin));
-            ++drawCalls_;
-        }
+        while (end < items.size() && sameBatch(items[end], items[begin], shadow, kPlainProgram)) ++end;
+        batches_.push_back({begin, end, items[begin].nearDepth});
         begin = end;
+    }
+    // The batch with the nearest mesh first: a software rasterizer shades only
+    // the pixels that pass the depth test, so near meshes hide far ones cheaply.
+    if (nearestFirst)
+        std::sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
+            return a.nearDepth != b.nearDepth ? a.nearDepth < b.nearDepth : a.begin < b.begin;
+        });
+    constexpr GLsizei stride = sizeof(Instance);
+    int current = -1;
+    for (const Batch& b : batches_) {
+        const Item& first = items[b.begin];
+        const GpuMesh* g = gpu.mesh(*first.mesh);
+        if (!g) continue;
+        int program = shadow ? kShadowProgram : first.program;
+        if (program != current) useProgram(program, frame);
+        current = program;
+        const MeshProgram& p = programs_[program];
+        if (!shadow) p.setMaterial(*first.material, gpu);
+        p.setCurved(first.curved && frame.settings->curvedWorld.enabled);
+        glBindVertexArray(g->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
+        auto at = [&](size_t offset) { return reinterpret_cast<void*>(b.begin * sizeof(Instance) + offset); };
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(GpuCache::kInstanceAttribute + c, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, model) + c * 16));
+        glVertexAttribPointer(GpuCache::kInstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
+        glVertexAttribPointer(GpuCache::kInstanceAttribute + 5, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, emission)));
+        glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.end - b.begin));
+        ++drawCalls_;
     }
     glBindVertexArray(0);
 }
@@ -182,7 +207,7 @@ void MeshPass::drawOpaque(const FrameView& frame, GpuCache& gpu) {
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    drawBatches(opaque_, frame, gpu, false);
+    drawBatches(opaque_, frame, gpu, false, true);
 }
 
 void MeshPass::drawShadows(const FrameView& frame, GpuCache& gpu) {
@@ -196,7 +221,7 @@ void MeshPass::drawShadows(const FrameView& frame, GpuCache& gpu) {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    drawBatches(casters_, frame, gpu, true);
+    drawBatches(casters_, frame, gpu, true, false);
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
 }
@@ -207,7 +232,7 @@ void MeshPass::drawTransparent(const FrameView& frame, GpuCache& gpu) {
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    drawBatches(transparent_, frame, gpu, false);
+    drawBatches(transparent_, frame, gpu, false, false);
     glDepthMask(GL_TRUE);
 }
 
