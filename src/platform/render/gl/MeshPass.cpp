@@ -214,7 +214,13 @@ void MeshPass::drawShadows(const FrameView& frame, GpuCache& gpu) {
     if (casters_.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
+    // Flattened, a closed caster's faces towards the light become faces
+    // towards a camera above the ground and cover the whole shadow; its other
+    // faces would only rasterize the same pixels again.
+    if (frame.position.y > frame.settings->shadowPlaneHeight + kShadowLift)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // Each pixel darkens once, however many casters overlap there.
