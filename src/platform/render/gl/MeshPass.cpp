@@ -79,8 +79,7 @@ void MeshPass::useProgram(int index, const FrameView& frame) {
         return;
     }
     begunPrograms_ |= 1u << index;
-    Mat4 flatten = p.kind().shadow ? flattenOnto(frame.settings->shadowPlaneHeight + kShadowLift, -light_.direction) : Mat4::identity();
-    p.begin(frame, light_, flatten);
+    p.begin(frame, light_, flatten_);
 }
 
 MeshPass::Sphere MeshPass::worldSphere(const Mesh& mesh, const Mat4& model) {
@@ -111,7 +110,7 @@ void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
     begunPrograms_ = 0;
     setLight(scene);
     bool shadows = shadowsFall();
-    Mat4 flatten = shadows ? flattenOnto(frame.settings->shadowPlaneHeight + kShadowLift, -light_.direction) : Mat4::identity();
+    flatten_ = shadows ? flattenOnto(frame.settings->shadowPlaneHeight + kShadowLift, -light_.direction) : Mat4::identity();
     for (const MeshRenderer* r : scene.meshes()) {
         if (!r->mesh || r->mesh->indices().empty() || !(frame.cullingMask & Layers::bit(r->object().layer()))) continue;
         const Material* mat = r->material ? r->material.get() : &fallbackMaterial();
@@ -123,7 +122,7 @@ void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
         // A caster out of sight may still throw its shadow into view: its
         // flattened sphere is an ellipse no longer than radius / sin(elevation).
         if (shadows && r->castShadow && !mat->transparent &&
-            inView({flatten.transformPoint(bounds.centre), bounds.radius / light_.direction.y}, r->curved, frame))
+            inView({flatten_.transformPoint(bounds.centre), bounds.radius / light_.direction.y}, r->curved, frame))
             casters_.push_back(item);
         if (!inView(bounds, r->curved, frame)) continue;
         if (mat->transparent)

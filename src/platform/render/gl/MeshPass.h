@@ -83,6 +83,7 @@ private:
     std::vector<Instance> instanceData_;
     std::vector<Batch> batches_;
     MeshLight light_;
+    Mat4 flatten_;  // onto the shadow plane along the light, this camera
     bool hasLight_ = false;
     int drawCalls_ = 0;
 };
