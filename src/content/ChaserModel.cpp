@@ -84,12 +84,14 @@ engine::SceneObject& BuildFigure(engine::SceneObject& chaser) {
     Shape(head, prim::sphere(0.34f), skin, {0, 0.3f, 0});
     Shape(head, prim::cylinder(0.38f, 0.2f), uniform, {0, 0.58f, 0});
     Shape(head, prim::box({0.5f, 0.05f, 0.3f}), black, {0, 0.5f, 0.25f});
+    // One mesh for both sides: the renderer draws a mesh's copies in one call.
+    auto armMesh = prim::capsule(0.14f, 0.95f), legMesh = prim::capsule(0.18f, 1.2f);
     for (float side : {-1.0f, 1.0f}) {
         bool left = side < 0;
         engine::SceneObject& arm = Bone(spine, left ? "ArmLeft" : "ArmRight", {0.6f * side, 0.85f, 0});
-        Shape(arm, prim::capsule(0.14f, 0.95f), uniform, {0, -0.4f, 0});
+        Shape(arm, armMesh, uniform, {0, -0.4f, 0});
         engine::SceneObject& leg = Bone(hips, left ? "LegLeft" : "LegRight", {0.23f * side, -0.1f, 0});
-        Shape(leg, prim::capsule(0.18f, 1.2f), black, {0, -0.6f, 0});
+        Shape(leg, legMesh, black, {0, -0.6f, 0});
     }
     return model;
 }

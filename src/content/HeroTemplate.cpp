@@ -30,9 +30,12 @@ void BuildHeadphones(engine::SceneObject& head) {
     const engine::Color band{0.12f, 0.12f, 0.14f, 1}, cups{0.9f, 0.2f, 0.45f, 1};
     engine::SceneObject& phones = head.createChild("Headphones");
     Shape(phones, engine::primitives::box({0.78f, 0.07f, 0.12f}), band, {0, 0.62f, -0.05f});
+    // One mesh for both sides: the renderer draws a mesh's copies in one call.
+    auto arc = engine::primitives::box({0.06f, 0.3f, 0.1f});
+    auto cup = engine::primitives::sphere(0.14f, 12, 8);
     for (float sideX : {-1.0f, 1.0f}) {
-        Shape(phones, engine::primitives::box({0.06f, 0.3f, 0.1f}), band, {0.37f * sideX, 0.46f, -0.05f});
-        Shape(phones, engine::primitives::sphere(0.14f, 12, 8), cups, {0.36f * sideX, 0.3f, 0});
+        Shape(phones, arc, band, {0.37f * sideX, 0.46f, -0.05f});
+        Shape(phones, cup, cups, {0.36f * sideX, 0.3f, 0});
     }
 }
 
@@ -51,16 +54,20 @@ engine::SceneObject& BuildModel(engine::SceneObject& hero) {
     Shape(head, engine::primitives::cylinder(0.35f, 0.15f), cap, {0, 0.55f, 0});
     Shape(head, engine::primitives::box({0.5f, 0.06f, 0.3f}), cap, {0, 0.52f, 0.38f});  // the brim, forward
     const engine::Color eye{0.1f, 0.1f, 0.15f, 1};
-    for (float eyeX : {-0.12f, 0.12f}) Shape(head, engine::primitives::sphere(0.055f, 8, 6), eye, {eyeX, 0.36f, 0.29f});
+    // One mesh for both sides: the renderer draws a mesh's copies in one call.
+    auto eyeBall = engine::primitives::sphere(0.055f, 8, 6);
+    auto armMesh = engine::primitives::capsule(0.13f, 0.95f), legMesh = engine::primitives::capsule(0.17f, 1.2f);
+    auto footMesh = engine::primitives::box({0.28f, 0.18f, 0.5f});
+    for (float eyeX : {-0.12f, 0.12f}) Shape(head, eyeBall, eye, {eyeX, 0.36f, 0.29f});
     for (float sideX : {-1.0f, 1.0f}) {
         bool left = sideX < 0;
         engine::SceneObject& arm = Bone(spine, left ? "ArmLeft" : "ArmRight", {0.55f * sideX, 0.85f, 0});
-        Shape(arm, engine::primitives::capsule(0.13f, 0.95f), shirt, {0, -0.4f, 0});
+        Shape(arm, armMesh, shirt, {0, -0.4f, 0});
         Bone(arm, left ? "HandLeft" : "HandRight", {0, -0.9f, 0});
         engine::SceneObject& leg = Bone(hips, left ? "LegLeft" : "LegRight", {0.22f * sideX, -0.1f, 0});
-        Shape(leg, engine::primitives::capsule(0.17f, 1.2f), trousers, {0, -0.6f, 0});
+        Shape(leg, legMesh, trousers, {0, -0.6f, 0});
         engine::SceneObject& foot = Bone(leg, left ? "FootLeft" : "FootRight", {0, -1.2f, 0.08f});
-        Shape(foot, engine::primitives::box({0.28f, 0.18f, 0.5f}), shoes, {0, 0.05f, 0.05f});
+        Shape(foot, footMesh, shoes, {0, 0.05f, 0.05f});
     }
     BuildHeadphones(head);
     Bone(spine, "Back", {0, 0.6f, -0.35f});       // where a jetpack or a balloon is carried

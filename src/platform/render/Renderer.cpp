@@ -64,6 +64,13 @@ void clearFor(const Camera& c) {
     }
 }
 
+// Clears its own colour (or covers it with sky), depth and stencil over the whole frame.
+bool paintsWholeFrame(const Camera& c) {
+    const Rect& v = c.viewport;
+    bool whole = v.x <= 0 && v.y <= 0 && v.x + v.width >= 1 && v.y + v.height >= 1;
+    return whole && (c.clear == ClearMode::Color || c.clear == ClearMode::Sky);
+}
+
 // Planar shadows need the stencil, every camera the depth buffer.
 bool windowHasDepthAndStencil() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -123,14 +130,19 @@ void Renderer::drawFrame(const Target& target) {
     RenderScene& scene = RenderScene::of(world_);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.width, target.height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-
     cameraOrder_.assign(scene.cameras().begin(), scene.cameras().end());
     insertionSort(cameraOrder_, [](const Camera* a, const Camera* b) {
         if ((a->target != nullptr) != (b->target != nullptr)) return a->target != nullptr;
         return a->depth < b->depth;
     });
+    // Pixels no camera covers are black. Clearing is a pass over the whole
+    // frame in a software driver, so it is left to the first camera when that
+    // one paints every pixel anyway.
+    auto first = std::find_if(cameraOrder_.begin(), cameraOrder_.end(), [](const Camera* c) { return c->target == nullptr; });
+    if (first == cameraOrder_.end() || !paintsWholeFrame(**first)) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
     for (const Camera* c : cameraOrder_) drawCamera(*c, scene, target);
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/UiCanvases.h"
+
 namespace engine {
 
 float Canvas::scaleFactor(Vec2 screen) const {
@@ -13,5 +15,9 @@ Rect Canvas::canvasRect(Vec2 screen) const {
     float s = scaleFactor(screen);
     return {0, 0, screen.x / s, screen.y / s};
 }
+
+void Canvas::onEnable() { UiCanvases::of(world()).add(*this); }
+
+void Canvas::onDisable() { UiCanvases::of(world()).remove(*this); }
 
 }  // namespace engine

@@ -22,6 +22,10 @@ public:
     Rect canvasRect(Vec2 screen) const;
     Vec2 screenToCanvas(Vec2 screenPixels, Vec2 screen) const { return screenPixels / scaleFactor(screen); }
     Vec2 canvasToScreen(Vec2 canvasPoint, Vec2 screen) const { return canvasPoint * scaleFactor(screen); }
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace engine

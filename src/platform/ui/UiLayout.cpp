@@ -9,6 +9,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiCanvases.h"
 
 namespace engine {
 namespace {
@@ -31,13 +32,38 @@ bool takesPointer(const SceneObject& o) {
     return false;
 }
 
-void collectCanvases(SceneObject& o, std::vector<std::pair<int, SceneObject*>>& out) {
-    if (!o.activeInHierarchy()) return;
-    if (const Canvas* c = o.getComponent<Canvas>(); c && c->enabled()) {
-        out.emplace_back(c->sortOrder, &o);
-        return;  // a canvas below a canvas is part of the outer tree
+// A canvas below a live canvas is part of the outer one's tree.
+bool nestedInCanvas(const SceneObject& o) {
+    for (const SceneObject* p = o.parent(); p; p = p->parent())
+        if (const Canvas* c = p->getComponent<Canvas>(); c && c->enabled()) return true;
+    return false;
+}
+
+size_t rootIndex(const World& world, const SceneObject& root) {
+    for (size_t i = 0; i < world.rootCount(); ++i)
+        if (world.root(i) == &root) return i;
+    return world.rootCount();
+}
+
+int depthOf(const SceneObject* o) {
+    int d = 0;
+    for (; o->parent(); o = o->parent()) ++d;
+    return d;
+}
+
+// Whether `a` comes before `b` in a depth-first walk over the world's roots.
+bool walkedBefore(const World& world, const SceneObject& a, const SceneObject& b) {
+    const SceneObject *x = &a, *y = &b;
+    int dx = depthOf(x), dy = depthOf(y);
+    for (; dx > dy; --dx) x = x->parent();
+    for (; dy > dx; --dy) y = y->parent();
+    if (x == y) return depthOf(&a) < depthOf(&b);  // an ancestor comes first
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
     }
-    for (size_t i = 0; i < o.childCount(); ++i) collectCanvases(*o.child(i), out);
+    if (x->parent()) return x->siblingIndex() < y->siblingIndex();
+    return rootIndex(world, *x) < rootIndex(world, *y);
 }
 
 // The element's own transform, scaling about its pivot `pivot` (canvas units),
@@ -63,8 +89,13 @@ void UiLayout::build(World& world, Vec2 screen) {
     screen_ = screen;
     elements_.clear();
     canvases_.clear();
-    for (size_t i = 0; i < world.rootCount(); ++i) collectCanvases(*world.root(i), canvases_);
-    insertionSort(canvases_, [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (Canvas* c : UiCanvases::of(world).canvases())
+        if (c->enabled() && c->object().activeInHierarchy() && !nestedInCanvas(c->object())) canvases_.emplace_back(c->sortOrder, &c->object());
+    // By sort order, then in the order of a walk over the scene (later siblings on top).
+    insertionSort(canvases_, [&](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        return walkedBefore(world, *a.second, *b.second);
+    });
     for (auto& [order, object] : canvases_) {
         const Canvas& canvas = *object->getComponent<Canvas>();
         Rect whole = canvas.canvasRect(screen);

@@ -98,6 +98,24 @@ TEST_F(Culling, KeepsTheShadowsThatFallIntoView) {
     EXPECT_EQ(drawCalls(), 0) << "a shadow behind the camera";
 }
 
+// Materials differing only in colour share one instanced call, and each
+// instance keeps its own colour and glow.
+using Batching = Culling;
+TEST_F(Batching, MeshesInDifferentColoursShareACallAndKeepTheirColours) {
+    RenderScene::of(world).settings().fog.enabled = false;
+    auto red = Material::make({1, 0, 0, 1}), blue = Material::make({0, 0, 1, 1});
+    blue->setFloat("_Emission", 1);
+    add({-1.2f, 0, 5}).material = red;
+    add({1.2f, 0, 5}).material = blue;
+    Picture frame = screen.frame(world);
+    EXPECT_EQ(screen.renderer->stats().meshDrawCalls, 1);
+    Color left = frame.pixel(70, 100), right = frame.pixel(130, 100);
+    EXPECT_NEAR(left.r, 0.45f, 0.02f) << "red, in the ambient light only";
+    EXPECT_LT(left.b, 0.02f);
+    EXPECT_NEAR(right.b, 1.0f, 0.02f) << "blue, glowing at full strength";
+    EXPECT_LT(right.r, 0.02f);
+}
+
 TEST_F(Culling, KeepsWhatTheBendBringsIntoView) {
     add({-25, 0, 40});
     EXPECT_EQ(drawn(), 0);

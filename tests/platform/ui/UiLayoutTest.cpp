@@ -67,6 +67,31 @@ TEST_F(UiDrawOrder, LaterSiblingsAndHigherCanvasesComeLater) {
     EXPECT_EQ(ui.layout().hit(at(0, 0))->object, &top);
 }
 
+// Canvases of one sort order keep the scene's order, whenever each was turned
+// on; a canvas inside another is part of the outer one; a canvas switched off
+// drops out.
+TEST_F(UiDrawOrder, CanvasesFollowTheSceneWhateverOrderTheyWereTurnedOnIn) {
+    SceneObject& first = world.createObject("First");
+    first.setActive(false);
+    first.addComponent<Canvas>();
+    SceneObject& second = world.createObject("Second");
+    second.addComponent<Canvas>();
+    SceneObject& inner = second.createChild("Inner");
+    inner.addComponent<RectTransform>();
+    inner.addComponent<Canvas>().sortOrder = -1;  // would come first on its own
+    first.setActive(true);  // turned on after the second
+    auto canvases = [&] {
+        frame();
+        std::vector<const SceneObject*> order;
+        for (const UiElement& e : ui.layout().elements())
+            if (e.object->getComponent<Canvas>()) order.push_back(e.object);
+        return order;
+    };
+    EXPECT_EQ(canvases(), (std::vector<const SceneObject*>{&canvas, &first, &second, &inner}));
+    first.getComponent<Canvas>()->setEnabled(false);
+    EXPECT_EQ(canvases(), (std::vector<const SceneObject*>{&canvas, &second, &inner}));
+}
+
 TEST_F(UiDrawOrder, MasksClipHitsAndInactiveObjectsAreLeftOut) {
     SceneObject& viewport = element("Viewport", {}, {100, 100});
     viewport.addComponent<RectMask>();

@@ -74,7 +74,7 @@ const GpuMesh* GpuCache::mesh(const Mesh& m) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    for (GLuint i = 0; i < 4; ++i) {
+    for (GLuint i = 0; i < kInstanceAttributes; ++i) {
         glEnableVertexAttribArray(kInstanceAttribute + i);
         glVertexAttribDivisor(kInstanceAttribute + i, 1);
     }

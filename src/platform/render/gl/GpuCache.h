@@ -21,8 +21,10 @@ struct GpuMesh {
 
 class GpuCache {
 public:
-    // Attribute locations 3..6 of every mesh VAO read a per-instance matrix.
+    // Attribute locations 3..8 of every mesh VAO are read per instance: the
+    // model matrix (3..6), the colour (7) and the emission (8).
     static constexpr GLuint kInstanceAttribute = 3;
+    static constexpr GLuint kInstanceAttributes = 6;
 
     GpuCache();
     ~GpuCache();

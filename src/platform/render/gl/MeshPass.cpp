@@ -1,6 +1,7 @@
 #include "platform/render/gl/MeshPass.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/render/DirectionalLight.h"
@@ -24,8 +25,11 @@ const Material& fallbackMaterial() {
 
 constexpr float kLowestShadowLight = 0.05f;  // sine of the lowest sun that still flattens shadows onto the ground
 
-bool sameBatch(const auto& a, const auto& b, bool shadow) {
-    return a.mesh == b.mesh && (shadow || a.material == b.material) && a.curved == b.curved;
+// Colour and emission travel with each instance: only a texture or a cut-out
+// keeps a material to batches of its own, and shadows are all one colour.
+bool sameBatch(const auto& a, const auto& b, bool shadow, int plainProgram) {
+    if (a.mesh != b.mesh || a.curved != b.curved) return false;
+    return shadow || (a.program == b.program && (a.program == plainProgram || a.material == b.material));
 }
 
 // Flattens world points onto the plane y = h along the light's travel direction.
@@ -50,7 +54,8 @@ bool MeshPass::init() {
     opaque_.reserve(2048);
     transparent_.reserve(256);
     casters_.reserve(512);
-    matrices_.reserve(2048 * 16);
+    instanceData_.reserve(2048);
+    batches_.reserve(256);
     return true;
 }
 
@@ -74,8 +79,7 @@ void MeshPass::useProgram(int index, const FrameView& frame) {
         return;
     }
     begunPrograms_ |= 1u << index;
-    Mat4 flatten = p.kind().shadow ? flattenOnto(frame.settings->shadowPlaneHeight + kShadowLift, -light_.direction) : Mat4::identity();
-    p.begin(frame, light_, flatten);
+    p.begin(frame, light_, flatten_);
 }
 
 MeshPass::Sphere MeshPass::worldSphere(const Mesh& mesh, const Mat4& model) {
@@ -106,18 +110,19 @@ void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
     begunPrograms_ = 0;
     setLight(scene);
     bool shadows = shadowsFall();
-    Mat4 flatten = shadows ? flattenOnto(frame.settings->shadowPlaneHeight + kShadowLift, -light_.direction) : Mat4::identity();
+    flatten_ = shadows ? flattenOnto(frame.settings->shadowPlaneHeight + kShadowLift, -light_.direction) : Mat4::identity();
     for (const MeshRenderer* r : scene.meshes()) {
         if (!r->mesh || r->mesh->indices().empty() || !(frame.cullingMask & Layers::bit(r->object().layer()))) continue;
         const Material* mat = r->material ? r->material.get() : &fallbackMaterial();
         const Mat4& model = r->transform().localToWorld();
         float depth = frame.view.transformPoint(model.translationPart()).z;
-        Item item{r->mesh.get(), mat, model, depth, litProgramFor(*mat), r->curved, r->castShadow};
         Sphere bounds = worldSphere(*r->mesh, model);
+        Item item{r->mesh.get(), mat, model, depth, depth - bounds.radius, mat->getFloat("_Emission", 0), litProgramFor(*mat),
+                  r->curved, r->castShadow};
         // A caster out of sight may still throw its shadow into view: its
         // flattened sphere is an ellipse no longer than radius / sin(elevation).
         if (shadows && r->castShadow && !mat->transparent &&
-            inView({flatten.transformPoint(bounds.centre), bounds.radius / light_.direction.y}, r->curved, frame))
+            inView({flatten_.transformPoint(bounds.centre), bounds.radius / light_.direction.y}, r->curved, frame))
             casters_.push_back(item);
         if (!inView(bounds, r->curved, frame)) continue;
         if (mat->transparent)
@@ -128,10 +133,11 @@ void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
     auto byBatch = [](const Item& a, const Item& b) {
         if (a.curved != b.curved) return a.curved < b.curved;
         if (a.program != b.program) return a.program < b.program;
-        if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
+        uint64_t ma = a.program == kPlainProgram ? 0 : a.material->id(), mb = b.program == kPlainProgram ? 0 : b.material->id();
+        if (ma != mb) return ma < mb;
         if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
         // Nearest first inside a batch, so the depth test rejects hidden pixels before shading them.
-        return a.depth < b.depth;
+        return a.nearDepth < b.nearDepth;
     };
     // Shadows are one colour: casters batch by mesh alone.
     auto byShadowBatch = [](const Item& a, const Item& b) {
@@ -144,35 +150,53 @@ void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
 }
 
 void MeshPass::upload(const std::vector<Item>& items) {
-    matrices_.resize(items.size() * 16);
-    for (size_t i = 0; i < items.size(); ++i) std::memcpy(&matrices_[i * 16], items[i].model.m, sizeof(float) * 16);
-    instances_.upload(matrices_.data(), matrices_.size() * sizeof(float));
+    instanceData_.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        Instance& d = instanceData_[i];
+        std::memcpy(d.model, items[i].model.m, sizeof d.model);
+        d.color = items[i].material->color;
+        d.emission = items[i].emission;
+    }
+    instances_.upload(instanceData_.data(), instanceData_.size() * sizeof(Instance));
 }
 
-void MeshPass::drawBatches(const std::vector<Item>& items, const FrameView& frame, GpuCache& gpu, bool shadow) {
+void MeshPass::drawBatches(const std::vector<Item>& items, const FrameView& frame, GpuCache& gpu, bool shadow, bool nearestFirst) {
     if (items.empty()) return;
     upload(items);
-    int current = -1;
+    batches_.clear();
     for (size_t begin = 0; begin < items.size();) {
         size_t end = begin + 1;
-        while (end < items.size() && sameBatch(items[end], items[begin], shadow)) ++end;
-        const Item& first = items[begin];
-        if (const GpuMesh* g = gpu.mesh(*first.mesh)) {
-            int program = shadow ? kShadowProgram : first.program;
-            if (program != current) useProgram(program, frame);
-            current = program;
-            const MeshProgram& p = programs_[program];
-            if (!shadow) p.setMaterial(*first.material, gpu);
-            p.setCurved(first.curved && frame.settings->curvedWorld.enabled);
-            glBindVertexArray(g->vao);
-            glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
-            for (GLuint c = 0; c < 4; ++c)
-                glVertexAttribPointer(GpuCache::kInstanceAttribute + c, 4, GL_FLOAT, GL_FALSE, 64,
-                                      reinterpret_cast<void*>(begin * 64 + c * 16));
-            glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - begin));
-            ++drawCalls_;
-        }
+        while (end < items.size() && sameBatch(items[end], items[begin], shadow, kPlainProgram)) ++end;
+        batches_.push_back({begin, end, items[begin].nearDepth});
         begin = end;
+    }
+    // The batch with the nearest mesh first: a software rasterizer shades only
+    // the pixels that pass the depth test, so near meshes hide far ones cheaply.
+    if (nearestFirst)
+        std::sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
+            return a.nearDepth != b.nearDepth ? a.nearDepth < b.nearDepth : a.begin < b.begin;
+        });
+    constexpr GLsizei stride = sizeof(Instance);
+    int current = -1;
+    for (const Batch& b : batches_) {
+        const Item& first = items[b.begin];
+        const GpuMesh* g = gpu.mesh(*first.mesh);
+        if (!g) continue;
+        int program = shadow ? kShadowProgram : first.program;
+        if (program != current) useProgram(program, frame);
+        current = program;
+        const MeshProgram& p = programs_[program];
+        if (!shadow) p.setMaterial(*first.material, gpu);
+        p.setCurved(first.curved && frame.settings->curvedWorld.enabled);
+        glBindVertexArray(g->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
+        auto at = [&](size_t offset) { return reinterpret_cast<void*>(b.begin * sizeof(Instance) + offset); };
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(GpuCache::kInstanceAttribute + c, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, model) + c * 16));
+        glVertexAttribPointer(GpuCache::kInstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
+        glVertexAttribPointer(GpuCache::kInstanceAttribute + 5, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, emission)));
+        glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.end - b.begin));
+        ++drawCalls_;
     }
     glBindVertexArray(0);
 }
@@ -182,21 +206,27 @@ void MeshPass::drawOpaque(const FrameView& frame, GpuCache& gpu) {
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    drawBatches(opaque_, frame, gpu, false);
+    drawBatches(opaque_, frame, gpu, false, true);
 }
 
 void MeshPass::drawShadows(const FrameView& frame, GpuCache& gpu) {
     if (casters_.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
+    // Flattened, a closed caster's faces towards the light become faces
+    // towards a camera above the ground and cover the whole shadow; its other
+    // faces would only rasterize the same pixels again.
+    if (frame.position.y > frame.settings->shadowPlaneHeight + kShadowLift)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // Each pixel darkens once, however many casters overlap there.
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    drawBatches(casters_, frame, gpu, true);
+    drawBatches(casters_, frame, gpu, true, false);
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
 }
@@ -207,7 +237,7 @@ void MeshPass::drawTransparent(const FrameView& frame, GpuCache& gpu) {
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    drawBatches(transparent_, frame, gpu, false);
+    drawBatches(transparent_, frame, gpu, false, false);
     glDepthMask(GL_TRUE);
 }
 

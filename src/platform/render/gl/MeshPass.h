@@ -1,7 +1,8 @@
 #pragma once
-// Draws a camera's meshes: opaque ones grouped by mesh and material into
-// instanced calls, then the planar shadows of casters, then transparent ones
-// back to front.
+// Draws a camera's meshes: opaque ones grouped by mesh into instanced calls
+// (each instance brings its colour, so materials differing only in colour
+// share a call), nearest first; then the planar shadows of casters, then
+// transparent ones back to front.
 #include <epoxy/gl.h>
 
 #include <vector>
@@ -40,8 +41,10 @@ private:
         const Mesh* mesh;
         const Material* material;
         Mat4 model;
-        float depth;
-        int program;  // index into lit_
+        float depth;      // of the origin, in view space
+        float nearDepth;  // of the bounding sphere's nearest point
+        float emission;
+        int program;  // index into programs_
         bool curved;
         bool castShadow;
     };
@@ -57,17 +60,30 @@ private:
     static bool inView(const Sphere& world, bool curved, const FrameView& frame);
     // Only a light shining downwards flattens anything onto the ground.
     bool shadowsFall() const;
+    // What each instance reads (see GpuCache::kInstanceAttributes).
+    struct Instance {
+        float model[16];
+        Color color;
+        float emission;
+    };
+    struct Batch {
+        size_t begin, end;  // items
+        float nearDepth;
+    };
     void upload(const std::vector<Item>& items);
-    void drawBatches(const std::vector<Item>& items, const FrameView& frame, GpuCache& gpu, bool shadow);
+    void drawBatches(const std::vector<Item>& items, const FrameView& frame, GpuCache& gpu, bool shadow, bool nearestFirst);
 
     // Lit variants by textured (bit 0) and cut out (bit 1), then the shadow one.
+    static constexpr int kPlainProgram = 0;
     static constexpr int kShadowProgram = 4;
     MeshProgram programs_[kShadowProgram + 1];
     unsigned begunPrograms_ = 0;  // bit per program: per-camera uniforms set
     StreamBuffer instances_;
     std::vector<Item> opaque_, transparent_, casters_;
-    std::vector<float> matrices_;
+    std::vector<Instance> instanceData_;
+    std::vector<Batch> batches_;
     MeshLight light_;
+    Mat4 flatten_;  // onto the shadow plane along the light, this camera
     bool hasLight_ = false;
     int drawCalls_ = 0;
 };

@@ -13,7 +13,6 @@ bool MeshProgram::build(shaders::MeshShader kind) {
     color_ = program_.uniform("uColor");
     texture_ = program_.uniform("uTexture");
     textureScale_ = program_.uniform("uTextureScale");
-    emission_ = program_.uniform("uEmission");
     cutoff_ = program_.uniform("uCutoff");
     lightDirection_ = program_.uniform("uLightDirection");
     lightColor_ = program_.uniform("uLightColor");
@@ -39,8 +38,6 @@ void MeshProgram::begin(const FrameView& frame, const MeshLight& light, const Ma
 }
 
 void MeshProgram::setMaterial(const Material& m, GpuCache& gpu) const {
-    glUniform4f(color_, m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform1f(emission_, m.getFloat("_Emission", 0));
     if (kind_.cutout) glUniform1f(cutoff_, m.getFloat("_Cutoff", 0));
     if (!kind_.textured) return;
     glUniform1f(textureScale_, m.getFloat("_TextureScale", 1));

@@ -29,6 +29,8 @@ public:
     void begin(const FrameView& frame, const MeshLight& light, const Mat4& flatten) const;
     // Binds the program again for a camera already begun.
     void use() const { program_.use(); }
+    // The texture and cut-out of textured or cut-out variants (colour and
+    // emission come with each instance).
     void setMaterial(const Material& m, GpuCache& gpu) const;
     void setCurved(bool on) const { view_.setCurved(on); }
 
@@ -36,7 +38,7 @@ private:
     shaders::MeshShader kind_;
     GlProgram program_;
     ViewUniforms view_;
-    GLint color_ = -1, texture_ = -1, textureScale_ = -1, emission_ = -1, cutoff_ = -1, lightDirection_ = -1, lightColor_ = -1,
+    GLint color_ = -1, texture_ = -1, textureScale_ = -1, cutoff_ = -1, lightDirection_ = -1, lightColor_ = -1,
           ambient_ = -1, flatten_ = -1;
 };
 

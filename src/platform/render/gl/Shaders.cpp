@@ -45,6 +45,8 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in float aEmission;  // 0..1: how much of the colour ignores the light
 uniform mat4 uView;
 uniform mat4 uProjection;
 #ifdef SHADOW
@@ -53,7 +55,8 @@ uniform mat4 uFlatten;  // projects world points onto the shadow plane
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-out vec3 vLight;
+out vec3 vShade;  // the colour as lit
+flat out float vAlpha;
 out vec2 vUv;
 #endif
 out float vDepth;
@@ -68,7 +71,9 @@ void main() {
     vec3 normal = normalize(m * (aNormal * inverseScale2));
     // Lit per vertex: the meshes are faceted, so each face's vertices agree and
     // the fragments are spared the lighting.
-    vLight = uAmbient + uLightColor * max(dot(normal, uLightDirection), 0.0);
+    vec3 light = uAmbient + uLightColor * max(dot(normal, uLightDirection), 0.0);
+    vShade = aColor.rgb * mix(light, vec3(1.0), clamp(aEmission, 0.0, 1.0));
+    vAlpha = aColor.a;
     vUv = aUv;
 #endif
     vec3 view = bendView((uView * world).xyz);
@@ -81,14 +86,14 @@ void main() {
 std::string meshFragment(MeshShader kind) {
     return with(kind, {kFog, R"(
 in float vDepth;
-uniform vec4 uColor;
 out vec4 fragColor;
 #ifdef SHADOW
+uniform vec4 uColor;
 void main() { fragColor = vec4(uColor.rgb, uColor.a * fogVisibility(vDepth)); }
 #else
-in vec3 vLight;
+in vec3 vShade;
+flat in float vAlpha;
 in vec2 vUv;
-uniform float uEmission;
 #ifdef TEXTURED
 uniform sampler2D uTexture;
 uniform float uTextureScale;
@@ -98,15 +103,14 @@ uniform float uCutoff;
 #endif
 void main() {
 #ifdef TEXTURED
-    vec4 base = uColor * texture(uTexture, vUv * uTextureScale);
+    vec4 lit = vec4(vShade, vAlpha) * texture(uTexture, vUv * uTextureScale);
 #else
-    vec4 base = uColor;
+    vec4 lit = vec4(vShade, vAlpha);
 #endif
 #ifdef CUTOUT
-    if (base.a < uCutoff) discard;
+    if (lit.a < uCutoff) discard;
 #endif
-    vec3 lit = mix(base.rgb * vLight, base.rgb, clamp(uEmission, 0.0, 1.0));
-    fragColor = vec4(mix(uFogColor, lit, fogVisibility(vDepth)), base.a);
+    fragColor = vec4(mix(uFogColor, lit.rgb, fogVisibility(vDepth)), lit.a);
 }
 #endif
 )"});
