@@ -78,14 +78,14 @@ engine::SceneObject& BuildFigure(engine::SceneObject& chaser) {
     engine::SceneObject& hips = Bone(model, "Hips", {0, 1.45f, 0});
     Shape(hips, prim::box({0.85f, 0.35f, 0.5f}), black, {});
     engine::SceneObject& spine = Bone(hips, "Spine", {0, 0.2f, 0});
-    Shape(spine, prim::capsule(0.46f, 1.15f), uniform, {0, 0.45f, 0});
+    Shape(spine, prim::capsule(0.46f, 1.15f, 14, 5), uniform, {0, 0.45f, 0});
     Shape(spine, prim::box({0.16f, 0.16f, 0.05f}), badge, {-0.2f, 0.75f, 0.45f});
     engine::SceneObject& head = Bone(spine, "Head", {0, 1.05f, 0});
-    Shape(head, prim::sphere(0.34f), skin, {0, 0.3f, 0});
+    Shape(head, prim::sphere(0.34f, 14, 8), skin, {0, 0.3f, 0});
     Shape(head, prim::cylinder(0.38f, 0.2f), uniform, {0, 0.58f, 0});
     Shape(head, prim::box({0.5f, 0.05f, 0.3f}), black, {0, 0.5f, 0.25f});
     // One mesh for both sides: the renderer draws a mesh's copies in one call.
-    auto armMesh = prim::capsule(0.14f, 0.95f), legMesh = prim::capsule(0.18f, 1.2f);
+    auto armMesh = prim::capsule(0.14f, 0.95f, 10, 4), legMesh = prim::capsule(0.18f, 1.2f, 10, 4);  // thin on screen: ten sides
     for (float side : {-1.0f, 1.0f}) {
         bool left = side < 0;
         engine::SceneObject& arm = Bone(spine, left ? "ArmLeft" : "ArmRight", {0.6f * side, 0.85f, 0});

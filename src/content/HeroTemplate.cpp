@@ -48,15 +48,16 @@ engine::SceneObject& BuildModel(engine::SceneObject& hero) {
     engine::SceneObject& hips = Bone(model, "Hips", {0, 1.45f, 0});
     Shape(hips, engine::primitives::box({0.8f, 0.35f, 0.45f}), trousers, {0, 0, 0});
     engine::SceneObject& spine = Bone(hips, "Spine", {0, 0.2f, 0});
-    Shape(spine, engine::primitives::capsule(0.42f, 1.1f), shirt, {0, 0.45f, 0});
+    Shape(spine, engine::primitives::capsule(0.42f, 1.1f, 14, 5), shirt, {0, 0.45f, 0});
     engine::SceneObject& head = Bone(spine, "Head", {0, 1.05f, 0});
-    Shape(head, engine::primitives::sphere(0.33f), skin, {0, 0.3f, 0});
+    Shape(head, engine::primitives::sphere(0.33f, 14, 8), skin, {0, 0.3f, 0});
     Shape(head, engine::primitives::cylinder(0.35f, 0.15f), cap, {0, 0.55f, 0});
     Shape(head, engine::primitives::box({0.5f, 0.06f, 0.3f}), cap, {0, 0.52f, 0.38f});  // the brim, forward
     const engine::Color eye{0.1f, 0.1f, 0.15f, 1};
     // One mesh for both sides: the renderer draws a mesh's copies in one call.
     auto eyeBall = engine::primitives::sphere(0.055f, 8, 6);
-    auto armMesh = engine::primitives::capsule(0.13f, 0.95f), legMesh = engine::primitives::capsule(0.17f, 1.2f);
+    // Limbs are thin on screen: ten sides round them as well as sixteen, at a third of the triangles.
+    auto armMesh = engine::primitives::capsule(0.13f, 0.95f, 10, 4), legMesh = engine::primitives::capsule(0.17f, 1.2f, 10, 4);
     auto footMesh = engine::primitives::box({0.28f, 0.18f, 0.5f});
     for (float eyeX : {-0.12f, 0.12f}) Shape(head, eyeBall, eye, {eyeX, 0.36f, 0.29f});
     for (float sideX : {-1.0f, 1.0f}) {
