@@ -40,7 +40,7 @@ std::string with(MeshShader kind, std::initializer_list<const char*> parts) {
 }  // namespace
 
 std::string meshVertex(MeshShader kind) {
-    return with(kind, {kBend, R"(
+    return with(kind, {kBend, kFog, R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -51,20 +51,31 @@ uniform mat4 uView;
 uniform mat4 uProjection;
 #ifdef SHADOW
 uniform mat4 uFlatten;  // projects world points onto the shadow plane
+out float vDepth;
 #else
 uniform vec3 uLightDirection;  // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-out vec3 vShade;  // the colour as lit
+// Fogged per vertex: visibility is linear in view depth, which the rasterizer
+// interpolates exactly, so the fragments are spared a varying and the mix.
+out vec3 vShade;  // the colour as lit and fogged (textured: as lit, times the visibility)
 flat out float vAlpha;
+#ifdef TEXTURED
+out vec3 vFog;  // the fog's share of the colour
 out vec2 vUv;
 #endif
-out float vDepth;
+#endif
 void main() {
 #ifdef SHADOW
     vec4 world = uFlatten * (aModel * vec4(aPosition, 1.0));
 #else
     vec4 world = aModel * vec4(aPosition, 1.0);
+#endif
+    vec3 view = bendView((uView * world).xyz);
+    gl_Position = uProjection * vec4(view, 1.0);
+#ifdef SHADOW
+    vDepth = view.z;
+#else
     // Normals take the inverse of the scale: stretching a ramp flattens its slope's normal.
     mat3 m = mat3(aModel);
     vec3 inverseScale2 = vec3(1.0 / dot(m[0], m[0]), 1.0 / dot(m[1], m[1]), 1.0 / dot(m[2], m[2]));
@@ -72,29 +83,34 @@ void main() {
     // Lit per vertex: the meshes are faceted, so each face's vertices agree and
     // the fragments are spared the lighting.
     vec3 light = uAmbient + uLightColor * max(dot(normal, uLightDirection), 0.0);
-    vShade = aColor.rgb * mix(light, vec3(1.0), clamp(aEmission, 0.0, 1.0));
-    vAlpha = aColor.a;
+    vec3 shade = aColor.rgb * mix(light, vec3(1.0), clamp(aEmission, 0.0, 1.0));
+    float visibility = fogVisibility(view.z);
+#ifdef TEXTURED
+    vShade = shade * visibility;
+    vFog = uFogColor * (1.0 - visibility);
     vUv = aUv;
+#else
+    vShade = mix(uFogColor, shade, visibility);
 #endif
-    vec3 view = bendView((uView * world).xyz);
-    vDepth = view.z;
-    gl_Position = uProjection * vec4(view, 1.0);
+    vAlpha = aColor.a;
+#endif
 }
 )"});
 }
 
 std::string meshFragment(MeshShader kind) {
     return with(kind, {kFog, R"(
-in float vDepth;
 out vec4 fragColor;
 #ifdef SHADOW
+in float vDepth;
 uniform vec4 uColor;
 void main() { fragColor = vec4(uColor.rgb, uColor.a * fogVisibility(vDepth)); }
 #else
 in vec3 vShade;
 flat in float vAlpha;
-in vec2 vUv;
 #ifdef TEXTURED
+in vec3 vFog;
+in vec2 vUv;
 uniform sampler2D uTexture;
 uniform float uTextureScale;
 #endif
@@ -103,14 +119,17 @@ uniform float uCutoff;
 #endif
 void main() {
 #ifdef TEXTURED
-    vec4 lit = vec4(vShade, vAlpha) * texture(uTexture, vUv * uTextureScale);
-#else
-    vec4 lit = vec4(vShade, vAlpha);
-#endif
+    vec4 texel = texture(uTexture, vUv * uTextureScale);
 #ifdef CUTOUT
-    if (lit.a < uCutoff) discard;
+    if (vAlpha * texel.a < uCutoff) discard;
 #endif
-    fragColor = vec4(mix(uFogColor, lit.rgb, fogVisibility(vDepth)), lit.a);
+    fragColor = vec4(vFog + vShade * texel.rgb, vAlpha * texel.a);
+#else
+#ifdef CUTOUT
+    if (vAlpha < uCutoff) discard;
+#endif
+    fragColor = vec4(vShade, vAlpha);
+#endif
 }
 #endif
 )"});
