@@ -66,7 +66,7 @@ void BM_OffscreenRunFrame(benchmark::State& state) {
         glFinish();
         auto t1 = std::chrono::steady_clock::now();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);  // depth alone would be a masked clear of the packed depth-stencil
         screen->window().swap();
         glFinish();
         auto t2 = std::chrono::steady_clock::now();
