@@ -24,7 +24,7 @@ public:
     // Attribute locations 3..8 of every mesh VAO are read per instance: the
     // model matrix (3..6), the colour (7) and the emission (8).
     static constexpr GLuint kInstanceAttribute = 3;
-    static constexpr GLuint kInstanceAttributes = 6;
+    static constexpr GLuint kInstanceAttributes = 5;
 
     GpuCache();
     ~GpuCache();

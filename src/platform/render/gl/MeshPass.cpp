@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/Material.h"
@@ -153,7 +152,9 @@ void MeshPass::upload(const std::vector<Item>& items) {
     instanceData_.resize(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         Instance& d = instanceData_[i];
-        std::memcpy(d.model, items[i].model.m, sizeof d.model);
+        const float* m = items[i].model.m;  // column-major
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 4; ++col) d.modelRows[row * 4 + col] = m[col * 4 + row];
         d.color = items[i].material->color;
         d.emission = items[i].emission;
     }
@@ -191,10 +192,10 @@ void MeshPass::drawBatches(const std::vector<Item>& items, const FrameView& fram
         glBindVertexArray(g->vao);
         glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
         auto at = [&](size_t offset) { return reinterpret_cast<void*>(b.begin * sizeof(Instance) + offset); };
-        for (GLuint c = 0; c < 4; ++c)
-            glVertexAttribPointer(GpuCache::kInstanceAttribute + c, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, model) + c * 16));
-        glVertexAttribPointer(GpuCache::kInstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
-        glVertexAttribPointer(GpuCache::kInstanceAttribute + 5, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, emission)));
+        for (GLuint r = 0; r < 3; ++r)
+            glVertexAttribPointer(GpuCache::kInstanceAttribute + r, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, modelRows) + r * 16));
+        glVertexAttribPointer(GpuCache::kInstanceAttribute + 3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
+        glVertexAttribPointer(GpuCache::kInstanceAttribute + 4, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, emission)));
         glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.end - b.begin));
         ++drawCalls_;
     }

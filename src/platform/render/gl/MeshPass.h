@@ -62,7 +62,7 @@ private:
     bool shadowsFall() const;
     // What each instance reads (see GpuCache::kInstanceAttributes).
     struct Instance {
-        float model[16];
+        float modelRows[12];  // the model matrix's top three rows: its last is always 0 0 0 1
         Color color;
         float emission;
     };

@@ -44,9 +44,12 @@ std::string meshVertex(MeshShader kind) {
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 aModel;
-layout(location = 7) in vec4 aColor;
-layout(location = 8) in float aEmission;  // 0..1: how much of the colour ignores the light
+// The model matrix's top three rows: three fetches a vertex instead of four.
+layout(location = 3) in vec4 aModelRow0;
+layout(location = 4) in vec4 aModelRow1;
+layout(location = 5) in vec4 aModelRow2;
+layout(location = 6) in vec4 aColor;
+layout(location = 7) in float aEmission;  // 0..1: how much of the colour ignores the light
 uniform mat4 uView;
 uniform mat4 uProjection;
 #ifdef SHADOW
@@ -66,10 +69,10 @@ out vec2 vUv;
 #endif
 #endif
 void main() {
+    vec4 local = vec4(aPosition, 1.0);
+    vec4 world = vec4(dot(aModelRow0, local), dot(aModelRow1, local), dot(aModelRow2, local), 1.0);
 #ifdef SHADOW
-    vec4 world = uFlatten * (aModel * vec4(aPosition, 1.0));
-#else
-    vec4 world = aModel * vec4(aPosition, 1.0);
+    world = uFlatten * world;
 #endif
     vec3 view = bendView((uView * world).xyz);
     gl_Position = uProjection * vec4(view, 1.0);
@@ -77,7 +80,7 @@ void main() {
     vDepth = view.z;
 #else
     // Normals take the inverse of the scale: stretching a ramp flattens its slope's normal.
-    mat3 m = mat3(aModel);
+    mat3 m = transpose(mat3(aModelRow0.xyz, aModelRow1.xyz, aModelRow2.xyz));
     vec3 inverseScale2 = vec3(1.0 / dot(m[0], m[0]), 1.0 / dot(m[1], m[1]), 1.0 / dot(m[2], m[2]));
     vec3 normal = normalize(m * (aNormal * inverseScale2));
     // Lit per vertex: the meshes are faceted, so each face's vertices agree and
