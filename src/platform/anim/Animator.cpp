@@ -7,6 +7,11 @@
 
 namespace engine {
 
+Animator::Animator(const Animator& o)
+    : ComponentOf<Animator, Animated>(o),
+      controller_(o.controller_),
+      bindings_(controller_ ? controller_->states.size() : 0) {}
+
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     bindings_.assign(controller_ ? controller_->states.size() : 0, std::nullopt);

@@ -17,7 +17,8 @@ namespace engine {
 class Animator : public ComponentOf<Animator, Animated> {
 public:
     Animator() = default;
-    Animator(const Animator& o) : ComponentOf<Animator, Animated>(o), controller_(o.controller_) {}
+    // A copy binds its clips to its own object's bones, afresh.
+    Animator(const Animator& o);
     std::string_view typeName() const override { return "Animator"; }
 
     void setController(std::shared_ptr<const AnimatorController> controller);

@@ -176,6 +176,20 @@ TEST_F(DialogAnimator, ConditionsPlayAndDisabling) {
     EXPECT_EQ(animator.currentStateName(), "Open");
 }
 
+TEST_F(DialogAnimator, ACopyFromATemplateAnimatesItsOwnObject) {
+    box.setActive(false);
+    SceneObject& copy = world.instantiate(box);
+    copy.setActive(true);
+    auto* copied = copy.getComponent<Animator>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->currentStateName(), "Closed");
+    copied->setTrigger("TriOpen");
+    world.advance(0.6);
+    EXPECT_EQ(copied->currentStateName(), "Shown");
+    EXPECT_NEAR(copy.transform().localScale().x, 1.0f, 1e-4f);
+    EXPECT_EQ(animator.currentStateName(), "Closed") << "the template is left alone";
+}
+
 TEST(AnimationData, BadClipEntriesAreSkipped) {
     auto c = AnimationClip::fromJson(nlohmann::json::parse(R"({"name": "x", "length": -2,
         "tracks": [{"bone": "a", "position": [[0, 1, 2], "bad", [1, 0, 0, 0]]}], "events": [{"time": 1}]})"), "test");
