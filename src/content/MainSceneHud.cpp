@@ -3,13 +3,16 @@
 
 #include "content/MainScene.h"
 #include "content/RunFeedbackViews.h"
+#include "content/UiAnimators.h"
 #include "content/UiBuilder.h"
 #include "content/UiSprites.h"
+#include "platform/anim/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonItemBuy.h"
+#include "ui/DeactiveMessageBox.h"
 #include "ui/PageMainGame.h"
 
 namespace content {
@@ -41,9 +44,15 @@ void ItemButtonTemplate(engine::SceneObject& parent, PageMainGame& page) {
     engine::SceneObject& o = back.object();
     o.addComponent<ButtonItemBuy>();
     o.addComponent<engine::Button>().bind(o, "ClickButton");
+    // Pops in at the start of a run, shrinks away when its stock runs out.
+    if (auto animator = LoadUiAnimator("itemButton.json")) {
+        o.addComponent<engine::Animator>().setController(animator);
+        o.addComponent<DeactiveMessageBox>();
+    }
     UiPanel(o, "Icon", {{0.5f, 0.5f}, {0, 6}, {64, 64}}, {1, 1, 1, 1});
     UiLabel(o, "Number", {{1, 0}, {-14, 14}, {40, 28}}, "0", 22, palette::kGold);
-    UiPanel(o, "IconLock", {{0.5f, 0.5f}, {}, {96, 96}}, {0.1f, 0.1f, 0.1f, 0.6f}, kSpriteRound);
+    // Shown over the head start while the hoverbike is locked; never over the booster.
+    UiPanel(o, "IconLock", {{0.5f, 0.5f}, {}, {96, 96}}, {0.1f, 0.1f, 0.1f, 0.6f}, kSpriteRound).setEnabled(false);
     o.setActive(false);
     page.panelShowBuyItems = &o;
 }

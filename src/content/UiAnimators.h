@@ -1,7 +1,7 @@
 #pragma once
 // The animators of the main scene, read from content/ui: the main camera's
 // shots with its run-shot follow settings, and the plain ones by file name
-// (dialog.json, shared by every dialog; bonusOverlay.json).
+// (dialog.json, shared by every dialog; bonusOverlay.json; itemButton.json).
 // A missing or broken file is logged and gives no animator: the camera then
 // follows at once and dialogs open and close without a transition.
 #include <memory>

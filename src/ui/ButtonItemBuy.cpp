@@ -5,11 +5,19 @@
 #include "core/Modules.h"
 #include "hero/HeroPickups.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/TweenSystem.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+
+namespace {
+constexpr float kDropSeconds = 0.25f;  // a short fall, gathering speed as it goes
+}  // namespace
 
 void ButtonItemBuy::RegisterOperations(engine::Operations<ButtonItemBuy>& ops) {
     ops.add("ClickButton", &ButtonItemBuy::ClickButton);
+    ops.add("AddForeDown", &ButtonItemBuy::AddForeDown);
 }
 
 void ButtonItemBuy::ClickButton() {
@@ -36,4 +44,29 @@ void ButtonItemBuy::UseFromStock(int& stock, void (*save)(), TypeItems item, Her
     pickups.RunFunctionItem(item, pickups.transform().position().x, true);
     if (stock == 0)
         if (auto* animator = object().getComponent<engine::Animator>()) animator->setTrigger("TriClose");
+}
+
+void ButtonItemBuy::AddForeDown() {
+    engine::SceneObject* column = Modules::Resolve(Modules::containButtonBuy);
+    auto* own = object().getComponent<engine::RectTransform>();
+    auto* tweens = world().system<engine::TweenSystem>();
+    if (!column || !own || !tweens) return;
+    float freed = own->anchoredPosition.y;
+    for (size_t i = 0; i < column->childCount(); ++i) {
+        engine::SceneObject* other = column->child(i);
+        auto* button = other->getComponent<ButtonItemBuy>();
+        auto* rect = other->getComponent<engine::RectTransform>();
+        if (!button || !rect || button->codeItem == codeItem || !other->activeSelf()) continue;
+        float from = rect->anchoredPosition.y;
+        if (from <= freed) continue;
+        engine::Handle handle = other->handle();
+        engine::World* w = &world();
+        auto fall = [w, handle](float y) {
+            if (engine::SceneObject* o = w->resolve(handle))
+                if (auto* r = o->getComponent<engine::RectTransform>()) r->anchoredPosition.y = y;
+        };
+        engine::TweenOptions ease;
+        ease.ease = engine::Ease::InQuad;
+        tweens->value(from, freed, kDropSeconds, fall, ease);
+    }
 }

@@ -2,7 +2,8 @@
 // An in-run item button (head start or score booster) in Modules.containButtonBuy;
 // the main page makes one per owned kind at the start of a run. A press uses
 // one item from the stock: the head start flies the hero on a hoverbike, the
-// score booster raises the multiplier.
+// score booster raises the multiplier. When the stock runs out the button
+// closes, and the button above it drops into its place.
 #include <string>
 
 #include "core/GameTypes.h"
@@ -18,6 +19,9 @@ public:
     std::string_view ButtonCode() const override { return codeItem; }
 
     void ClickButton();
+    // Called by the end of the closing animation: every other kind's button
+    // above this one falls into the place this one frees.
+    void AddForeDown();
 
     std::string codeItem;  // "headStart" or "scoreBooster"
 

@@ -40,11 +40,9 @@ void PageMainGame::CreateButtonItemBuys() {
 void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const std::string& icon, int total,
                                      const std::string& codeItem) {
     if (!panelShowBuyItems || !containButtonBuy) return;
-    engine::World::Placement at;
-    at.parent = containButtonBuy;
-    at.position = {pointX, pointY, 0};
-    at.worldSpace = false;
-    engine::SceneObject& button = world().instantiate(*panelShowBuyItems, at);
+    // The layout adds a transform's offset to its anchored place, so the
+    // button's place in the column is given once, as its anchored position.
+    engine::SceneObject& button = world().instantiate(*panelShowBuyItems, containButtonBuy);
     button.setActive(true);
     if (auto* rect = button.getComponent<engine::RectTransform>()) rect->anchoredPosition = {pointX, pointY};
     if (auto* code = button.getComponent<ButtonItemBuy>()) code->codeItem = codeItem;

@@ -149,6 +149,24 @@ TEST_F(MainPageRun, ARunsItemButtonsUseAHeadStartOrAScoreBooster) {
     EXPECT_TRUE(h["useCable"]);
 }
 
+// A button whose stock runs out closes, and the one above it drops into its
+// place: the same spot then uses the other item.
+TEST_F(MainPageRun, AnEmptiedItemButtonClosesAndTheOneAboveDropsIntoItsPlace) {
+    auto r = Run("wait 4.5\nset gameGuide NO\nset totalHeadStart 1\nset totalScoreBooster 2\n"
+                 "tap 240 400\nwait-until play 4\nwait 1\n"
+                 "tap 416 150\nwait 1\ndump\n"   // the head start, the lower button
+                 "tap 416 270\nwait 0.2\ndump\n"  // where the booster stood: nothing now
+                 "tap 416 150\nwait 0.2\ndump\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto d = Dumps(r);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0]["totalHeadStart"], 0);
+    EXPECT_TRUE(d[0]["useCable"]);
+    EXPECT_EQ(d[1]["totalScoreBooster"], 2) << "the booster has left its old place";
+    EXPECT_EQ(d[2]["totalScoreBooster"], 1) << "the booster now stands where the head start was";
+    EXPECT_EQ(d[2]["xPointPlayer"], 2);
+}
+
 // A first launch runs the tutorial: the bot makes each prompt's gesture (the
 // swipes, the double tap, the head-start button) and plays on in a normal run.
 TEST_F(MainPageRun, AutopilotOnAFirstLaunchFollowsTheTutorialIntoANormalRun) {

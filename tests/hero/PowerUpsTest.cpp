@@ -133,7 +133,9 @@ TEST_F(PowerUps, EachPowerUpSetsItsFlagModelAndABarLengthenedByItsLevel) {
         *c.level = levels.range(0, M::maxLevelItem + 1);
         pickups->RunFunctionItem(c.kind, 0.4f, false);
         EXPECT_TRUE(*c.flag);
-        if (c.model) EXPECT_EQ(ModelCount(c.model), 1);
+        if (c.model) {
+            EXPECT_EQ(ModelCount(c.model), 1);
+        }
         PanelShowUseItem* bar = Bar(c.kind);
         ASSERT_NE(bar, nullptr);
         float extra = M::timeAddPerLevel * static_cast<float>(*c.level);
