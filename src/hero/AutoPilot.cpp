@@ -39,6 +39,7 @@ constexpr float kDropSpeed = 37.5f;         // units per second a roll in the ai
 constexpr float kAirLaneClear = 1.0f;       // seconds a lane must be clear to change into it in the air
 constexpr float kAirRollLead = 0.3f;        // seconds before a bar at which a roll from the air starts
 constexpr float kRollRenewLead = 0.15f;     // ... and at which a roll under way is started again
+constexpr float kDropWindow = 0.15f;        // seconds past the last moment for a drop in which it is still made
 constexpr float kJumpEndKick = 14.0f;       // units per second down at the end of a jump, per unit of game speed
 const char* const kResultRoots[] = {"ContainAchievement", "ContainHighScore", "ContainOpenBox"};
 }  // namespace
@@ -302,6 +303,15 @@ AutoPilot::Move AutoPilot::Decide(const Situation& now, const std::vector<Obstac
     float bestRoom = hard ? hardRoom[best + 1] : room[best + 1];
     // A freer lane beats a jump: it also passes what cannot be jumped. Plan it early.
     if (toBest != Move::None && outInTime && inInTime && bestRoom > threat->nearZ + speed * 0.3f) return toBest;
+    // The jump under way comes down onto a low obstacle, and a swipe up now would be lost: with time to drop and
+    // jump again from the ground, the hero drops (as soon as it can: a high jump needs its drop started early);
+    // without, the jump is left to run.
+    if (airborne && now.jumping && threat->top <= jumpableHeight && threat->bottom < rollableBottom) {
+        float dropLead = heroY / kDropSpeed + JumpLead(*threat);
+        bool inTime = threat->nearZ >= speed * dropLead;
+        bool near = threat->nearZ <= speed * std::max(reactionTime, dropLead + kDropWindow);
+        return inTime && near ? Move::Down : Move::None;
+    }
     if (threat->nearZ > speed * reactionTime) return Move::None;
     // Under a bar rather than into it: a bar low enough to jump is also high enough to hit mid-jump.
     // From the air a roll drops the hero first and may be over before the bar: it waits until the bar is near
@@ -311,20 +321,20 @@ AutoPilot::Move AutoPilot::Decide(const Situation& now, const std::vector<Obstac
         float lead = now.rolling ? kRollRenewLead : (airborne ? kAirRollLead : reactionTime);
         return threat->nearZ <= speed * lead ? Move::Down : Move::None;
     }
-    if (threat->top <= jumpableHeight) {
-        // As late as the rise allows: a jump's time above the obstacles is short, and what follows close
-        // behind is cleared by the same jump. A landing holds the next jump back for a moment.
-        float lead = kSwipeLatency + (threat->top + kClearance) / kJumpRiseSpeed;
-        if (now.heroRise < -1) lead += kLandingTime;
-        // The jump under way comes down onto this one, and a swipe up now would be lost: with time to drop and
-        // jump again from the ground, the hero drops; without, the jump is left to run.
-        if (airborne && now.jumping)
-            return threat->nearZ >= speed * (heroY / kDropSpeed + lead) ? Move::Down : Move::None;
-        // On the ground, or falling (a swipe up jumps again from there).
-        return threat->nearZ > speed * lead ? Move::None : Move::Up;
-    }
-    // Nothing passes this one in its lane: any way out, even late.
+    // On the ground, or falling (a swipe up jumps again from there).
+    if (threat->top <= jumpableHeight) return threat->nearZ > speed * JumpLead(*threat) ? Move::None : Move::Up;
+    // Nothing passes this one in its lane: any way out, even late; but a jump already above a roof's top
+    // lands on the roof, and a late swerve from there comes down in front of whatever the next lane holds.
+    if (airborne && now.jumping && threat->top < heroY - kClearance) return Move::None;
     return toBest;
+}
+
+// Seconds before an obstacle at which a jump over it starts: as late as the rise allows, since a jump's time
+// above the obstacles is short and what follows close behind is cleared by the same jump. A landing holds
+// the next jump back for a moment.
+float AutoPilot::JumpLead(const Obstacle& o) const {
+    float lead = kSwipeLatency + (o.top + kClearance) / kJumpRiseSpeed;
+    return now_.heroRise < -1 ? lead + kLandingTime : lead;
 }
 
 // The tutorial's gestures, made where they are safe: a lane change into a clear lane

@@ -93,6 +93,7 @@ private:
     float NearestIn(int lane, float fromZ, bool hardOnly = false) const;
     float OwnSpeed(const BarrierInformation& barrier) const;
     void MarkRidden(float heroHeight) const;
+    float JumpLead(const Obstacle& o) const;
     bool RoofTooHigh(int lane, float speed, float heroHeight) const;
     Move GuideMove(int step, int lane, float speed) const;
 
