@@ -8,6 +8,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ObjectViews.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VertexGradient.h"
 #include "ui/AllLanguages.h"
@@ -15,10 +16,6 @@
 namespace {
 
 engine::Text* TextOf(engine::SceneObject* o) { return o ? o->getComponent<engine::Text>() : nullptr; }
-
-void SetText(engine::SceneObject* o, std::string text) {
-    if (engine::Text* t = TextOf(o)) t->setText(std::move(text));
-}
 
 // Text `index` of a message panel: its texts sit under the panel's second child.
 engine::SceneObject* MessageText(engine::SceneObject& panel, size_t index) {
@@ -83,7 +80,7 @@ void FillNewBar(engine::SceneObject& bar, TypeItems codeItem, const std::string&
     if (engine::SceneObject* o = bar.findChild("RunTime"))
         if (auto* image = o->getComponent<engine::Image>()) image->fillAmount = 1;
     // The hoverboard's bar counts the boards left after the one being used.
-    SetText(bar.findChild("Number"), codeItem == TypeItems::hoverboard ? std::to_string(Modules::totalSkis - 1) : "");
+    engine::setTextOf(bar.findChild("Number"), codeItem == TypeItems::hoverboard ? std::to_string(Modules::totalSkis - 1) : "");
 }
 
 }  // namespace
@@ -94,7 +91,7 @@ void Modules::ShowPanelEffectAddPoint(int pointAdd, engine::Vec3 location, engin
     if (!popup || !under) return;
     engine::SceneObject& copy = under->world().instantiate(*popup, {under, location, {}, false});
     copy.setActive(true);
-    SetText(copy.findDescendant("TextXPoint"), "+" + std::to_string(pointAdd));
+    engine::setTextOf(copy.findDescendant("TextXPoint"), "+" + std::to_string(pointAdd));
     copy.destroy(timeDestroy);
 }
 
@@ -153,8 +150,8 @@ void Modules::ShowMessageWinLose(int typeMessage, const std::string& textTitle, 
     if (withBonus) {
         const AllLanguages& lang = AllLanguages::Instance();
         const std::string& font = LangEntry(lang.listFontLangA, indexLanguage);
-        SetText(line, textTitle);
-        SetText(bonus, "+" + std::to_string(valueBonus) + " " + lang.Text("playCoins", indexLanguage));
+        engine::setTextOf(line, textTitle);
+        engine::setTextOf(bonus, "+" + std::to_string(valueBonus) + " " + lang.Text("playCoins", indexLanguage));
         for (engine::SceneObject* o : {line, bonus})
             if (engine::Text* t = TextOf(o)) t->font = font;
         totalCoin += valueBonus;

@@ -11,8 +11,7 @@
 #include "platform/core/ServiceSlot.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/ObjectViews.h"
 
 namespace {
 void setShown(engine::Handle h, bool shown) {
@@ -21,16 +20,6 @@ void setShown(engine::Handle h, bool shown) {
 
 void send(engine::Handle h, std::string_view operation) {
     if (engine::SceneObject* o = Modules::Resolve(h)) o->sendMessage(operation);
-}
-
-void setText(engine::SceneObject* o, const std::string& text) {
-    if (!o) return;
-    if (auto* t = o->getComponent<engine::Text>()) t->setText(text);
-}
-
-void setPictureShown(engine::SceneObject* o, bool shown) {
-    if (!o) return;
-    if (auto* image = o->getComponent<engine::Image>()) image->setEnabled(shown);
 }
 
 void destroyChildren(engine::Handle h) {
@@ -77,9 +66,9 @@ void resetGuidePanel() {
     engine::SceneObject* guide = Modules::Resolve(Modules::panelGameGuide);
     if (!guide) return;
     for (size_t i = 0; i < guide->childCount(); ++i) guide->child(i)->setActive(true);
-    setText(guide->findChild("TextGuide"), "Swipe left");
+    engine::setTextOf(guide->findChild("TextGuide"), "Swipe left");
     if (engine::SceneObject* arrow = guide->findChild("ArrowGuide")) arrow->transform().setLocalEuler({0, 0, 0});
-    setPictureShown(guide->findChild("IconItemBuy"), false);
+    engine::setImageShown(guide->findChild("IconItemBuy"), false);
 }
 
 // Shows one page root instead of the main page and starts the page through the
@@ -118,7 +107,7 @@ void Modules::ResetGame() {
     destroyChildren(containMesItems);
     std::string multiplier = "x";
     multiplier += std::to_string(xPointPlayer);
-    setText(Resolve(textXPointPlay), multiplier);
+    engine::setTextOf(Resolve(textXPointPlay), multiplier);
     send(poolOthers, "ResetAllItems");
     startViewOnline = false;
 }
@@ -206,7 +195,7 @@ void Modules::SetAllowHoverbike(bool valueSet) {
             if (auto* code = dynamic_cast<const ItemButtonCode*>(c.get())) isHeadStart |= code->ButtonCode() == "headStart";
         engine::SceneObject* lock = isHeadStart ? button->findChild("IconLock") : nullptr;
         if (!lock) continue;
-        setPictureShown(lock, !valueSet);
+        engine::setImageShown(lock, !valueSet);
         for (size_t j = 0; j < lock->childCount(); ++j) lock->child(j)->setActive(!valueSet);
     }
 }

@@ -15,7 +15,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/ObjectViews.h"
 #include "track/HighItemsController.h"
 #include "track/ItemInformation.h"
 
@@ -27,11 +27,6 @@ enum IconItem : size_t { kIconSkis, kIconSneaker, kIconMagnet, kIconRocket, kIco
 HighItemsController* PickupEffects() {
     engine::SceneObject* pool = Modules::Resolve(Modules::poolOthers);
     return pool ? pool->getComponent<HighItemsController>() : nullptr;
-}
-
-void SetTextOf(engine::Handle h, std::string text) {
-    if (engine::SceneObject* o = Modules::Resolve(h))
-        if (auto* t = o->getComponent<engine::Text>()) t->setText(std::move(text));
 }
 
 }  // namespace
@@ -234,9 +229,9 @@ void HeroPickups::AttachModel(engine::Handle model, const char* name, bool autoS
 
 void HeroPickups::RemoveModel(std::string_view name) const { Modules::RemoveModelUseItem(&object(), name); }
 
-void HeroPickups::SetCoinText() const { SetTextOf(Modules::textCoinPlay, std::to_string(Modules::coinPlayer)); }
+void HeroPickups::SetCoinText() const { engine::setTextOf(Modules::Resolve(Modules::textCoinPlay), std::to_string(Modules::coinPlayer)); }
 
-void HeroPickups::UpdateXPoint() { SetTextOf(Modules::textXPointPlay, "x" + std::to_string(Modules::xPointPlayer)); }
+void HeroPickups::UpdateXPoint() { engine::setTextOf(Modules::Resolve(Modules::textXPointPlay), "x" + std::to_string(Modules::xPointPlayer)); }
 
 void HeroPickups::AudoHideChallenge() {
     if (engine::SceneObject* panel = Modules::Resolve(Modules::panelChallenge)) panel->setActive(false);

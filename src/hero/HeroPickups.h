@@ -92,6 +92,7 @@ private:
     void EndFlightsForBalloon();
     void ShowAddPoint(int points);
     bool GuideTakesDoubleTap();
+    void FinishGuide();
     // The chosen hoverboard's template, by the hoverboard code in use.
     const engine::SceneObject* MySkis() const;
     void AttachModel(engine::Handle model, const char* name, bool autoScale) const;

@@ -6,8 +6,7 @@
 #include "hero/SkisController.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/ObjectViews.h"
 #include "ui/AllLanguages.h"
 
 namespace {
@@ -25,11 +24,13 @@ void SetFlyParticles(bool on) {
         particles->stop();
 }
 
-void SetGuideText(std::string_view table) {
+engine::SceneObject* GuidePart(const char* name) {
     engine::SceneObject* guide = Modules::Resolve(Modules::panelGameGuide);
-    engine::SceneObject* text = guide ? guide->findDescendant("TextGuide") : nullptr;
-    if (auto* t = text ? text->getComponent<engine::Text>() : nullptr)
-        t->setText(AllLanguages::Instance().Text(table, Modules::indexLanguage));
+    return guide ? guide->findDescendant(name) : nullptr;
+}
+
+void SetGuideText(std::string_view table) {
+    engine::setTextOf(GuidePart("TextGuide"), AllLanguages::Instance().Text(table, Modules::indexLanguage));
 }
 
 }  // namespace
@@ -40,16 +41,11 @@ bool HeroPickups::GuideTakesDoubleTap() {
     if (Modules::stepGuide != 4) return Modules::stepGuide != 5;
     Modules::stepGuide = 5;
     if (Modules::totalHeadStart < 1) {
-        SetGuideText("playBeginMove");
-        Modules::gameGuide = "NO";
-        Modules::SaveGameGuide();
-        invoke("RemoveGuide", kRemoveGuideSeconds);
+        FinishGuide();
     } else {
         Modules::SetAllowHoverbike(true);
         SetGuideText("playUseHoverbike");
-        engine::SceneObject* guide = Modules::Resolve(Modules::panelGameGuide);
-        engine::SceneObject* icon = guide ? guide->findDescendant("IconItemBuy") : nullptr;
-        if (auto* image = icon ? icon->getComponent<engine::Image>() : nullptr) image->setEnabled(true);
+        engine::setImageShown(GuidePart("IconItemBuy"), true);
     }
     return true;
 }
@@ -58,14 +54,17 @@ bool HeroPickups::GuideTakesHeadStart() {
     if (Modules::gameGuide != "YES") return false;
     if (Modules::stepGuide != 5) return true;
     Modules::stepGuide = 6;
+    engine::setImageShown(GuidePart("IconItemBuy"), false);
+    FinishGuide();
+    return false;
+}
+
+// The tutorial's closing words, saved as done, and the panel away shortly after.
+void HeroPickups::FinishGuide() {
     SetGuideText("playBeginMove");
-    engine::SceneObject* guide = Modules::Resolve(Modules::panelGameGuide);
-    engine::SceneObject* icon = guide ? guide->findDescendant("IconItemBuy") : nullptr;
-    if (auto* image = icon ? icon->getComponent<engine::Image>() : nullptr) image->setEnabled(false);
     Modules::gameGuide = "NO";
     Modules::SaveGameGuide();
     invoke("RemoveGuide", kRemoveGuideSeconds);
-    return false;
 }
 
 void HeroPickups::RemoveGuide() {

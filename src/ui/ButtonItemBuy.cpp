@@ -8,8 +8,8 @@
 #include "platform/anim/TweenSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "platform/ui/ObjectViews.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 
 namespace {
 constexpr float kDropSeconds = 0.25f;  // a short fall, gathering speed as it goes
@@ -39,8 +39,7 @@ void ButtonItemBuy::UseFromStock(int& stock, void (*save)(), TypeItems item, Her
     if (stock < 1) return;
     stock -= 1;
     save();
-    if (engine::SceneObject* number = object().findChild("Number"))
-        if (auto* text = number->getComponent<engine::Text>()) text->setText(std::to_string(stock));
+    engine::setTextOf(object().findChild("Number"), std::to_string(stock));
     pickups.RunFunctionItem(item, pickups.transform().position().x, true);
     if (stock == 0)
         if (auto* animator = object().getComponent<engine::Animator>()) animator->setTrigger("TriClose");

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ObjectViews.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/AllLanguages.h"
@@ -15,9 +16,8 @@
 #include "ui/PageMainGame.h"
 
 namespace {
-void setChildText(engine::SceneObject* parent, const char* child, const std::string& text) {
-    engine::SceneObject* o = parent ? parent->findChild(child) : nullptr;
-    if (auto* t = o ? o->getComponent<engine::Text>() : nullptr) t->setText(text);
+void setChildText(engine::SceneObject* parent, const char* child, std::string text) {
+    engine::setTextOf(parent ? parent->findChild(child) : nullptr, std::move(text));
 }
 
 std::string upper(std::string s) {
