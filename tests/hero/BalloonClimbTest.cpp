@@ -32,7 +32,9 @@ TEST_F(BalloonClimb, TheBalloonClipLiftsTheHeroUpAndItLandsBackInPlay) {
         Frames(1);
         top = std::max(top, Position().y);
         // No teleport cuts the climb short: the hero stays up until the top.
-        if (hero->mesFlyBalloon) EXPECT_NE(hero->mesAniRunNow, TypeAniRun::balloonDown);
+        if (hero->mesFlyBalloon) {
+            EXPECT_NE(hero->mesAniRunNow, TypeAniRun::balloonDown);
+        }
     }
     EXPECT_FLOAT_EQ(top, hero->balloonHeight);
     EXPECT_EQ(Modules::statusGame, StatusGame::play);

@@ -141,7 +141,9 @@ TEST_P(StumbleTiming, TheChaserCatchesOnlyWhenClose) {
         hero->ColliderObjectSlowSpeed();
     }
     EXPECT_EQ(Modules::statusGame == StatusGame::over, c.caught);
-    if (c.caught) EXPECT_EQ(hero->statusHero, StatusHero::fallC);
+    if (c.caught) {
+        EXPECT_EQ(hero->statusHero, StatusHero::fallC);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Chaser, StumbleTiming,
                          ::testing::Values(StumbleCase{1, -1, true}, StumbleCase{6, -1, false},
