@@ -24,11 +24,12 @@ enum class Retry { Never, OnceIfDropped };
 template <class Pool, class Work>
 auto withConnection(Pool& pool, Retry retry, Work&& work) {
     auto c = pool.borrow();
-    if (!c->repair()) throw std::runtime_error("PostgreSQL connection lost and not re-opened");
+    if (!c->repair()) throw StoreUnavailable("PostgreSQL connection lost and not re-opened");
     try {
         return work(*c);
-    } catch (const std::runtime_error&) {
-        if (retry == Retry::Never || c->connected() || !c->repair()) throw;
+    } catch (const std::runtime_error& e) {
+        if (c->connected()) throw;
+        if (retry == Retry::Never || !c->repair()) throw StoreUnavailable(e.what());
         return work(*c);
     }
 }
