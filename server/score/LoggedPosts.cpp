@@ -1,5 +1,6 @@
 #include "LoggedPosts.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <chrono>
@@ -175,8 +176,9 @@ bool LoggedPosts::store(std::vector<LoggedPost>& batch) {
             store_.applyLogged(tables, batch.back().seq);
             break;
         } catch (const std::exception& e) {
-            spdlog::error("event=store_failed posts={} error={} message=\"kept in the post log\"", batch.size(),
-                          logValue(e.what()));
+            throttledLog().write(spdlog::level::err, "store_failed",
+                                 fmt::format("event=store_failed posts={} error={} message=\"kept in the post log\"",
+                                             batch.size(), logValue(e.what())));
         }
         std::unique_lock lock(mutex_);
         if (closed_ || toStore_.wait_for(lock, kRetryPause, [&] { return closed_; })) return false;

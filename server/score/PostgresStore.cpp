@@ -1,5 +1,6 @@
 #include "PostgresStore.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <stdexcept>
@@ -110,7 +111,8 @@ bool PostgresStore::healthy() {
     try {
         return withConnection(pool_, Retry::OnceIfDropped, [](PgConnection& c) { return c.run("health", "SELECT 1", {}).rows() == 1; });
     } catch (const std::runtime_error& e) {
-        spdlog::error("event=health_check_failed engine=postgresql error={}", logValue(e.what()));
+        throttledLog().write(spdlog::level::err, "health_check_failed",
+                             fmt::format("event=health_check_failed engine=postgresql error={}", logValue(e.what())));
         return false;
     }
 }
