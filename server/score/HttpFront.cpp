@@ -323,6 +323,8 @@ void HttpFront::respond(Connection& c, const HttpResponse& r) {
 }
 
 void HttpFront::writeTo(Connection& c) {
+    // Read before the last bytes go out: whatever the client does on seeing the reply comes after it.
+    const Clock::time_point now = now_();
     while (c.sent < c.out.size()) {
         ssize_t n = ::send(c.fd, c.out.data() + c.sent, c.out.size() - c.sent, MSG_NOSIGNAL);
         if (n > 0) {
@@ -338,14 +340,14 @@ void HttpFront::writeTo(Connection& c) {
         // Closing with unread bytes would reset the connection, and the client could lose the reply.
         ::shutdown(c.fd, SHUT_WR);
         c.phase = Connection::Phase::Draining;
-        c.writeSince = now_();
+        c.writeSince = now;
         return watch(c, EPOLLIN | EPOLLRDHUP);
     }
     if (c.closeAfter) return close(c);
     c.out.clear();
     c.phase = Connection::Phase::Reading;
     c.fresh = false;
-    c.idleSince = now_();
+    c.idleSince = now;
     watch(c, EPOLLIN | EPOLLRDHUP);
     advance(c);  // a request sent right behind the last one is in the buffer already
 }

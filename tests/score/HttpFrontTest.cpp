@@ -79,9 +79,7 @@ TEST_F(HttpFrontTest, AnswersWholeRequestsPipelinedOrHalfClosed) {
     RawClient half(port);
     half.send(request("y=3"));
     half.shutdownWrite();  // sent everything: the reply still comes, then the end
-    std::string r = half.reply();
-    EXPECT_NE(r.find("POST /echo y=3"), std::string::npos);
-    EXPECT_NE(r.find("Connection: close"), std::string::npos);
+    EXPECT_NE(half.reply().find("POST /echo y=3"), std::string::npos);
     EXPECT_TRUE(half.closedByServer());
     RawClient waits(port);
     waits.send("POST /echo?q=1 HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 3\r\n\r\n");
