@@ -1,15 +1,32 @@
 #include "hero/CameraController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/Modules.h"
+#include "hero/HeroPickups.h"
 #include "platform/anim/Animator.h"
 #include "platform/math/MathUtil.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 
 namespace {
 constexpr float kCheckInterval = 0.1f;
+
+// The shift along one view axis that brings points at `offsets` (across) and
+// `depths` (along the view) within `slope` of the axis: none when they are in
+// already, else the smallest; halfway when they cannot all fit.
+float ShiftIntoView(const float* offsets, const float* depths, int n, float slope) {
+    float lo = -1e9f, hi = 1e9f;
+    for (int i = 0; i < n; ++i) {
+        lo = std::max(lo, offsets[i] - depths[i] * slope);
+        hi = std::min(hi, offsets[i] + depths[i] * slope);
+    }
+    if (lo > hi) return 0.5f * (lo + hi);
+    return std::clamp(0.0f, lo, hi);
+}
 
 // Angles are smoothed along the short way round, so 359 -> 1 turns 2 degrees, not 358.
 float smoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt) {
@@ -107,6 +124,35 @@ engine::Vec3 CameraController::FollowTarget(const engine::SceneObject& followed)
     return at + offset;
 }
 
+// The follow lags behind fast climbs and falls, and a climb lowers the pitch:
+// either may take the hero out of the picture, which this puts right.
+void CameraController::KeepHeroInFrame() {
+    engine::SceneObject* hero = world().resolve(Modules::mainCharacter);
+    auto* camera = object().getComponent<engine::Camera>();
+    if (!hero || !camera || camera->orthographic || !hero->activeInHierarchy()) return;
+    if (auto* pickups = hero->getComponent<HeroPickups>(); pickups && pickups->hideMeshBonus) return;
+    engine::Vec2 screen = world().input().screenSize();
+    float aspect = screen.y > 0 ? screen.x / screen.y : 1.0f;
+    float slopeY = std::tan(camera->fieldOfView * std::numbers::pi_v<float> / 360.0f) * (1 - frameMargin);
+    float slopeX = slopeY * aspect;
+    engine::Transform& t = transform();
+    engine::Quat toView = t.rotation().inverse();
+    engine::Vec3 feet = hero->transform().position();
+    float across[4], up[4], depth[4];
+    int n = 0;
+    for (float x : {-0.5f * frameWidth, 0.5f * frameWidth})
+        for (float y : {0.0f, frameHeight}) {
+            engine::Vec3 v = toView.rotate(feet + engine::Vec3{x, y, 0} - t.position());
+            if (v.z <= camera->nearClip) return;  // behind the camera: no shift across the view brings it in
+            across[n] = v.x;
+            up[n] = v.y;
+            depth[n++] = v.z;
+        }
+    float dx = ShiftIntoView(across, depth, n, slopeX);
+    float dy = ShiftIntoView(up, depth, n, slopeY);
+    if (dx != 0 || dy != 0) t.setPosition(t.position() + t.right() * dx + t.up() * dy);
+}
+
 void CameraController::lateUpdate(float dt) {
     if (!mesStartFollow || !allowFollow || dt <= 0) return;
     engine::SceneObject* followed = world().resolve(objectFollow);
@@ -118,4 +164,5 @@ void CameraController::lateUpdate(float dt) {
     t.setEuler({smoothDampAngle(angles.x, goal.x, velocityRotate.x, timeFollow, dt),
                 smoothDampAngle(angles.y, goal.y, velocityRotate.y, timeFollow, dt),
                 smoothDampAngle(angles.z, goal.z, velocityRotate.z, timeFollow, dt)});
+    KeepHeroInFrame();
 }

@@ -51,9 +51,18 @@ public:
     float numConver = 2.5f;
     float heightMaxAllow = 15.0f;
     bool allowFollow = true;
+    // The hero's box kept whole in the picture (feet at its origin), and the part
+    // of the half view at each edge it keeps clear of.
+    float frameHeight = 3.0f;
+    float frameWidth = 1.2f;
+    float frameMargin = 0.1f;
 
     // The follow target the camera aims at this frame (before smoothing).
     engine::Vec3 FollowTarget(const engine::SceneObject& followed) const;
+
+    // Moves the camera across its view, as little as it can, so that the hero's
+    // box lies inside the picture; nothing when it does already.
+    void KeepHeroInFrame();
 
 private:
     bool TunnelLoweringApplies(const engine::SceneObject& followed) const;
