@@ -58,6 +58,7 @@ engine::SceneObject& MainCamera(engine::SceneObject& rig) {
     follow.frameHeight = shots.frame.height;
     follow.frameWidth = shots.frame.width;
     follow.frameMargin = shots.frame.margin;
+    follow.frameMarginTop = shots.frame.marginTop;
     ConfigureTerrainController(cam.addComponent<TerrainController>());
     cam.addComponent<ChangeHeightFog>().setEnabled(false);
     CurvedWorld(rig, shots.curve);

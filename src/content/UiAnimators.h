@@ -21,9 +21,9 @@ struct CurveSettings {
 };
 
 // The hero's box the follow keeps whole in the picture, and the part of the
-// half view kept clear at each edge.
+// half view kept clear at the sides and bottom, and at the top.
 struct HeroFrame {
-    float height = 3.0f, width = 1.2f, margin = 0.1f;
+    float height = 3.0f, width = 1.2f, margin = 0.1f, marginTop = 0.25f;
 };
 
 struct CameraShots {

@@ -11,6 +11,7 @@ struct FramingCase {
     const char* name;
     std::function<void(HeroController&, HeroPickups&)> start;
     float seconds;
+    bool balloon = false;
 };
 
 class CameraFraming : public RunOnTrack, public ::testing::WithParamInterface<FramingCase> {};
@@ -18,10 +19,17 @@ class CameraFraming : public RunOnTrack, public ::testing::WithParamInterface<Fr
 TEST_P(CameraFraming, TheWholeHeroStaysInThePicture) {
     GetParam().start(*hero, *pickups);
     int checked = 0;
+    bool hung = false;
     for (int f = 0; f < static_cast<int>(GetParam().seconds * 60); ++f) {
         Frames(1);
         if (pickups->hideMeshBonus) continue;  // hidden behind the bonus overlay
         ++checked;
+        // A balloon the hero hangs from, up to its envelope's top, stays in the picture with it.
+        if (engine::SceneObject* balloon = Modules::Resolve(hero->myHotAirBalloon)) {
+            hung = true;
+            engine::Vec3 p = InPicture(balloon->transform().transformPoint({0, 4.8f, 0}));
+            ASSERT_LE(std::fabs(p.y), 1.0f) << "the balloon leaves the picture at " << f << " frames";
+        }
         engine::Vec3 feet = Position();
         for (engine::Vec3 corner : {engine::Vec3{-0.6f, 0.1f, 0}, engine::Vec3{0.6f, 0.1f, 0}, engine::Vec3{-0.6f, 3.0f, 0},
                                     engine::Vec3{0.6f, 3.0f, 0}}) {
@@ -34,6 +42,7 @@ TEST_P(CameraFraming, TheWholeHeroStaysInThePicture) {
         }
     }
     EXPECT_GT(checked, 30);
+    EXPECT_EQ(hung, GetParam().balloon) << "frames with a balloon to keep in the picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                         h.MoveLeft(true);
                     },
                     1},
-        FramingCase{"BalloonClimb", [](HeroController&, HeroPickups& p) { p.RunFunctionItem(TypeItems::balloon, 0, false); }, 8},
+        FramingCase{"BalloonClimb", [](HeroController&, HeroPickups& p) { p.RunFunctionItem(TypeItems::balloon, 0, false); }, 8, true},
         FramingCase{"BonusRoad", [](HeroController&, HeroPickups& p) { p.RunFunctionItem(TypeItems::roadBonus, 0, false); }, 25}),
     [](const ::testing::TestParamInfo<FramingCase>& info) { return std::string(info.param.name); });
 

@@ -1,8 +1,9 @@
 #pragma once
-// The real hero on the real track: the game's segment pool built from the
-// content, the main camera with its track controller, its follow and the run
-// page, which lays the track and puts the hero on it as a menu reset does;
-// then a run is under way, without the tutorial. No chaser, no HUD.
+// The real hero on the real track: the game's segment pool and power-up models
+// built from the content, the main camera with its track controller, its
+// follow and the run page, which lays the track and puts the hero on it as a
+// menu reset does; then a run is under way, without the tutorial. No chaser,
+// no HUD.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "../core/WorldFixture.h"
 
 #include "content/HeroTemplate.h"
+#include "content/PowerUpModels.h"
 #include "content/TrackCatalogueLoader.h"
 #include "content/TrackSetup.h"
 #include "content/UiAnimators.h"
@@ -42,6 +44,7 @@ protected:
         while (pool->GetPercent() < 1.0f) world.advanceFrame(0.02);
         Modules::listHeroUse.clear();
         content::HeroTemplate(world);
+        content::BuildPowerUpModels(world, std::filesystem::path(QUINDLE_CONTENT_DIR) / "powerups" / "tuning.json");
         BuildMainCamera();
         Frames(2);  // the page lays the track and puts the hero on it
         heroObject = Modules::Resolve(Modules::mainCharacter);
@@ -74,6 +77,7 @@ protected:
         follow->frameHeight = shots.frame.height;
         follow->frameWidth = shots.frame.width;
         follow->frameMargin = shots.frame.margin;
+        follow->frameMarginTop = shots.frame.marginTop;
         terrain = &cam.addComponent<TerrainController>();
         content::ConfigureTerrainController(*terrain);
         auto& page = cam.addComponent<PageMainGame>();
