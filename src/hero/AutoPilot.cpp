@@ -79,8 +79,8 @@ void AutoPilot::Keep(float dt) {
         ++record_.crashes;
         LogCrash();
     }
-    if (lastStatus_ == StatusGame::play && status == StatusGame::bonusEffect && Modules::useBonus && !Modules::runAffterDownBonus)
-        ++record_.bonusRoads;
+    if (Modules::useBonus && !lastUseBonus_) ++record_.bonusRoads;
+    lastUseBonus_ = Modules::useBonus;
     if (lastStatus_ == StatusGame::play && status == StatusGame::flyScene) ++record_.balloons;
     lastStatus_ = status;
     bool running = status == StatusGame::play || status == StatusGame::flyScene || status == StatusGame::bonusEffect;

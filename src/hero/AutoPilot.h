@@ -118,4 +118,5 @@ private:
     float guideRead_ = 0;  // seconds left to read the tutorial's prompt
     Record record_;
     StatusGame lastStatus_ = StatusGame::menu;
+    bool lastUseBonus_ = false;
 };
