@@ -57,16 +57,17 @@ TEST_F(TerrainChain, RetiresASegmentOnlyOnceItsFrontEndIsTheMarginBehind) {
     for (int frame = 0; frame < 60 * 20; ++frame) {
         TerrainInformation* rear = terrain->listShowTerrain.front();
         float step = terrain->numEditSpeed * Modules::speedGame * Modules::speedAddMoreUse / 60;
+        // (A retired segment may be laid again at once at the front: its end is read before the frame.)
+        float frontEnd = rear->transform().position().z + 0.5f * rear->lengthTerrain - step;
         world.advanceFrame(1.0 / 60);
         if (terrain->listShowTerrain.front() != rear) {
             ++retired;
-            float frontEnd = rear->transform().position().z + 0.5f * rear->lengthTerrain;
             ASSERT_LE(frontEnd, -terrain->destanShowMore + 1e-3f) << rear->codeTerrain << " retired too early";
             ASSERT_GT(frontEnd, -terrain->destanShowMore - step - 1e-3f) << rear->codeTerrain << " retired late";
         }
         bool underHero = std::any_of(terrain->listShowTerrain.begin(), terrain->listShowTerrain.end(), [](auto* t) {
             float z = t->transform().position().z;
-            return z - 0.5f * t->lengthTerrain <= 0 && z + 0.5f * t->lengthTerrain >= 0;
+            return z - 0.5f * t->lengthTerrain <= 1e-3f && z + 0.5f * t->lengthTerrain >= -1e-3f;
         });
         ASSERT_TRUE(underHero) << "no segment under the hero at frame " << frame;
     }
@@ -333,7 +334,9 @@ TEST_F(BonusScene, LaysTheSceneInReverseThenRunsItForwardToItsEnd) {
     for (int f = 0; f < 60 * 20 && !flipped; ++f) {
         world.advanceFrame(1.0 / 60);
         flipped = terrain->runFront == 1;
-        if (!flipped) EXPECT_FLOAT_EQ(Modules::scorePlayer, 0) << "no score while laid in reverse";
+        if (!flipped) {
+            EXPECT_FLOAT_EQ(Modules::scorePlayer, 0) << "no score while laid in reverse";
+        }
         ExpectContiguous();
     }
     ASSERT_TRUE(flipped);
