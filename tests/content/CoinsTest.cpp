@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "content/HeroTemplate.h"
 #include "content/ObjectBuilder.h"
@@ -12,32 +11,13 @@
 #include "content/UiAnimators.h"
 #include "hero/HeroController.h"
 #include "platform/render/Material.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "support/MeshBounds.h"
 
 namespace {
 
-struct Box3 {
-    engine::Vec3 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    engine::Vec3 max{-min.x, -min.y, -min.z};
-    void Add(engine::Vec3 p) {
-        min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
-        max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
-    }
-    engine::Vec3 Size() const { return {max.x - min.x, max.y - min.y, max.z - min.z}; }
-};
-
-// World bounds of `o`'s local box from `low` to `high`.
-Box3 Bounds(const engine::SceneObject& o, engine::Vec3 low, engine::Vec3 high) {
-    Box3 b;
-    for (int i = 0; i < 8; ++i)
-        b.Add(o.transform().transformPoint({i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z}));
-    return b;
-}
-
-Box3 Bounds(const engine::MeshRenderer& r) { return Bounds(r.object(), r.mesh->boundsMin(), r.mesh->boundsMax()); }
+using testing_support::Box3;
+using testing_support::boundsOf;
 
 float Brightness(engine::Color c) { return c.r + c.g + c.b; }
 
@@ -63,23 +43,21 @@ TEST_P(CoinKinds, HaveARimAndAThicknessAndStaySmallerThanTheHerosHead) {
     for (size_t i = 0; i < coin.childCount(); ++i)
         if (auto* r = coin.child(i)->getComponent<engine::MeshRenderer>()) {
             parts.push_back(r);
-            Box3 b = Bounds(*r);
-            whole.Add(b.min);
-            whole.Add(b.max);
+            whole.add(boundsOf(*r));
         }
     ASSERT_GE(parts.size(), 2u) << "a rim and a face";
-    engine::Vec3 size = whole.Size();
+    engine::Vec3 size = whole.size();
     EXPECT_NEAR(size.x, size.y, 0.01f) << "round, facing the runner";
     EXPECT_GE(size.x, 0.6f);
     EXPECT_LE(size.x, 1.05f) << "a coin no wider than the hero's head (about 1 unit)";
     EXPECT_GE(size.z, 0.2f * size.x) << "a coin's thickness, not a flat disc";
     // The rim is the outer ring; the face inside it stands proud of it and is lighter.
     auto widest = std::max_element(parts.begin(), parts.end(),
-                                   [](auto* a, auto* b) { return Bounds(*a).Size().x < Bounds(*b).Size().x; });
+                                   [](auto* a, auto* b) { return boundsOf(*a).size().x < boundsOf(*b).size().x; });
     engine::MeshRenderer* rim = *widest;
     bool raisedFace = std::any_of(parts.begin(), parts.end(), [&](engine::MeshRenderer* face) {
-        return face != rim && Bounds(*face).Size().x < 0.85f * Bounds(*rim).Size().x &&
-               Bounds(*face).Size().z > Bounds(*rim).Size().z &&
+        return face != rim && boundsOf(*face).size().x < 0.85f * boundsOf(*rim).size().x &&
+               boundsOf(*face).size().z > boundsOf(*rim).size().z &&
                Brightness(face->material->color) > Brightness(rim->material->color) + 0.1f;
     });
     EXPECT_TRUE(raisedFace);
@@ -95,7 +73,7 @@ TEST_F(Coins, TheSkyTrailLiesInTheFlyingHerosReachAndUnderTheCamera) {
     float camera = content::LoadCameraShots().runPosition.y;
     for (float flight : {hero.jumpRocketHeight, hero.jumpJumperHeight, hero.jumpCableHeight}) {
         heroObject.transform().setPosition({0, flight, 0});
-        Box3 reach = Bounds(*hero.myCollider, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f});
+        Box3 reach = boundsOf(*hero.myCollider, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f});
         EXPECT_TRUE(reach.min.y < height && height < reach.max.y)
             << "a coin at " << height << " is out of reach of a flight at " << flight;
         EXPECT_GT(flight + camera - height, 2.0f) << "the camera flies through the coins";
