@@ -226,6 +226,12 @@ void readTuning(const ContentFile& file, TrackTuning& t) {
     ContentNode sky = file.root().child("highItems").expectObject();
     t.skyCoins = sky.integer("coins", t.skyCoins, 1, 1000);
     t.skyEffects = sky.integer("effects", t.skyEffects, 1, 100);
+    if (file.root().has("bonusRoadPiece")) {
+        ContentNode piece = file.root().child("bonusRoadPiece").expectObject();
+        t.pieceSpeedDownStart = piece.number("speedDownStart", t.pieceSpeedDownStart);
+        t.pieceSpeedDownEnd = piece.number("speedDownEnd", t.pieceSpeedDownEnd);
+        if (t.pieceSpeedDownStart < 0 || t.pieceSpeedDownEnd < 0) piece.fail("bonusRoadPiece speeds must not be negative");
+    }
     if (!file.root().has("curvedWorld")) return;  // a straight world
     ContentNode bend = file.root().child("curvedWorld").expectObject();
     for (auto [key, range] : {std::pair{"xBend", &t.xBend}, {"yBend", &t.yBend}, {"xBias", &t.xBias}, {"yBias", &t.yBias}}) {
