@@ -83,7 +83,9 @@ void BuildRateDialog(engine::SceneObject& canvas, PageMainGame& page) {
         star.object().addComponent<engine::Button>().bind(row, "selectStars", i);
         stars.stars.push_back(&star.object());
     }
-    rate.textNote = &UiLabel(*box, "TextNote", {{0.5f, 0.5f}, {0, -30}, {330, 40}}, "", 24);
+    // Two lines where a translation needs them, between the stars and the button.
+    rate.textNote = &UiLabel(*box, "TextNote", {{0.5f, 0.5f}, {0, -39}, {340, 76}}, "", 24);
+    rate.textNote->wrap = true;
     engine::Button& button = UiButton(*box, "ButtonRate", {{0.5f, 0}, {0, 56}, {200, 62}}, kOrange, " ", root,
                                       "ButtonRateClick");
     rate.textButton = button.object().findChild("Label")->getComponent<engine::Text>();
