@@ -69,7 +69,8 @@ void BuildRateDialog(engine::SceneObject& canvas, PageMainGame& page) {
     engine::SceneObject& root = PausableDialog(canvas, "RateBox", {380, 340}, box);
     auto& rate = root.addComponent<MessageRate>();
     rate.storeSite = LoadLink("storeSite");
-    rate.textTitle = &UiLabel(*box, "TextTitle", {{0.5f, 1}, {0, -46}, {300, 56}}, "", 40, kGold);
+    // Clear of the close button.
+    rate.textTitle = &UiLabel(*box, "TextTitle", {{0.5f, 1}, {0, -46}, {240, 56}}, "", 40, kGold);
     engine::Button& close = UiButton(*box, "ButtonClose", {{1, 1}, {-38, -38}, {48, 48}}, kClose, "X", root, "ButtonCloseClick");
     close.object().getComponent<engine::Image>()->sprite = kSpriteRound;
 

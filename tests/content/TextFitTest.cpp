@@ -27,7 +27,8 @@
 
 namespace {
 
-constexpr float kLegible = 0.6f;  // the part of its size a text may shrink to
+constexpr float kLegible = 0.6f;   // the part of its size a text may shrink to
+constexpr float kClearance = 3;    // canvas units kept free between letters and a picture beside them
 
 // A text whose words the game's code puts in at run time, with every table it may show.
 struct Filled {
@@ -204,7 +205,7 @@ protected:
         return rects;
     }
 
-    // The pictures beside `o` (its siblings) that cover part of its letters.
+    // The pictures beside `o` (its siblings) that cover part of its letters or touch them.
     static std::string CoveredBy(const engine::SceneObject& o, engine::Rect box, const std::vector<engine::Rect>& lines) {
         if (!o.parent()) return {};
         for (size_t i = 0; i < o.parent()->childCount(); ++i) {
@@ -212,6 +213,8 @@ protected:
             if (other == &o || !other->getComponent<engine::Image>()) continue;
             engine::Rect picture = engine::canvasRectOf(*other);
             if (Contains(picture, box)) continue;  // a backdrop or a shade over the whole text
+            picture = {picture.x - kClearance, picture.y - kClearance, picture.width + 2 * kClearance,
+                       picture.height + 2 * kClearance};
             for (const engine::Rect& line : lines)
                 if (Overlap(picture, line)) return other->name();
         }
@@ -238,7 +241,6 @@ protected:
         // Shrinking a little is how a long translation fits; far below its size it stops being read.
         EXPECT_GE(static_cast<float>(l.pixelSize), kLegible * static_cast<float>(t.fontSize))
             << where << " shrinks from " << t.fontSize << " to " << l.pixelSize << " px: its box is too small for it";
-        if (l.pixelSize < t.fontSize * 0.8) std::printf("SHRUNK %d/%d %s\n", l.pixelSize, t.fontSize, where.c_str());
         std::string cover = CoveredBy(*s.object, box, ink);
         EXPECT_TRUE(cover.empty()) << where << " is partly covered by " << cover;
     }
