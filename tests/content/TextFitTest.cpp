@@ -1,8 +1,9 @@
 // Every text the menus, dialogs and the run HUD show, in all eleven languages,
 // laid out by the real text rasterizer into the rectangle it is drawn in: it
-// must fit there, break its lines between words only (between characters in
-// scripts written without spaces, by their rules) and keep clear of the
-// pictures beside it.
+// must fit there without shrinking out of reading, break its lines between
+// words only (between characters in scripts written without spaces, by their
+// rules), keep clear of the pictures beside it and show its coloured words
+// readably on its backdrop.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/scene/World.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/FontTextRasterizer.h"
+#include "platform/text/ReadableColor.h"
 #include "platform/text/UnicodeInfo.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -243,6 +245,22 @@ protected:
             << where << " shrinks from " << t.fontSize << " to " << l.pixelSize << " px: its box is too small for it";
         std::string cover = CoveredBy(*s.object, box, ink);
         EXPECT_TRUE(cover.empty()) << where << " is partly covered by " << cover;
+        CheckTagColours(t, l, where);
+    }
+
+    // Words the translations colour with tags must read on what the text stands on.
+    static void CheckTagColours(const engine::Text& t, const engine::TextLayout& l, const std::string& where) {
+        bool tagged = false;
+        for (const engine::LayoutRun& run : l.runs) {
+            if (run.color == t.color) continue;
+            tagged = true;
+            if (t.backdrop.a > 0) {
+                EXPECT_GE(engine::contrastRatio(run.color, t.backdrop), 4.5f) << where << ": a tagged word hardly reads";
+            }
+        }
+        if (tagged) {
+            EXPECT_GT(t.backdrop.a, 0) << where << " has coloured words but no known backdrop";
+        }
     }
 
     engine::World world;
