@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/text/FontLibrary.h"
 #include "platform/text/ShapedRunCache.h"
@@ -25,25 +26,49 @@ void TextLayoutBuilder::build(const RichText& text, const LayoutOptions& options
     const int largest = options.pixelSize;
     const int smallest = options.minPixelSize > 0 ? std::min(options.minPixelSize, largest) : largest;
     if (layAt(largest, out) || smallest == largest) return;
-    // Bisection: a smaller size almost always fits where a larger one does.
-    int fitting = 0;
-    for (int low = smallest, high = largest - 1; low <= high;) {
+    // Every size tried opens the fonts at it: first the size the overflow
+    // points to and its neighbour, and a bisection only of what is left (a
+    // smaller size almost always fits where a larger one does).
+    int fitting = 0, failing = largest;
+    auto tryAt = [&](int size) {
+        bool fits = layAt(size, out);
+        (fits ? fitting : failing) = size;
+    };
+    const int guess = std::clamp(estimatedFit(out), smallest, largest - 1);
+    tryAt(guess);
+    if (fitting == guess && guess + 1 < failing) tryAt(guess + 1);
+    else if (failing == guess && guess > smallest) tryAt(guess - 1);
+    for (int low = std::max(fitting + 1, smallest), high = failing - 1; low <= high;) {
         int middle = low + (high - low) / 2;
-        if (layAt(middle, out)) {
-            fitting = middle;
-            low = middle + 1;
-        } else {
-            high = middle - 1;
-        }
+        tryAt(middle);
+        if (fitting == middle) low = middle + 1;
+        else high = middle - 1;
     }
     const int chosen = fitting > 0 ? fitting : smallest;
     if (out.pixelSize != chosen) layAt(chosen, out);
+}
+
+// The size a layout that overflowed at options_.pixelSize should fit at:
+// widths scale with the size; so does the height of a text that keeps its
+// lines, while a wrapping one also needs fewer lines when smaller.
+int TextLayoutBuilder::estimatedFit(const TextLayout& out) const {
+    const Vec2 box = options_.box;
+    float scale = 1;
+    const int widest = options_.maxWidth > 0 ? widestPiece_ : out.width;
+    if (box.x > 0 && static_cast<float>(widest) > box.x) scale = box.x / static_cast<float>(widest);
+    const int ink = out.inkBottom - out.inkTop;
+    if (box.y > 0 && static_cast<float>(ink) > box.y) {
+        float tall = box.y / static_cast<float>(ink);
+        scale = std::min(scale, options_.maxWidth > 0 ? std::sqrt(tall) : tall);
+    }
+    return static_cast<int>(static_cast<float>(options_.pixelSize) * scale);
 }
 
 // One attempt at one size; true when the result fits the box.
 bool TextLayoutBuilder::layAt(int pixelSize, TextLayout& out) {
     out.clearLines();
     out.pixelSize = options_.pixelSize = pixelSize;
+    widestPiece_ = 0;
     assignFaces(out);
     itemise(out);
     uint32_t n = static_cast<uint32_t>(out.chars.size());
@@ -189,6 +214,7 @@ void TextLayoutBuilder::breakParagraph(TextLayout& out, uint32_t begin, uint32_t
         uint32_t coreEnd = j;
         while (coreEnd > i && isSpace(out.chars[coreEnd - 1])) --coreEnd;
         int core = pieceWidth(out, i, coreEnd);
+        widestPiece_ = std::max(widestPiece_, core);
         if (core > limit && coreEnd - i > 1) {
             // A word wider than the whole line (a long name, a web address) is
             // cut between characters rather than left sticking out; a text

@@ -42,6 +42,7 @@ public:
 private:
     void decode(const RichText& text, TextLayout& out);
     bool layAt(int pixelSize, TextLayout& out);
+    int estimatedFit(const TextLayout& out) const;
     void assignFaces(const TextLayout& out);
     void assignScripts(const TextLayout& out);
     void resolveLevels(const TextLayout& out);
@@ -63,6 +64,7 @@ private:
     std::vector<uint8_t> levels_;
     std::vector<uint8_t> paragraphLevels_;
     std::vector<LayoutRun> logicalRuns_;
+    int widestPiece_ = 0;  // the widest unbreakable piece of the last attempt, pixels
     std::string utf8_;
 };
 

@@ -257,6 +257,26 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakCase{"KoreanOnlyAtSpaces", "두 번 탭해서 호버보드를 쓰세요", 0.4f, "해서버보드를세요", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RasterizerTest, AFaceAskedAtManySizesMeasuresEachAlike) {
+    // More sizes than a face keeps open: sizes asked again come back the same.
+    std::vector<float> first;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int size = 10; size < 40; ++size) {
+            FontTextRasterizer fresh(fonts);  // no cached layouts or runs: the fonts themselves answer
+            TextRequest r = request("Tap to play");
+            r.pixelSize = size;
+            Vec2 measured = fresh.measure(r);
+            if (pass == 0) {
+                first.push_back(measured.x);
+                if (size > 10) {
+                    EXPECT_GT(measured.x, first[first.size() - 2]);
+                }
+            } else {
+                EXPECT_EQ(measured.x, first[static_cast<size_t>(size - 10)]) << size;
+            }
+        }
+}
+
 TEST_F(RasterizerTest, AlignmentPlacesShortLines) {
     TextRequest r = request("a\nwide line");
     r.alignment = TextAlign::UpperRight;
