@@ -71,7 +71,7 @@ void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
     page.textCoins = &Counter(menu, "CoinsMenu", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
     page.textKeys = &Counter(menu, "KeysMenu", {{1, 1}, {-80, -40}, {130, 48}}, kIconKey);
     page.textKey = page.textKeys;
-    page.textSkis = &Counter(menu, "SkisMenu", {{1, 1}, {-80, -96}, {130, 48}}, kIconHeadStart);
+    page.textSkis = &Counter(menu, "SkisMenu", {{1, 1}, {-80, -96}, {130, 48}}, kIconHoverboard);
     MenuButton(menu, "ButtonHero", -155, "menuHero", page, "ButtonHeroClick");
     MenuButton(menu, "ButtonTopRun", 0, "menuTopRun", page, "ButtonRankingClick");
     MenuButton(menu, "ButtonShop", 155, "menuShop", page, "ButtonShopClick");
@@ -100,7 +100,8 @@ void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
     // Room for the two-line prompts above the arrow, and for the icon the hoverbike prompt points at under them.
     engine::Image& guide = UiPanel(hud, "PanelGameGuide", {{0.5f, 0.5f}, {0, 150}, {420, 150}}, kPanel, kSpriteRound);
     UiLabel(guide.object(), "TextGuide", {{0.5f, 0.5f}, {0, 26}, {400, 88}}, "", 34);
-    UiPanel(guide.object(), "ArrowGuide", {{0.5f, 0.5f}, {0, -45}, {60, 16}}, palette::kGold, kSpriteRound);
+    // Points left; the tutorial turns it to each swipe's direction.
+    UiPanel(guide.object(), "ArrowGuide", {{0.5f, 0.5f}, {0, -45}, {54, 36}}, {1, 1, 1, 1}, kSpriteGuideArrow);
     UiPanel(guide.object(), "IconItemBuy", {{0.5f, 0.5f}, {0, -45}, {44, 44}}, {1, 1, 1, 1}, kIconHeadStart);
     guide.object().setActive(false);
     page.panelGameGuide = &guide.object();
