@@ -19,6 +19,8 @@
 using namespace scoreserver;
 
 namespace {
+constexpr std::string_view kClient = "127.0.0.1";
+
 const ScoreTable& players() { return *findScoreTable("useQuindle"); }
 
 LoggedPost logged(uint64_t seq, std::string id, int64_t score, int64_t win = 1) {
@@ -158,8 +160,8 @@ TEST(PostLogRecovery, CountsTheLostRecordsAndReadsTheLogsOfEarlierServers) {
 
 TEST_F(PostLogTest, AConfirmedPostIsInTheListsRightAway) {
     reopen();
-    ASSERT_TRUE(logged_->submit(players(), logged(0, "a", 50).post));
-    ASSERT_TRUE(logged_->submit(players(), logged(0, "a", 40, 2).post));
+    ASSERT_TRUE(logged_->submit(players(), logged(0, "a", 50).post, kClient));
+    ASSERT_TRUE(logged_->submit(players(), logged(0, "a", 40, 2).post, kClient));
     auto rows = list();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].value, 50);
@@ -174,8 +176,8 @@ TEST_F(PostLogTest, ParallelPostsAreAllStoredOnce) {
     for (int c = 0; c < kClients; ++c)
         clients.emplace_back([&, c] {
             for (int i = 0; i < kPostsEach; ++i) {
-                confirmed += logged_->submit(players(), logged(0, "client" + std::to_string(c), i).post);
-                confirmed += logged_->submit(players(), logged(0, "shared", c * 1000 + i).post);
+                confirmed += logged_->submit(players(), logged(0, "client" + std::to_string(c), i).post, kClient);
+                confirmed += logged_->submit(players(), logged(0, "shared", c * 1000 + i).post, kClient);
             }
         });
     for (auto& t : clients) t.join();
@@ -200,7 +202,7 @@ TEST_F(PostLogTest, ReplayStoresEachLoggedPostOnce) {
     EXPECT_EQ(wins[1].value, 2);
     EXPECT_EQ(list().at(1).value, 25);
     // Numbering goes on after the replayed posts, so a new post is not taken for an old one.
-    ASSERT_TRUE(logged_->submit(players(), logged(0, "c", 5).post));
+    ASSERT_TRUE(logged_->submit(players(), logged(0, "c", 5).post, kClient));
     reopen();
     EXPECT_EQ(list().size(), 3u);
 }
@@ -224,7 +226,7 @@ TEST_F(PostLogTest, ASecondServerCannotUseTheSameLog) {
 
 TEST_F(PostLogTest, ADatabaseOfTheEarlierSchemaIsMigratedWithItsPlayers) {
     reopen();
-    ASSERT_TRUE(logged_->submit(players(), logged(0, "a", 10).post));
+    ASSERT_TRUE(logged_->submit(players(), logged(0, "a", 10).post, kClient));
     logged_.reset();
     store.reset();
     {
@@ -234,6 +236,6 @@ TEST_F(PostLogTest, ADatabaseOfTheEarlierSchemaIsMigratedWithItsPlayers) {
     }
     reopen();
     EXPECT_EQ(list().at(0).value, 10);
-    ASSERT_TRUE(logged_->submit(players(), logged(0, "a", 20).post));
+    ASSERT_TRUE(logged_->submit(players(), logged(0, "a", 20).post, kClient));
     EXPECT_EQ(list().at(0).value, 20);
 }
