@@ -12,8 +12,6 @@ namespace scoreserver {
 namespace {
 constexpr auto kRetryPause = std::chrono::seconds(1);
 constexpr auto kGather = std::chrono::milliseconds(500);
-// A list does not wait longer for a store that fails; it shows what is stored.
-constexpr auto kMaxListWait = std::chrono::seconds(2);
 // A post is refused rather than held longer while the store is this far behind.
 constexpr auto kMaxRoomWait = std::chrono::seconds(5);
 
@@ -24,7 +22,8 @@ std::vector<TablePosts> merged(const std::vector<LoggedPost>& batch) {
 }
 }  // namespace
 
-LoggedPosts::LoggedPosts(LoggedStore& store) : store_(store), log_(store.postLogFolder(), store.syncedCommits()) {
+LoggedPosts::LoggedPosts(LoggedStore& store, std::chrono::milliseconds maxListWait)
+    : store_(store), maxListWait_(maxListWait), log_(store.postLogFolder(), store.syncedCommits()) {
     const uint64_t applied = store_.appliedLogSeq();
     PostLog::Recovery recovered = log_.recover(applied);
     std::vector<LoggedPost>& replay = recovered.posts;
@@ -127,7 +126,7 @@ void LoggedPosts::waitStored(uint64_t seq) {
     std::unique_lock lock(mutex_);
     ++listWaiting_;
     toStore_.notify_one();
-    if (!stored_.wait_for(lock, kMaxListWait, [&] { return storedSeq_.load() >= seq; }))
+    if (!stored_.wait_for(lock, maxListWait_, [&] { return storedSeq_.load() >= seq; }))
         spdlog::warn("event=list_not_settled message=\"the list may miss posts the store has not taken yet\"");
     --listWaiting_;
 }

@@ -8,6 +8,7 @@
 // log is replayed from where the store says it was applied; on close,
 // everything logged is stored.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -27,7 +28,8 @@ namespace scoreserver {
 class LoggedPosts : public PostIntake {
 public:
     // Replays the log before it returns. Throws std::runtime_error for the operator.
-    explicit LoggedPosts(LoggedStore& store);
+    // A list waits at most `maxListWait` for a store that fails; it shows what is stored then.
+    explicit LoggedPosts(LoggedStore& store, std::chrono::milliseconds maxListWait = std::chrono::seconds(2));
     ~LoggedPosts() override;
 
     bool submit(const ScoreTable& table, PlayerPost post, std::string_view client) override;
@@ -57,6 +59,7 @@ private:
     bool store(std::vector<LoggedPost>& batch);
 
     LoggedStore& store_;
+    std::chrono::milliseconds maxListWait_;
     PostLog log_;
     std::mutex mutex_;
     std::condition_variable toWrite_, toStore_, stored_, room_;
