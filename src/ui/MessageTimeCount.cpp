@@ -34,6 +34,7 @@ void MessageTimeCount::StartCount() {
 void MessageTimeCount::StopCount() {
     for (size_t i = 0; i < object().childCount(); ++i) {
         engine::SceneObject* child = object().child(i);
+        if (child == effectTimeShow) continue;  // the template may sit here too
         if (auto* count = child->getComponent<UpdateCountTime>()) {
             count->cancelInvoke();
             child->destroy();
