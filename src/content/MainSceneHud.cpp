@@ -98,13 +98,14 @@ void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
     page.panelHighScoreNow = &beat.object();
 
     engine::Image& guide = UiPanel(hud, "PanelGameGuide", {{0.5f, 0.5f}, {0, 170}, {360, 120}}, kPanel, kSpriteRound);
-    UiLabel(guide.object(), "TextGuide", {{0.5f, 0.5f}, {0, 22}, {340, 44}}, "", 34);
+    UiTranslate(UiLabel(guide.object(), "TextGuide", {{0.5f, 0.5f}, {0, 22}, {340, 44}}, "", 34), "playSwipeLeft");
     UiPanel(guide.object(), "ArrowGuide", {{0.5f, 0.5f}, {0, -30}, {60, 16}}, palette::kGold, kSpriteRound);
     UiPanel(guide.object(), "IconItemBuy", {{1, 0.5f}, {-30, -30}, {40, 40}}, {1, 1, 1, 1}, kIconHeadStart);
     guide.object().setActive(false);
     page.panelGameGuide = &guide.object();
 
-    page.containButtonBuy = &UiGroup(hud, "ContainButtonBuy", {{1, 0}, {-64, 150}, {96, 96}});
+    // The item buttons take the left column; while any are owned the timer bars keep to the right one.
+    page.containButtonBuy = &UiGroup(hud, "ContainButtonBuy", {{0, 0}, {64, 150}, {96, 96}});
     page.containMesItems = &UiGroup(hud, "ContainMesItems", {{0, 0.5f}, {80, 0}, {140, 400}});
     page.containEffectAddPoint = &UiGroup(hud, "ContainEffectAddPoint", {{0.5f, 0.5f}, {}, {480, 800}});
     ItemButtonTemplate(hud, page);
