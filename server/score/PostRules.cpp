@@ -3,21 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "Utf8.h"
+
 namespace scoreserver {
 
 namespace {
 constexpr std::array<const char*, 9> kFields = {"table", "idUser", "name",  "avatar", "score",
                                                 "country", "win", "lose", "fail"};
-
-// Length of the UTF-8 sequence starting at s[i], 0 when it is broken.
-size_t sequenceLength(std::string_view s, size_t i) {
-    auto c = static_cast<unsigned char>(s[i]);
-    size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-    return n;
-}
 
 bool controlCharacter(std::string_view seq) {
     auto c0 = static_cast<unsigned char>(seq[0]);
@@ -38,7 +30,7 @@ std::string cleanName(std::string_view name, int maxChars) {
     std::string out;
     int chars = 0;
     for (size_t i = 0; i < name.size() && chars < maxChars;) {
-        size_t n = sequenceLength(name, i);
+        size_t n = utf8SequenceLength(name, i);
         if (n == 0) {
             ++i;
             continue;
@@ -61,8 +53,9 @@ bool acceptableAvatar(std::string_view avatar, size_t maxBytes) {
     if (avatar.size() > maxBytes) return false;
     if (!startsWithNoCase(avatar, "http://") && !startsWithNoCase(avatar, "https://")) return false;
     return std::all_of(avatar.begin(), avatar.end(), [](char ch) {
+        // Printable ASCII only: an address with other bytes is percent-encoded by any honest client.
         auto c = static_cast<unsigned char>(ch);
-        return c > 0x20 && c != 0x7F && c != ';';
+        return c > 0x20 && c < 0x7F && c != ';';
     });
 }
 

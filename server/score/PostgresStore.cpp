@@ -1,5 +1,6 @@
 #include "PostgresStore.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <stdexcept>
@@ -24,11 +25,12 @@ enum class Retry { Never, OnceIfDropped };
 template <class Pool, class Work>
 auto withConnection(Pool& pool, Retry retry, Work&& work) {
     auto c = pool.borrow();
-    if (!c->repair()) throw std::runtime_error("PostgreSQL connection lost and not re-opened");
+    if (!c->repair()) throw StoreUnavailable("PostgreSQL connection lost and not re-opened");
     try {
         return work(*c);
-    } catch (const std::runtime_error&) {
-        if (retry == Retry::Never || c->connected() || !c->repair()) throw;
+    } catch (const std::runtime_error& e) {
+        if (c->connected()) throw;
+        if (retry == Retry::Never || !c->repair()) throw StoreUnavailable(e.what());
         return work(*c);
     }
 }
@@ -109,7 +111,8 @@ bool PostgresStore::healthy() {
     try {
         return withConnection(pool_, Retry::OnceIfDropped, [](PgConnection& c) { return c.run("health", "SELECT 1", {}).rows() == 1; });
     } catch (const std::runtime_error& e) {
-        spdlog::error("event=health_check_failed engine=postgresql error={}", logValue(e.what()));
+        throttledLog().write(spdlog::level::err, "health_check_failed",
+                             fmt::format("event=health_check_failed engine=postgresql error={}", logValue(e.what())));
         return false;
     }
 }

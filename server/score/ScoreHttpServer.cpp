@@ -1,5 +1,6 @@
 #include "ScoreHttpServer.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 #include <spdlog/spdlog.h>
 
@@ -35,8 +36,9 @@ void send(httplib::Response& res, const Reply& reply) {
 }
 
 void logRefused(const httplib::Request& req, int status, std::string_view problem) {
-    spdlog::warn("event=request_refused path={} status={} client={} reason={}", logValue(req.path), status,
-                 logValue(req.remote_addr), logValue(problem));
+    throttledLog().write(spdlog::level::warn, "request_refused:" + std::to_string(status),
+                         fmt::format("event=request_refused path={} status={} client={} reason={}", logValue(req.path),
+                                     status, logValue(req.remote_addr), logValue(problem)));
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ServerLog.h"
+#include "Utf8.h"
 
 namespace scoreserver {
 
@@ -14,10 +15,10 @@ constexpr int64_t kSecondsPerDay = 86'400;
 Reply refused(std::string problem, int status = 400) { return {status, "Error", "text/plain; charset=utf-8", std::move(problem)}; }
 Reply text(std::string body) { return {200, std::move(body)}; }
 
-// Stored text is cleaned on the way in; this keeps a row whole even for a row
-// someone edited in the database by hand.
+// Stored text is cleaned on the way in; this keeps a row whole and its text
+// valid even for a row someone edited in the database by hand.
 void appendField(std::string& out, std::string_view field) {
-    for (char c : field)
+    for (char c : withoutBrokenUtf8(field))
         if (c != ';' && c != '\n' && c != '\r') out += c;
 }
 }  // namespace

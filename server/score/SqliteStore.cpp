@@ -3,12 +3,14 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 
+#include "ServerLog.h"
 #include "StoreSql.h"
 
 namespace scoreserver {
@@ -216,7 +218,8 @@ bool SqliteStore::healthy() {
         auto db = readers_.borrow();
         return db->execAndGet("SELECT 1").getInt() == 1;
     } catch (const SQLite::Exception& e) {
-        spdlog::error("event=health_check_failed engine=sqlite error={}", e.what());
+        throttledLog().write(spdlog::level::err, "health_check_failed",
+                             fmt::format("event=health_check_failed engine=sqlite error={}", logValue(e.what())));
         return false;
     }
 }

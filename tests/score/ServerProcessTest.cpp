@@ -8,6 +8,7 @@
 #include <fstream>
 #include <thread>
 
+#include "PostRecord.h"
 #include "StoreFixture.h"
 #include "support/ChildProcess.h"
 #include "support/ScoreServerProcess.h"
@@ -37,6 +38,15 @@ Answer send(int port, const std::string& path, const std::string& body) {
     return r ? Answer{r->status, r->body} : Answer{-1, ""};
 }
 
+// Text PostgreSQL would refuse is cleaned or refused at the door, alike on both engines.
+void expectStrictUtf8(int port) {
+    EXPECT_EQ(send(port, "/PostScoreQuindle.php", postBody("u1", 9, "NO", 0, "s%ED%A0%80u%C0%AFr%F4%90%80%80")).body, "Done");
+    Answer avatar = send(port, "/PostScoreQuindle.php",
+                         "table=useQuindle&idUser=u2&name=x&avatar=http://a/%C3%A9.png&score=1&country=DE&win=0&lose=0&fail=0");
+    EXPECT_EQ(avatar.status, 400);
+    EXPECT_EQ(send(port, "/GetScoreCountryQuindle.php", "table=useQuindle&limit=30&country=NO").body, "sur;Null;9");
+}
+
 class ServerFixture : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server->started()) << server->log(); }
@@ -61,6 +71,23 @@ TEST_F(ServerFixture, RepliesAreExactlyTheBytesTheGameReads) {
               "Alxy;Null;300\nAnn;Null;120");
     EXPECT_EQ(post("/GetScoreCountryQuindle.php", "table=useQuindle&limit=30&country=US").body, "null");
     EXPECT_EQ(post("/GetDataMultiplayerQuindle.php", "table=useQuindle&limit=30").body, "Ann;Null;2");
+}
+
+TEST_F(ServerFixture, BrokenUtf8NeverReachesTheDatabase) { expectStrictUtf8(server->port()); }
+
+TEST_F(ServerFixture, StartUpTellsHowManyLoggedPostsWereLostToDamage) {
+    server->process().signal(SIGTERM);
+    ASSERT_EQ(server->process().wait(std::chrono::seconds(10)), 0);
+    std::string bytes;
+    for (uint64_t seq = 1; seq <= 100; ++seq)
+        scoreserver::appendRecord(bytes, {seq, scoreserver::findScoreTable("useQuindle"),
+                                          {"id" + std::to_string(seq), "Ann", "Null", "DE", 5, 0, 0, 0, 1}});
+    bytes[bytes.size() / 10] = '\0';
+    std::ofstream(dir / "data" / "scores.sqlite3-posts" / "posts-00000000000000000001.rec", std::ios::binary) << bytes;
+    server = std::make_unique<ScoreServerProcess>(dir / "data");
+    ASSERT_TRUE(server->started()) << server->log();
+    EXPECT_NE(server->log().find("event=post_log_replayed posts=99 through=100 lost_records=1"), std::string::npos)
+        << server->log();
 }
 
 TEST_F(ServerFixture, DailyGoalsAndRemoteSettingsAreServed) {
@@ -207,4 +234,5 @@ TEST(ServerOnPostgres, ServesTheSameBytes) {
     EXPECT_EQ(send(server.port(), "/GetScoreCountryQuindle.php", "table=useQuindle&limit=30&country=DE").body,
               "Ann;Null;42");
     EXPECT_EQ(send(server.port(), "/GetDataMultiplayerQuindle.php", "table=useQuindle&limit=30").body, "Ann;Null;1");
+    expectStrictUtf8(server.port());
 }
