@@ -156,9 +156,9 @@ TEST_F(MainPageRun, ARunsItemButtonsUseAHeadStartOrAScoreBooster) {
 TEST_F(MainPageRun, AnEmptiedItemButtonClosesAndTheOneAboveDropsIntoItsPlace) {
     auto r = Run("wait 4.5\nset gameGuide NO\nset totalHeadStart 1\nset totalScoreBooster 2\n"
                  "tap 240 400\nwait-until play 4\nwait 1\n"
-                 "tap 416 150\nwait 1\ndump\n"   // the head start, the lower button
-                 "tap 416 270\nwait 0.2\ndump\n"  // where the booster stood: nothing now
-                 "tap 416 150\nwait 0.2\ndump\nquit\n");
+                 "tap 64 150\nwait 1\ndump\n"   // the head start, the lower button of the left column
+                 "tap 64 270\nwait 0.2\ndump\n"  // where the booster stood: nothing now
+                 "tap 64 150\nwait 0.2\ndump\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto d = Dumps(r);
     ASSERT_EQ(d.size(), 3u);
