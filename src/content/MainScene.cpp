@@ -55,6 +55,10 @@ engine::SceneObject& MainCamera(engine::SceneObject& rig) {
     follow.originPoint = shots.runPosition;
     follow.originAngle = shots.runAngles;
     follow.timeFollow = shots.timeFollow;
+    follow.frameHeight = shots.frame.height;
+    follow.frameWidth = shots.frame.width;
+    follow.frameMargin = shots.frame.margin;
+    follow.frameMarginTop = shots.frame.marginTop;
     ConfigureTerrainController(cam.addComponent<TerrainController>());
     cam.addComponent<ChangeHeightFog>().setEnabled(false);
     CurvedWorld(rig, shots.curve);

@@ -101,7 +101,7 @@ void Clouds(Roadside& r, float side, float z0, float z1) {
 }  // namespace
 
 engine::SceneObject& BuildGround(engine::SceneObject& segmentRoot, const SegmentSpec& segment, const SceneLook& look,
-                                 float trackWidth) {
+                                 float trackWidth, const TrackTuning& tuning) {
     engine::SceneObject& ground = segmentRoot.createChild("Ground");
     int layer = LayerIndex("Vexa-Terrain");
     ground.setLayer(layer);
@@ -114,7 +114,10 @@ engine::SceneObject& BuildGround(engine::SceneObject& segmentRoot, const Segment
                 ShapePart p{"Tile", ShapeKind::box, {lane * 5.0f, -0.5f, z0 + 0.5f * tile}, {4.8f, 1, tile - 0.2f},
                             {}, (i + lane) % 2 == 0 ? look.ground : look.groundLine, ColliderKind::solid, false, true};
                 engine::SceneObject& piece = BuildPart(ground, p, layer);
-                piece.addComponent<BonusRoadDown>().parentTran = &piece;
+                auto& drop = piece.addComponent<BonusRoadDown>();
+                drop.parentTran = &piece;
+                drop.speedDownStart = tuning.pieceSpeedDownStart;
+                drop.speedDownEnd = tuning.pieceSpeedDownEnd;
             }
         return ground;
     }

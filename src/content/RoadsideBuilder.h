@@ -10,8 +10,9 @@ class SceneObject;
 
 namespace content {
 
+// A bonus-road segment's ground is tiles that dip and drop away as `tuning` says.
 engine::SceneObject& BuildGround(engine::SceneObject& segmentRoot, const SegmentSpec& segment, const SceneLook& look,
-                                 float trackWidth);
+                                 float trackWidth, const TrackTuning& tuning);
 engine::SceneObject& BuildRoadside(engine::SceneObject& segmentRoot, const SegmentSpec& segment, const SceneLook& look);
 
 }  // namespace content

@@ -57,7 +57,7 @@ engine::SceneObject& BuildSegmentTemplate(engine::World& world, const TrackCatal
     info.listTerrainRan = segment.listTerrainRan;
     info.percentRan = segment.percentRan;
     info.supportMenu = segment.supportMenu;
-    BuildGround(root, segment, look, kTrackWidth);
+    BuildGround(root, segment, look, kTrackWidth, cat.tuning);
     info.objectTwoSide = &BuildRoadside(root, segment, look);
     BuildContent(root, info, cat, segment);
     return root;

@@ -51,6 +51,18 @@ CurveSettings ReadCurve(const nlohmann::json& j) {
     c.biasY = ReadFloat(j, "biasY", c.biasY);
     return c;
 }
+HeroFrame ReadFrame(const nlohmann::json& j, const std::string& source) {
+    HeroFrame f;
+    HeroFrame read{ReadFloat(j, "height", f.height), ReadFloat(j, "width", f.width), ReadFloat(j, "margin", f.margin),
+                   ReadFloat(j, "marginTop", f.marginTop)};
+    auto margin = [](float m) { return m >= 0 && m < 0.5f; };
+    if (read.height <= 0 || read.width <= 0 || !margin(read.margin) || !margin(read.marginTop)) {
+        engine::logWarn("{}: 'frame' needs a positive height and width and margins from 0 to 0.5; using the built-in frame",
+                        source);
+        return f;
+    }
+    return read;
+}
 }  // namespace
 
 CameraShots LoadCameraShots() {
@@ -66,6 +78,7 @@ CameraShots LoadCameraShots() {
             shots.timeFollow = t->get<float>();
     }
     if (auto c = j->find("curvedWorld"); c != j->end() && c->is_object()) shots.curve = ReadCurve(*c);
+    if (auto f = j->find("frame"); f != j->end() && f->is_object()) shots.frame = ReadFrame(*f, source);
     if (auto a = j->find("animator"); a != j->end()) shots.animator = Controller(*a, source);
     return shots;
 }

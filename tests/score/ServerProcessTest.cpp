@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "PostRecord.h"
+#include "RawClient.h"
 #include "StoreFixture.h"
 #include "support/ChildProcess.h"
 #include "support/ScoreServerProcess.h"
@@ -88,6 +89,20 @@ TEST_F(ServerFixture, StartUpTellsHowManyLoggedPostsWereLostToDamage) {
     ASSERT_TRUE(server->started()) << server->log();
     EXPECT_NE(server->log().find("event=post_log_replayed posts=99 through=100 lost_records=1"), std::string::npos)
         << server->log();
+}
+
+TEST_F(ServerFixture, HalfClosedAndHostileRequestsAreAnswered) {
+    scoretest::RawClient half(server->port());
+    const std::string body = postBody("half", 31);
+    half.send("POST /PostScoreQuindle.php HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    half.shutdownWrite();
+    EXPECT_NE(half.reply().find("\r\n\r\nDone"), std::string::npos);
+    std::string headers = "GET /health HTTP/1.1\r\n";
+    for (int i = 0; i < 10'000; ++i) headers += "X-" + std::to_string(i) + ": v\r\n";
+    scoretest::RawClient flood(server->port());
+    flood.send(headers + "\r\n");
+    EXPECT_EQ(flood.reply().substr(0, 12), "HTTP/1.1 431");
+    EXPECT_EQ(post("/GetScoreQuindle.php", "table=useQuindle&limit=30").body, "Ann;Null;31");
 }
 
 TEST_F(ServerFixture, DailyGoalsAndRemoteSettingsAreServed) {
@@ -211,7 +226,8 @@ TEST(ServerCommandLine, HelpBadSettingsAndRateLimit) {
     EXPECT_EQ(badStatus, 2) << bad;
     {
         std::ofstream config(dir / "server.json");
-        config << R"({"rateLimitPerSecond": 1, "rateLimitBurst": 3, "idHashKey": "an-operator-key-123"})";
+        // So slow a refill that no machine is slow enough to see one during the test.
+        config << R"({"rateLimitPerSecond": 0.0001, "rateLimitBurst": 3, "idHashKey": "an-operator-key-123"})";
     }
     // The environment wins over the file.
     ScoreServerProcess limited(dir / "data", {"--config", (dir / "server.json").string()},
@@ -220,6 +236,10 @@ TEST(ServerCommandLine, HelpBadSettingsAndRateLimit) {
     std::vector<int> statuses;
     for (int i = 0; i < 5; ++i) statuses.push_back(send(limited.port(), "/GetScoreQuindle.php", "table=useQuindle").status);
     EXPECT_EQ(statuses, (std::vector<int>{200, 200, 429, 429, 429}));
+    httplib::Client c("127.0.0.1", limited.port());
+    auto health = c.Get("/health");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 429) << "the health check, which asks the database, counts too";
     EXPECT_EQ(limited.log().find("an-operator-key-123"), std::string::npos) << "the key is never logged";
 }
 
