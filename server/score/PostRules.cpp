@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <vector>
 
+#include "PostProof.h"
 #include "Utf8.h"
 
 namespace scoreserver {
@@ -24,6 +27,23 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
 }
 
 PostCheck refuse(std::string problem) { return {std::nullopt, std::move(problem)}; }
+
+// The install key, counter and proof of a keyed post (all three or none), or why they are refused.
+std::string checkProof(const FormBody& form, std::span<const std::string_view> fields, PlayerPost& post) {
+    auto key = form.find("key"), counter = form.find("counter"), proof = form.find("proof");
+    if (!key && !counter && !proof) return "";
+    if (!key || !counter || !proof) return "key, counter and proof come together";
+    std::optional<int64_t> n = parseCount(*counter);
+    if (!n || *n < 1) return "counter is not a whole number from 1";
+    if (!isHex(*key, 64)) return "key is not 64 hex digits";
+    std::vector<std::string_view> signedValues(fields.begin(), fields.end());
+    signedValues.push_back(*counter);
+    if (!validProof(*key, postProofMessage(signedValues), *proof)) return "proof does not match the post and key";
+    post.installKey.clear();
+    for (char c : *key) post.installKey += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    post.counter = *n;
+    return "";
+}
 }  // namespace
 
 std::string cleanName(std::string_view name, int maxChars) {
@@ -98,6 +118,7 @@ PostCheck checkPost(const FormBody& form, const PostLimits& limits, const IdHash
         // answered "Done" with the excess dropped rather than refused forever.
         *results[i] = std::min(*n, limits.maxResultDelta);
     }
+    if (std::string problem = checkProof(form, f, c.post); !problem.empty()) return refuse(std::move(problem));
     return {std::move(c), {}};
 }
 

@@ -45,13 +45,24 @@ ScoreService::ScoreService(ScoreStore& store, PostIntake& posts, GoalCatalogue g
       config_(config),
       hasher_(config.idHashKey),
       clock_(std::move(clock)),
-      lists_(config.listCacheAge) {}
+      lists_(config.listCacheAge),
+      keys_([this](const ScoreTable& table, const std::string& idHash) {
+          posts_.settledGeneration();  // a key registered a moment ago may not be stored yet
+          return store_.installKey(table, idHash);
+      }) {}
 
 Reply ScoreService::post(std::string_view body) {
     auto form = FormBody::parse(body, config_.maxFieldBytes);
     if (!form) return refused("malformed form body");
     PostCheck check = checkPost(*form, config_.post, hasher_, clock_());
     if (!check.post) return refused(check.problem);
+    std::string problem;
+    try {
+        problem = keys_.admit(*check.post->table, check.post->post);
+    } catch (const std::exception& e) {
+        return refused(fmt::format("the database did not answer: {}", e.what()), 503);
+    }
+    if (!problem.empty()) return refused(std::move(problem), 403);
     if (!posts_.submit(*check.post->table, std::move(check.post->post)))
         return refused("the post was not stored", 503);
     return text("Done");

@@ -42,6 +42,13 @@ struct PlayerPost {
     int64_t counter = 0;     // the install's post counter; 0 without a key
 };
 
+// The install a player's posts must come from: its public key in hex ("" for
+// a player of an old client) and the highest post counter stored.
+struct InstallKey {
+    std::string publicKey;
+    int64_t counter = 0;
+};
+
 struct ListRow {
     std::string name;
     std::string avatar;
@@ -69,6 +76,8 @@ public:
     // Best first. Throws on failure.
     virtual std::vector<ListRow> topList(const ListQuery& query) = 0;
     virtual bool healthy() = 0;
+    // The player's install key, nothing for a player not stored. Throws on failure.
+    virtual std::optional<InstallKey> installKey(const ScoreTable& table, const std::string& idHash) = 0;
     // How many applyPosts calls may run at once.
     virtual int concurrentWriters() const { return 1; }
 };

@@ -229,7 +229,8 @@ TEST_F(PostLogTest, ADatabaseOfTheEarlierSchemaIsMigratedWithItsPlayers) {
     store.reset();
     {
         SQLite::Database db((dir / "scores.sqlite3").string(), SQLite::OPEN_READWRITE);
-        db.exec("DROP TABLE post_log; PRAGMA user_version = 1");
+        db.exec("DROP TABLE post_log; ALTER TABLE players_quindle DROP COLUMN install_key;"
+                "ALTER TABLE players_quindle DROP COLUMN post_counter; PRAGMA user_version = 1");
     }
     reopen();
     EXPECT_EQ(list().at(0).value, 10);

@@ -8,9 +8,11 @@
 #include <fstream>
 #include <thread>
 
+#include "PostProof.h"
 #include "PostRecord.h"
 #include "RawClient.h"
 #include "StoreFixture.h"
+#include "platform/net/SigningKey.h"
 #include "support/ChildProcess.h"
 #include "support/ScoreServerProcess.h"
 #include "support/TempDir.h"
@@ -103,6 +105,41 @@ TEST_F(ServerFixture, HalfClosedAndHostileRequestsAreAnswered) {
     flood.send(headers + "\r\n");
     EXPECT_EQ(flood.reply().substr(0, 12), "HTTP/1.1 431");
     EXPECT_EQ(post("/GetScoreQuindle.php", "table=useQuindle&limit=30").body, "Ann;Null;31");
+}
+
+namespace {
+// A keyed post as the game builds it: the nine fields, then key, counter and proof.
+std::string keyedPost(const engine::SigningKey& key, const std::string& id, int score, int win, int64_t counter,
+                      const std::string& name = "Ann") {
+    const std::vector<std::string> values = {"useQuindle", id, name, "Null", std::to_string(score), "DE",
+                                             std::to_string(win), "0", "0", std::to_string(counter)};
+    std::vector<std::string_view> views(values.begin(), values.end());
+    return postBody(id, score, "DE", win, name) + "&key=" + key.publicHex() + "&counter=" + std::to_string(counter) +
+           "&proof=" + key.sign(scoreserver::postProofMessage(views));
+}
+}  // namespace
+
+TEST_F(ServerFixture, AKeyedPlayerTakesOnlyItsInstallsPostsAndEachOnce) {
+    auto mine = engine::SigningKey::generate(), theirs = engine::SigningKey::generate();
+    ASSERT_TRUE(mine && theirs);
+    const std::string first = keyedPost(*mine, "victim", 50, 100, 1);
+    ASSERT_EQ(post("/PostScoreQuindle.php", first).body, "Done");
+    for (int replay = 0; replay < 10; ++replay) EXPECT_EQ(post("/PostScoreQuindle.php", first).status, 403);
+    EXPECT_EQ(post("/PostScoreQuindle.php", postBody("victim", 9, "DE", 5, "Mallory")).status, 403) << "no proof";
+    EXPECT_EQ(post("/PostScoreQuindle.php", keyedPost(*theirs, "victim", 9, 5, 2, "Mallory")).status, 403);
+    std::string forged = keyedPost(*mine, "victim", 60, 1, 3);
+    forged.replace(forged.find("score=60"), 8, "score=99");
+    EXPECT_EQ(post("/PostScoreQuindle.php", forged).status, 400) << "a proof covers every field";
+    EXPECT_EQ(post("/PostScoreQuindle.php", keyedPost(*mine, "victim", 60, 1, 3)).body, "Done");
+    EXPECT_EQ(post("/PostScoreQuindle.php", postBody("old-client", 7)).body, "Done") << "a player without a key as before";
+    EXPECT_EQ(post("/GetDataMultiplayerQuindle.php", "table=useQuindle&limit=30").body, "Ann;Null;101");
+    server->process().signal(SIGTERM);
+    ASSERT_EQ(server->process().wait(std::chrono::seconds(10)), 0);
+    server = std::make_unique<ScoreServerProcess>(dir / "data");
+    ASSERT_TRUE(server->started()) << server->log();
+    EXPECT_EQ(post("/PostScoreQuindle.php", keyedPost(*mine, "victim", 60, 1, 3)).status, 403) << "kept across a restart";
+    EXPECT_EQ(post("/PostScoreQuindle.php", keyedPost(*mine, "victim", 70, 1, 4)).body, "Done");
+    EXPECT_EQ(server->log().find(mine->secretHex()), std::string::npos);
 }
 
 TEST_F(ServerFixture, DailyGoalsAndRemoteSettingsAreServed) {
