@@ -60,6 +60,7 @@ engine::SceneObject& BuildSegmentTemplate(engine::World& world, const TrackCatal
     BuildGround(root, segment, look, kTrackWidth, cat.tuning);
     info.objectTwoSide = &BuildRoadside(root, segment, look);
     BuildContent(root, info, cat, segment);
+    info.objectTwoSideLow = &BuildBackdrop(root, segment, look);
     return root;
 }
 
