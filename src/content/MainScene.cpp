@@ -59,6 +59,7 @@ engine::SceneObject& MainCamera(engine::SceneObject& rig) {
     follow.frameWidth = shots.frame.width;
     follow.frameMargin = shots.frame.margin;
     follow.frameMarginTop = shots.frame.marginTop;
+    follow.frameDepth = shots.frame.depth;
     ConfigureTerrainController(cam.addComponent<TerrainController>());
     cam.addComponent<ChangeHeightFog>().setEnabled(false);
     CurvedWorld(rig, shots.curve);

@@ -54,10 +54,10 @@ CurveSettings ReadCurve(const nlohmann::json& j) {
 HeroFrame ReadFrame(const nlohmann::json& j, const std::string& source) {
     HeroFrame f;
     HeroFrame read{ReadFloat(j, "height", f.height), ReadFloat(j, "width", f.width), ReadFloat(j, "margin", f.margin),
-                   ReadFloat(j, "marginTop", f.marginTop)};
+                   ReadFloat(j, "marginTop", f.marginTop), ReadFloat(j, "depth", f.depth)};
     auto margin = [](float m) { return m >= 0 && m < 0.5f; };
-    if (read.height <= 0 || read.width <= 0 || !margin(read.margin) || !margin(read.marginTop)) {
-        engine::logWarn("{}: 'frame' needs a positive height and width and margins from 0 to 0.5; using the built-in frame",
+    if (read.height <= 0 || read.width <= 0 || read.depth <= 0 || !margin(read.margin) || !margin(read.marginTop)) {
+        engine::logWarn("{}: 'frame' needs a positive height, width and depth and margins from 0 to 0.5; using the built-in frame",
                         source);
         return f;
     }

@@ -20,10 +20,11 @@ struct CurveSettings {
     float bendX = 0.6f, bendY = -0.8f, biasX = 20, biasY = 20;
 };
 
-// The hero's box the follow keeps whole in the picture, and the part of the
-// half view kept clear at the sides and bottom, and at the top.
+// The hero's box the follow keeps whole in the picture, the part of the half
+// view kept clear at the sides and bottom, and at the top, and the least
+// distance from the camera to the hero along the view.
 struct HeroFrame {
-    float height = 3.0f, width = 1.2f, margin = 0.1f, marginTop = 0.25f;
+    float height = 3.0f, width = 1.2f, margin = 0.1f, marginTop = 0.25f, depth = 6.0f;
 };
 
 struct CameraShots {

@@ -178,16 +178,20 @@ void CameraController::ShiftToFrame(const engine::Camera& camera) {
     engine::Quat toView = t.rotation().inverse();
     std::array<float, kMaxFramePoints> across{}, up{}, depth{};
     int n = 0;
+    float nearest = 1e9f;
     for (engine::Vec3 p : framePoints_) {
         engine::Vec3 v = toView.rotate(p - t.position());
-        if (v.z <= camera.nearClip) return;  // behind the camera: no shift across the view brings it in
         across[static_cast<size_t>(n)] = v.x;
         up[static_cast<size_t>(n)] = v.y;
         depth[static_cast<size_t>(n++)] = v.z;
+        nearest = std::min(nearest, v.z);
     }
+    // A shot that runs ahead of the hero (a gate's) stays behind it: it backs off along the view.
+    float back = std::max(0.0f, frameDepth - nearest);
+    for (int i = 0; i < n; ++i) depth[static_cast<size_t>(i)] += back;
     float dx = ShiftIntoView(across.data(), depth.data(), n, slopeX, slopeX);
     float dy = ShiftIntoView(up.data(), depth.data(), n, slopeY, slopeTop);
-    if (dx != 0 || dy != 0) t.setPosition(t.position() + t.right() * dx + t.up() * dy);
+    if (dx != 0 || dy != 0 || back != 0) t.setPosition(t.position() + t.right() * dx + t.up() * dy - t.forward() * back);
 }
 
 void CameraController::lateUpdate(float dt) {

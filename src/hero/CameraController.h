@@ -61,6 +61,7 @@ public:
     float frameWidth = 1.2f;
     float frameMargin = 0.1f;
     float frameMarginTop = 0.25f;
+    float frameDepth = 6.0f;  // the least distance along the view from the camera to the hero
 
     // The follow target the camera aims at this frame (before smoothing).
     engine::Vec3 FollowTarget(const engine::SceneObject& followed) const;

@@ -3,11 +3,9 @@
 // on a normal scene, scoring.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <set>
-#include <sstream>
 
+#include "GameOutput.h"
 #include "support/ProcessRunner.h"
 #include "support/TempDir.h"
 
@@ -22,10 +20,7 @@ std::vector<nlohmann::json> RunBonusRoad(uint64_t seed, std::string& err) {
         "wait-until bonusEffect 40\nwait-until play 5\nwait 3\ndump\nwait 2\ndump\nquit\n");
     err = r.err;
     EXPECT_EQ(r.exitCode, 0) << "seed " << seed << ": " << r.err;
-    std::vector<nlohmann::json> dumps;
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
-    return dumps;
+    return game_output::Dumps(r.out);
 }
 
 TEST(BonusRoadRun, EverySeedRunsTheRoadAndComesBackToTheNormalTrack) {

@@ -3,11 +3,7 @@
 // launch on the same data folder finds what the first one saved.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
-
+#include "GameOutput.h"
 #include "support/ProcessRunner.h"
 #include "support/TempDir.h"
 
@@ -19,17 +15,9 @@ protected:
         auto r = testing_support::runProcess(
             QUINDLE_EXECUTABLE, {"--headless", "--seed", "7", "--data-dir", dataDir.path().string(), "--script", "-"}, script);
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        std::vector<nlohmann::json> dumps;
-        std::istringstream lines(r.out);
-        for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
-        return dumps;
+        return game_output::Dumps(r.out);
     }
-    std::string Log() const {
-        std::ifstream in(dataDir / "quindle.log");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Log() const { return game_output::Log(dataDir.path()); }
     testing_support::TempDir dataDir;
 };
 

@@ -4,8 +4,23 @@
 #include <string>
 
 #include "RunOnTrackFixture.h"
+#include "platform/physics/BoxCollider.h"
+#include "track/ItemInformation.h"
 
 namespace {
+
+// A gate just touched, whose camera target lies beyond it as the track's gates have it.
+engine::Collider& Gate(HeroPickups& hero) {
+    engine::SceneObject& gate = hero.world().createObject("Gate");
+    gate.transform().setPosition(hero.transform().position());
+    auto& trigger = gate.addComponent<engine::BoxCollider>();
+    trigger.setTrigger(true);
+    auto& item = gate.addComponent<ItemInformation>();
+    item.typeItem = TypeItems::nextGate;
+    item.pointFllow = &gate.createChild("PointFollow");
+    item.pointFllow->transform().setLocalPosition({0, 3, 12});
+    return trigger;
+}
 
 struct FramingCase {
     const char* name;
@@ -64,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                         h.MoveLeft(true);
                     },
                     1},
+        FramingCase{"GateShot", [](HeroController&, HeroPickups& p) { p.onTriggerEnter(Gate(p)); }, 3},
         FramingCase{"BalloonClimb", [](HeroController&, HeroPickups& p) { p.RunFunctionItem(TypeItems::balloon, 0, false); }, 8, true},
         FramingCase{"BonusRoad", [](HeroController&, HeroPickups& p) { p.RunFunctionItem(TypeItems::roadBonus, 0, false); }, 25}),
     [](const ::testing::TestParamInfo<FramingCase>& info) { return std::string(info.param.name); });

@@ -78,6 +78,7 @@ protected:
         follow->frameWidth = shots.frame.width;
         follow->frameMargin = shots.frame.margin;
         follow->frameMarginTop = shots.frame.marginTop;
+        follow->frameDepth = shots.frame.depth;
         terrain = &cam.addComponent<TerrainController>();
         content::ConfigureTerrainController(*terrain);
         auto& page = cam.addComponent<PageMainGame>();
