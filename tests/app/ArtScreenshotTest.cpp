@@ -1,6 +1,6 @@
 // The game's own art as a player sees it, in real offscreen pictures: the
-// tutorial's arrow turned to each swipe, a hoverbike ride that gathers the sky
-// trail, the goods' icons on the menu, and the low effects world. The pictures
+// tutorial's arrow turned to each swipe, a balloon climb, a hoverbike ride that
+// gathers the sky trail, the goods' icons on the menu, and the low effects world. The pictures
 // stay in the build folder (art_*.png) for a person to look at.
 #include <gtest/gtest.h>
 
@@ -90,6 +90,28 @@ TEST_F(ArtScreenshots, AHoverbikeRideShowsTheBikeAndGathersTheSkyTrail) {
     size_t at = result.out.find("\"coinPlayer\":");
     ASSERT_NE(at, std::string::npos) << result.out;
     EXPECT_GE(std::stoi(result.out.substr(at + 13)), 5) << "three seconds over the sky trail";
+}
+
+TEST_F(ArtScreenshots, TheHeroClimbsUnderTheBalloonUntilItLetsGoAtTheTop) {
+    std::string script = "set gameGuide NO\ntap 240 400\nwait-until play 4\nwait 2\npickup balloon\n";
+    // Seconds after the pickup: three during the two-second climb, one in the fall after it.
+    for (const char* at : {"0.25", "1.0", "1.75", "2.5"})
+        script += std::string(at[0] == '0' ? "wait 0.25" : "wait 0.75") + "\nscreenshot " +
+                  Shot(std::string("balloon_") + at).string() + "\n";
+    if (!Run(script)) GTEST_SKIP() << "no OpenGL here";
+    // The red envelope over the hero, in the upper half of the picture.
+    auto envelope = [&](const char* at) {
+        engine::Picture p = Load(std::string("balloon_") + at);
+        int n = 0;
+        for (int y = 100; y < 450; y += 2)
+            for (int x = 80; x < 400; x += 2) {
+                engine::Color c = p.pixel(x, y);
+                n += c.r - c.g > 0.35f && c.r - c.b > 0.35f;
+            }
+        return n;
+    };
+    for (const char* at : {"0.25", "1.0", "1.75"}) EXPECT_GT(envelope(at), 3000) << at << " s into the climb";
+    EXPECT_LT(envelope("2.5"), 100) << "let go at the top, the hero falls alone";
 }
 
 TEST_F(ArtScreenshots, TheMenuShowsEachCounterWithItsOwnIcon) {
