@@ -21,11 +21,12 @@ float Difference(engine::Color a, engine::Color b) { return std::fabs(a.r - b.r)
 
 class ArtScreenshots : public ::testing::Test {
 protected:
-    // Runs `script` after the menu has come up; false when there is no OpenGL here.
-    bool Run(const std::string& script) {
+    // Runs `script` after the menu has come up (and `beforeMenu` during the
+    // loading screen); false when there is no OpenGL here.
+    bool Run(const std::string& script, const std::string& beforeMenu = "") {
         result = testing_support::runProcess(
             QUINDLE_EXECUTABLE, {"--offscreen", "--seed", "7", "--data-dir", dir.path().string(), "--script", "-"},
-            "wait 6\n" + script + "quit\n");
+            beforeMenu + "wait 6\n" + script + "quit\n");
         if (result.exitCode == 1 && result.err.find("no window or OpenGL") != std::string::npos) return false;
         EXPECT_EQ(result.exitCode, 0) << result.err;
         return true;
@@ -136,9 +137,9 @@ TEST_F(ArtScreenshots, TheMenuShowsEachCounterWithItsOwnIcon) {
 }
 
 TEST_F(ArtScreenshots, LowEffectsKeepBlocksBesideTheRoad) {
-    std::string script = "set reducedEffect 2\nset gameGuide NO\ntap 240 400\nwait-until play 4\nwait 4\nscreenshot " +
-                         Shot("low_effects").string() + "\n";
-    if (!Run(script)) GTEST_SKIP() << "no OpenGL here";
+    // Set while loading, as a saved setting is: the track of the menu is laid with it.
+    std::string script = "set gameGuide NO\ntap 240 400\nwait-until play 4\nwait 4\nscreenshot " + Shot("low_effects").string() + "\n";
+    if (!Run(script, "set reducedEffect 2\n")) GTEST_SKIP() << "no OpenGL here";
     engine::Picture p = Load("low_effects");
     // Beside the road, above the horizon: something other than the fog down the middle.
     int scenery = 0, seen = 0;
