@@ -179,10 +179,11 @@ void readScenes(const ContentFile& file, TrackCatalogue& cat) {
         if (kind != "normal" && kind != "bonus") n.child("kind").fail("kind must be \"normal\" or \"bonus\"");
         s.bonus = kind == "bonus";
         s.look = n.requiredText("look");
-    for (const std::string& c : texts(n, "codes"))
-        if (c.find(';') != std::string::npos) n.child("codes").fail(fmt::format("code '{}' holds ';', the saved-chain separator", c));
         if (!cat.looks.count(s.look)) n.child("look").fail(fmt::format("unknown look '{}'", s.look));
         s.codes = texts(n, "codes");
+        for (const std::string& c : s.codes)
+            if (c.find(';') != std::string::npos)
+                n.child("codes").fail(fmt::format("code '{}' holds ';', the saved-chain separator", c));
         if (s.codes.empty()) n.fail("a scene needs at least one code");
         cat.scenes.push_back(std::move(s));
     }

@@ -84,7 +84,7 @@ TEST_F(GameTrack, CoinsWaitHiddenUntilNearAndReusedSegmentsDecideAfresh) {
             float z = o->transform().position().z;
             bool visible = o->child(0)->activeSelf();
             if (z > Modules::rangeShowCoin) hiddenFar += !visible;
-            if (z > Modules::rangeShowCoin) EXPECT_FALSE(visible) << "coin at " << z;
+            if (z > Modules::rangeShowCoin) { EXPECT_FALSE(visible) << "coin at " << z; }
         }
     Modules::statusGame = StatusGame::play;
     world.advance(0.5);

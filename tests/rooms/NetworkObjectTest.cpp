@@ -149,7 +149,7 @@ TEST_P(PictureStream, TwoKilobytePicturesArriveWholeAtTenPerSecond) {
     EXPECT_GT(seconds, 0.8) << "faster than the send rate";
     for (size_t i = 0; i < got.received.size(); ++i) {
         ASSERT_EQ(got.received[i].size(), TestPicture::kBytes);
-        if (GetParam()) EXPECT_EQ(got.received[i].back(), static_cast<uint8_t>(i)) << "in order, none lost";
+        if (GetParam()) { EXPECT_EQ(got.received[i].back(), static_cast<uint8_t>(i)) << "in order, none lost"; }
     }
 
     // Nothing written: nothing sent. A call made after several send intervals
@@ -162,7 +162,7 @@ TEST_P(PictureStream, TwoKilobytePicturesArriveWholeAtTenPerSecond) {
     ASSERT_TRUE(a.rooms.client().call(engine::RpcTarget::Others, "AfterIdle"));
     ASSERT_TRUE(eventually([&] { return !b.log.calls.empty(); }, both));
     EXPECT_EQ(sent.sent, sentBefore);
-    if (GetParam()) EXPECT_LE(got.received.size(), before + 1);
+    if (GetParam()) { EXPECT_LE(got.received.size(), before + 1); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Delivery, PictureStream, ::testing::Values(true, false),

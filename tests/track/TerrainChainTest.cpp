@@ -306,7 +306,7 @@ TEST_F(BonusScene, LaysTheSceneInReverseThenRunsItForwardToItsEnd) {
     for (int f = 0; f < 60 * 20 && !flipped; ++f) {
         world.advanceFrame(1.0 / 60);
         flipped = terrain->runFront == 1;
-        if (!flipped) EXPECT_FLOAT_EQ(Modules::scorePlayer, 0) << "no score while laid in reverse";
+        if (!flipped) { EXPECT_FLOAT_EQ(Modules::scorePlayer, 0) << "no score while laid in reverse"; }
         ExpectContiguous();
     }
     ASSERT_TRUE(flipped);
