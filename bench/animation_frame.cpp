@@ -26,7 +26,7 @@ const char* kDialog = R"({"default": "Open",
   "transitions": [{"from": "Open", "to": "Close", "duration": 0.05}, {"from": "Close", "to": "Open"}]})";
 
 void BM_AnimateFrame(benchmark::State& state) {
-    spdlog::set_level(spdlog::level::warn);
+    engine::setLogLevel(engine::LogLevel::Warn);
     World world;
     world.addSystem<AnimationSystem>();
     auto run = std::make_shared<AnimationClip>(*AnimationClip::fromJson(nlohmann::json::parse(kRun), "bench"));
