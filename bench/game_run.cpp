@@ -51,8 +51,10 @@ void BM_HeadlessAutopilotFrame(benchmark::State& state) {
 // Ten minutes of game time.
 BENCHMARK(BM_HeadlessAutopilotFrame)->Iterations(36000)->Unit(benchmark::kMicrosecond);
 
-void BM_OffscreenRunFrame(benchmark::State& state) {
+// `effects` is the effects setting (0 high ... 2 low) the run is played with.
+void OffscreenRunFrames(benchmark::State& state, int effects) {
     GameRun run("quindle-bench-offscreen");
+    Modules::reducedEffect = effects;
     engine::World& world = run.game->world();
     std::unique_ptr<engine::Screen> screen = engine::Screen::open(world, {"bench", 480, 800, false, false});
     if (!screen) return state.SkipWithError("no OpenGL context");
@@ -83,7 +85,12 @@ void BM_OffscreenRunFrame(benchmark::State& state) {
     state.counters["statusPlay"] = Modules::statusGame == StatusGame::play ? 1 : 0;
     state.counters["peakRssMB"] = peakResidentMiB();
 }
+void BM_OffscreenRunFrame(benchmark::State& state) { OffscreenRunFrames(state, 0); }
 BENCHMARK(BM_OffscreenRunFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// The low effects setting: the roadside scenery gives way to a few large blocks.
+void BM_OffscreenRunFrameLowEffects(benchmark::State& state) { OffscreenRunFrames(state, 2); }
+BENCHMARK(BM_OffscreenRunFrameLowEffects)->Iterations(600)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -285,6 +285,9 @@ LoadResult measureLoad(const std::vector<Endpoint*>& all, std::thread& server) {
 
 LoadResult runRooms(int rooms, rooms::ServerCounts& counts) {
     rooms::RoomServerSettings settings;
+    // Every simulated player comes from 127.0.0.1.
+    settings.maxPeersPerAddress = settings.maxPeers;
+    settings.maxRoomsPerAddress = settings.maxRooms;
     rooms::RoomServer server(settings);
     server.listen({"127.0.0.1", 0});
     std::thread serverThread([&] { server.run(); });

@@ -11,12 +11,13 @@ Room* RoomDirectory::find(std::string_view lobby, std::string_view name) {
     return r == l->second.end() ? nullptr : r->second.get();
 }
 
-Room* RoomDirectory::findOpen(std::string_view lobby) {
+Room* RoomDirectory::findOpen(std::string_view lobby, const std::function<bool(const Room&)>& fits) {
     auto l = lobbies_.find(lobby);
     if (l == lobbies_.end()) return nullptr;
     Room* best = nullptr;
     for (auto& [name, room] : l->second)
-        if (room->open && !room->full() && (!best || room->sequence < best->sequence)) best = room.get();
+        if (room->open && !room->full() && (!best || room->sequence < best->sequence) && fits(*room))
+            best = room.get();
     return best;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Every room of the server, grouped by lobby. A lobby is one application id
 // and game version, so players of different versions never see each other.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,8 +19,8 @@ public:
     explicit RoomDirectory(uint64_t seed) : random_(seed) {}
 
     Room* find(std::string_view lobby, std::string_view name);
-    // The open room that has waited longest for players, or nullptr.
-    Room* findOpen(std::string_view lobby);
+    // The open room with a free seat that has waited longest and passes `fits`, or nullptr.
+    Room* findOpen(std::string_view lobby, const std::function<bool(const Room&)>& fits);
     // Nullptr when the name is taken. An empty name gets a unique generated one.
     Room* create(std::string_view lobby, std::string_view name, uint8_t maxPlayers);
     void remove(Room& room);

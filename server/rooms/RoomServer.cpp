@@ -14,33 +14,28 @@ namespace {
 using engine::RoomError;
 using engine::RoomMessage;
 
-int64_t nowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 std::string addressText(const ENetAddress& a) {
     char host[64] = "?";
     enet_address_get_host_ip(&a, host, sizeof host);
     return std::string(host) + ":" + std::to_string(a.port);
 }
 
-ENetPacket* makePacket(const std::vector<uint8_t>& bytes, bool reliable) {
-    // Unreliable messages larger than a datagram travel as unreliable fragments
-    // rather than silently turning reliable.
-    return enet_packet_create(bytes.data(), bytes.size(),
-                              reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT);
-}
+bool isPowerOfTwo(uint64_t n) { return (n & (n - 1)) == 0; }
 
 constexpr int64_t kHousekeepingMs = 100;
 constexpr size_t kRefusalSlots = 16;
 constexpr int kSocketBufferBytes = 4 << 20;  // the kernel clamps it to net.core.rmem_max
-constexpr int kShutdownFlushMs = 1000;
+constexpr auto kShutdownFlush = std::chrono::seconds(1);
+// Players a room remembers as kicked; the oldest is forgotten first.
+constexpr size_t kMaxKickedPerRoom = 64;
 
 }  // namespace
 
-RoomServer::RoomServer(RoomServerSettings settings)
-    : settings_(std::move(settings)), rooms_(std::random_device{}()) {
+RoomServer::RoomServer(RoomServerSettings settings, engine::RoomClock clock)
+    : settings_(std::move(settings)),
+      clock_(std::move(clock)),
+      rooms_(std::random_device{}()),
+      addresses_(settings_.maxPeersPerAddress, settings_.maxRoomsPerAddress) {
     engine::initEnetOnce();
     templateViews_.assign(settings_.allowedTemplates.begin(), settings_.allowedTemplates.end());
     out_.reserve(settings_.maxMessageBytes + 16);
@@ -70,6 +65,10 @@ bool RoomServer::listen(const engine::RoomEndpoint& at) {
     // between reaches us so that it is counted and logged.
     host_->maximumPacketSize = 2u * settings_.maxMessageBytes;
     host_->maximumWaitingData = std::max<size_t>(4u * settings_.maxMessageBytes, 1u << 20);
+    // Past our own limit and a few refusals, ENet ignores an address's
+    // connection requests without giving them a slot at all.
+    host_->duplicatePeers = settings_.maxPeersPerAddress + kRefusalSlots;
+    queues_.resize(host_->peerCount);
     // ENet's 256 KB socket buffers hold a few milliseconds of a busy server's
     // traffic; a stall longer than that loses datagrams and costs retransmits.
     enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
@@ -77,26 +76,37 @@ bool RoomServer::listen(const engine::RoomEndpoint& at) {
     ENetAddress bound{};
     enet_socket_get_address(host_->socket, &bound);
     port_ = bound.port;
-    engine::logInfo("event=listening address={}:{} max_peers={} max_rooms={} max_message_bytes={}", at.host, port_,
-                    settings_.maxPeers, settings_.maxRooms, settings_.maxMessageBytes);
+    nextStatsMs_ = clock_() + settings_.statsIntervalSeconds * 1000;
+    engine::logInfo("event=listening address={}:{} max_peers={} max_rooms={} max_message_bytes={} "
+                    "max_queued_bytes_per_peer={} max_peers_per_address={} max_rooms_per_address={}",
+                    at.host, port_, settings_.maxPeers, settings_.maxRooms, settings_.maxMessageBytes,
+                    settings_.maxQueuedBytesPerPeer, settings_.maxPeersPerAddress, settings_.maxRoomsPerAddress);
     return true;
 }
 
 void RoomServer::run() {
-    nextStatsMs_ = nowMs() + settings_.statsIntervalSeconds * 1000;
+    while (!stop_.load()) serviceOnce(5);
+    shutDown();
+}
+
+void RoomServer::serviceOnce(int waitMs) {
     ENetEvent e;
-    while (!stop_.load()) {
-        int got = enet_host_service(host_, &e, 5);
-        while (got > 0) {
-            handle(e);
-            got = enet_host_check_events(host_, &e);
-        }
-        housekeeping(nowMs());
+    int got = enet_host_service(host_, &e, static_cast<enet_uint32>(waitMs));
+    while (got > 0) {
+        handle(e);
+        dropCutOffs();
+        got = enet_host_check_events(host_, &e);
     }
+    housekeeping(clock_());
+}
+
+void RoomServer::shutDown() {
+    ENetEvent e;
     engine::logInfo("event=shutting_down peers={}", peers_.size());
     for (auto& [id, p] : peers_) enet_peer_disconnect(p->peer, static_cast<uint32_t>(engine::RoomDisconnect::ServerClosing));
-    int64_t deadline = nowMs() + kShutdownFlushMs;
-    while (!peers_.empty() && nowMs() < deadline)
+    // The operator waits in real time, whatever clock the rooms run on.
+    auto deadline = std::chrono::steady_clock::now() + kShutdownFlush;
+    while (!peers_.empty() && std::chrono::steady_clock::now() < deadline)
         if (enet_host_service(host_, &e, 10) > 0) handle(e);
     enet_host_flush(host_);
     logStats();
@@ -129,8 +139,22 @@ void RoomServer::onConnect(ENetPeer* peer, uint32_t data) {
         enet_peer_disconnect(peer, static_cast<uint32_t>(engine::RoomDisconnect::ServerFull));
         return;
     }
-    auto p = std::make_unique<Peer>(Peer{peer, nextId_++, address, false, {}, nullptr, nowMs(),
-                                         TokenBucket(settings_.messagesPerSecond, settings_.messageBurst, nowMs())});
+    if (!addresses_.admitPeer(peer->address.host)) {
+        if (isPowerOfTwo(++counters_.addressLimited))
+            engine::logWarn("event=refused address={} reason=\"{} peers from this address; raise maxPeersPerAddress in "
+                            "the settings file\" refusals={}",
+                            address, settings_.maxPeersPerAddress, counters_.addressLimited.load());
+        enet_peer_disconnect(peer, static_cast<uint32_t>(engine::RoomDisconnect::AddressLimit));
+        return;
+    }
+    int64_t now = clock_();
+    auto p = std::make_unique<Peer>(Peer{.peer = peer,
+                                         .id = nextId_++,
+                                         .address = address,
+                                         .host = peer->address.host,
+                                         .connectedMs = now,
+                                         .lastMessageMs = now,
+                                         .allowance = TokenBucket(settings_.messagesPerSecond, settings_.messageBurst, now)});
     enet_peer_timeout(peer, 0, settings_.peerTimeoutMs, settings_.peerTimeoutMs);
     // ENet shrinks a peer's send window when its round trip wobbles, which
     // holds back reliable calls behind pictures for whole round trips. Our
@@ -144,19 +168,25 @@ void RoomServer::onConnect(ENetPeer* peer, uint32_t data) {
 
 void RoomServer::onDisconnect(ENetPeer* peer) {
     auto* p = static_cast<Peer*>(peer->data);
-    peer->data = nullptr;
     if (!p) return;
     engine::logInfo("event=disconnected player={} address={} in_room={}", p->id, p->address, p->room != nullptr);
-    if (p->room) leave(*p, false);
-    peers_.erase(p->id);
+    forget(*p);
+}
+
+void RoomServer::forget(Peer& p) {
+    p.peer->data = nullptr;
+    if (p.room) leave(p, false);
+    addresses_.releasePeer(p.host);
+    peers_.erase(p.id);
     counters_.peers.store(peers_.size());
 }
 
 void RoomServer::onReceive(Peer& p, const ENetPacket& packet, uint8_t channel) {
     counters_.received++;
     if (p.closing) return;
+    int64_t now = clock_();
     if (packet.dataLength > settings_.maxMessageBytes) return drop(p, counters_.oversized, "oversized message");
-    if (!p.allowance.take(nowMs())) return drop(p, counters_.rateLimited, "over the message rate");
+    if (!p.allowance.take(now)) return drop(p, counters_.rateLimited, "over the message rate");
     std::span<const uint8_t> data(packet.data, packet.dataLength);
     engine::Decoded<engine::ClientPacket> d = engine::decodeClientPacket(data);
     if (!d) return drop(p, counters_.malformed, engine::decodeErrorName(d.error));
@@ -167,6 +197,7 @@ void RoomServer::onReceive(Peer& p, const ENetPacket& packet, uint8_t channel) {
         counters_.malformed++;
         return close(p, engine::RoomDisconnect::BadHello);
     }
+    p.lastMessageMs = now;
     bool reliable = (packet.flags & ENET_PACKET_FLAG_RELIABLE) != 0;
     dispatch(p, d.packet, data.subspan(engine::kRoomHeaderBytes), channel, reliable);
 }
@@ -186,6 +217,9 @@ void RoomServer::dispatch(Peer& p, const engine::ClientPacket& packet, std::span
                    [&](const engine::RpcPacket& m) { onRpc(p, m, body); },
                    [&](const engine::InstantiatePacket& m) { onInstantiate(p, m, body); },
                    [&](const engine::StreamPacket& m) { onStream(p, m, body, channel, reliable); },
+                   [&](const engine::KickPlayerPacket& m) { onKickPlayer(p, m); },
+                   // Its arrival has already marked the sender as sending.
+                   [&](const engine::WaitingPacket&) {},
                },
                packet);
 }
@@ -220,16 +254,36 @@ void RoomServer::onCreateRoom(Peer& p, const engine::CreateRoomPacket& m) {
 
 void RoomServer::onJoinRandom(Peer& p, const engine::JoinRandomPacket& m) {
     if (p.room) return fail(p, RoomMessage::JoinRandom, RoomError::AlreadyInRoom);
-    if (Room* room = rooms_.findOpen(p.lobby)) return enter(p, *room, false);
+    // A fresh room of its own serves a quick match better than one whose
+    // master has gone quiet: that master may never start the race.
+    if (Room* room = quickMatchFor(p, !m.createIfNone)) return enter(p, *room, false);
     if (!m.createIfNone) return fail(p, RoomMessage::JoinRandom, RoomError::NoOpenRoom);
     if (Room* room = createRoomFor(p, {}, settings_.maxPlayersPerRoom, RoomMessage::JoinRandom)) enter(p, *room, true);
+}
+
+Room* RoomServer::quickMatchFor(const Peer& p, bool anyLive) {
+    int64_t now = clock_();
+    auto masterOf = [&](const Room& r) -> const Peer* {
+        const Peer* m = peerOf(r.master());
+        return m && !r.wasKicked(p.id) && isLive(*m) ? m : nullptr;
+    };
+    auto sending = [&](const Room& r) {
+        const Peer* m = masterOf(r);
+        return m && now - m->lastMessageMs <= settings_.activeMasterMs;
+    };
+    if (Room* room = rooms_.findOpen(p.lobby, sending)) return room;
+    return anyLive ? rooms_.findOpen(p.lobby, [&](const Room& r) { return masterOf(r) != nullptr; }) : nullptr;
+}
+
+bool RoomServer::isLive(const Peer& master) const {
+    return !master.closing && queuedFor(master) <= settings_.maxQueuedBytesPerPeer;
 }
 
 void RoomServer::onJoinRoom(Peer& p, const engine::JoinRoomPacket& m) {
     if (p.room) return fail(p, RoomMessage::JoinRoom, RoomError::AlreadyInRoom);
     Room* room = rooms_.find(p.lobby, m.name);
     if (!room) return fail(p, RoomMessage::JoinRoom, RoomError::NotFound);
-    if (!room->open) return fail(p, RoomMessage::JoinRoom, RoomError::Closed);
+    if (!room->open || room->wasKicked(p.id)) return fail(p, RoomMessage::JoinRoom, RoomError::Closed);
     if (room->full()) return fail(p, RoomMessage::JoinRoom, RoomError::Full);
     enter(p, *room, false);
 }
@@ -240,14 +294,24 @@ void RoomServer::onCloseRoom(Peer& p) {
     engine::logInfo("event=room_closed room=\"{}\" player={}", p.room->name, p.id);
 }
 
+void RoomServer::onKickPlayer(Peer& p, const engine::KickPlayerPacket& m) {
+    if (!p.room || p.room->master() != p.id) return drop(p, counters_.refused, "kick by a non-master");
+    Peer* target = m.player == p.id || !p.room->has(m.player) ? nullptr : peerOf(m.player);
+    if (!target) return drop(p, counters_.refused, "kick of a player not in the room");
+    Room& room = *p.room;
+    if (room.kicked.size() >= kMaxKickedPerRoom) room.kicked.erase(room.kicked.begin());
+    room.kicked.push_back(target->id);
+    counters_.kicked++;
+    engine::logInfo("event=player_kicked room=\"{}\" player={} by={}", room.name, target->id, p.id);
+    leave(*target, true);
+}
+
 void RoomServer::onRpc(Peer& p, const engine::RpcPacket& m, std::span<const uint8_t> body) {
     if (!p.room) return drop(p, counters_.refused, "remote call outside a room");
     engine::encodeRelayed(RoomMessage::RpcFrom, p.id, body, out_);
     if (m.target == engine::RpcTarget::Master) {
-        if (Peer* master = peerOf(p.room->master())) {
-            send(*master, out_);
+        if (Peer* master = peerOf(p.room->master()); master && queue(*master, out_, engine::kRoomReliableChannel, true))
             counters_.relayed++;
-        }
     } else {
         sendToRoom(*p.room, p.id, out_, engine::kRoomReliableChannel, true);
     }
@@ -276,11 +340,21 @@ Room* RoomServer::createRoomFor(Peer& p, std::string_view name, uint8_t maxPlaye
         fail(p, request, RoomError::ServerFull);
         return nullptr;
     }
+    if (!addresses_.mayHoldRoom(p.host)) {
+        if (isPowerOfTwo(++counters_.addressLimited))
+            engine::logWarn("event=room_limit player={} address={} reason=\"{} rooms from this address; raise "
+                            "maxRoomsPerAddress in the settings file\" refusals={}",
+                            p.id, p.address, settings_.maxRoomsPerAddress, counters_.addressLimited.load());
+        fail(p, request, RoomError::ServerFull);
+        return nullptr;
+    }
     Room* room = rooms_.create(p.lobby, name, maxPlayers);
     if (!room) {
         fail(p, request, RoomError::NameTaken);
         return nullptr;
     }
+    room->holder = p.host;
+    addresses_.holdRoom(p.host);
     counters_.rooms.store(rooms_.size());
     engine::logInfo("event=room_created room=\"{}\" player={} max_players={}", room->name, p.id, maxPlayers);
     return room;
@@ -301,6 +375,7 @@ void RoomServer::enter(Peer& p, Room& room, bool created) {
 void RoomServer::leave(Peer& p, bool tellLeaver) {
     Room& room = *p.room;
     p.room = nullptr;
+    bool wasMaster = room.master() == p.id;
     std::erase(room.players, p.id);
     std::erase_if(room.objects, [&](const NetObject& o) { return o.owner == p.id; });
     engine::logInfo("event=room_left room=\"{}\" player={} players={}", room.name, p.id, room.players.size());
@@ -310,12 +385,22 @@ void RoomServer::leave(Peer& p, bool tellLeaver) {
     }
     if (room.players.empty()) {
         engine::logInfo("event=room_removed room=\"{}\"", room.name);
+        addresses_.releaseRoom(room.holder);
         rooms_.remove(room);
         counters_.rooms.store(rooms_.size());
         return;
     }
+    if (wasMaster) moveRoomToNewMaster(room);
     engine::encodePlayerLeft(p.id, room.master(), out_);
     sendToRoom(room, 0, out_, engine::kRoomReliableChannel, true);
+}
+
+void RoomServer::moveRoomToNewMaster(Room& room) {
+    Peer* master = peerOf(room.master());
+    if (!master) return;
+    addresses_.releaseRoom(room.holder);
+    room.holder = master->host;
+    addresses_.holdRoom(room.holder);
 }
 
 void RoomServer::fail(Peer& p, RoomMessage request, RoomError error) {
@@ -328,7 +413,7 @@ void RoomServer::fail(Peer& p, RoomMessage request, RoomError error) {
 void RoomServer::drop(Peer& p, std::atomic<uint64_t>& counter, std::string_view why) {
     counter++;
     uint64_t n = ++p.drops;
-    if ((n & (n - 1)) == 0)
+    if (isPowerOfTwo(n))
         engine::logWarn("event=dropped player={} address={} reason=\"{}\" drops={}", p.id, p.address, why, n);
 }
 
@@ -341,38 +426,102 @@ void RoomServer::housekeeping(int64_t now) {
     if (now < nextHousekeepingMs_) return;
     nextHousekeepingMs_ = now + kHousekeepingMs;
     for (auto& [id, p] : peers_) {
+        checkBacklog(*p, now);
+        expireIdleWaiting(*p, now);
         if (p->greeted || p->closing || now - p->connectedMs < settings_.helloTimeoutMs) continue;
         engine::logWarn("event=hello_timeout player={} address={}", p->id, p->address);
         close(*p, engine::RoomDisconnect::HelloTimeout);
     }
+    dropCutOffs();
+    queues_.returnMemoryAfterLargeDrain();
     if (now >= nextStatsMs_) {
         nextStatsMs_ = now + settings_.statsIntervalSeconds * 1000;
         logStats();
     }
 }
 
+void RoomServer::checkBacklog(Peer& p, int64_t now) {
+    if (queuedFor(p) <= settings_.maxQueuedBytesPerPeer) {
+        p.overCapSinceMs.reset();
+        return;
+    }
+    if (!p.overCapSinceMs) p.overCapSinceMs = now;
+    if (now - *p.overCapSinceMs >= settings_.slowPeerGraceMs) cutOff(p);
+}
+
+void RoomServer::expireIdleWaiting(Peer& p, int64_t now) {
+    if (!p.room || p.room->players.size() != 1 || p.closing || now - p.lastMessageMs < settings_.idleWaitingRoomMs)
+        return;
+    counters_.expiredRooms++;
+    engine::logInfo("event=room_expired room=\"{}\" player={} idle_ms={}", p.room->name, p.id, now - p.lastMessageMs);
+    leave(p, true);
+}
+
 void RoomServer::logStats() const {
     ServerCounts c = counters_.snapshot();
     engine::logInfo("event=stats peers={} rooms={} received={} relayed={} malformed={} oversized={} rate_limited={} "
-                    "refused={}",
-                    c.peers, c.rooms, c.received, c.relayed, c.malformed, c.oversized, c.rateLimited, c.refused);
+                    "refused={} queued_bytes={} queue_peak_bytes={} shed={} slow_peers={} address_limited={} "
+                    "expired_rooms={} kicked={}",
+                    c.peers, c.rooms, c.received, c.relayed, c.malformed, c.oversized, c.rateLimited, c.refused,
+                    c.queuedBytes, c.queuePeakBytes, c.shed, c.slowPeers, c.addressLimited, c.expiredRooms, c.kicked);
 }
 
-void RoomServer::send(Peer& to, const std::vector<uint8_t>& bytes) {
-    ENetPacket* packet = makePacket(bytes, true);
-    if (enet_peer_send(to.peer, engine::kRoomReliableChannel, packet) != 0) enet_packet_destroy(packet);
+void RoomServer::cutOff(Peer& p) {
+    if (p.cutOff) return;
+    p.cutOff = true;
+    p.closing = true;
+    cutOffs_.push_back(p.id);
 }
+
+void RoomServer::dropCutOffs() {
+    // Outside any room iteration: leaving a room sends to the others, which
+    // may cut off another peer and lengthen the list.
+    for (size_t i = 0; i < cutOffs_.size(); ++i) {
+        Peer* p = peerOf(cutOffs_[i]);
+        if (!p) continue;
+        counters_.slowPeers++;
+        engine::logWarn("event=slow_peer player={} address={} queued_bytes={} reason=\"backlog over {} bytes; raise "
+                        "maxQueuedBytesPerPeer in the settings file if honest peers see this\"",
+                        p->id, p->address, queuedFor(*p), settings_.maxQueuedBytesPerPeer);
+        ENetPeer* peer = p->peer;
+        forget(*p);
+        // Now, not behind the backlog: resetting the peer frees what it holds.
+        enet_peer_disconnect_now(peer, static_cast<uint32_t>(engine::RoomDisconnect::TooSlow));
+    }
+    cutOffs_.clear();
+}
+
+void RoomServer::send(Peer& to, const std::vector<uint8_t>& bytes) { queue(to, bytes, engine::kRoomReliableChannel, true); }
 
 void RoomServer::sendToRoom(const Room& room, PlayerId except, const std::vector<uint8_t>& bytes, uint8_t channel,
                             bool reliable) {
-    // One packet for every receiver; ENet frees it when the last has sent it.
-    ENetPacket* packet = makePacket(bytes, reliable);
+    // A packet of its own for each receiver, counted against that receiver's backlog.
     for (PlayerId id : room.players) {
         if (id == except) continue;
-        if (Peer* to = peerOf(id); to && enet_peer_send(to->peer, channel, packet) == 0) counters_.relayed++;
+        if (Peer* to = peerOf(id); to && queue(*to, bytes, channel, reliable)) counters_.relayed++;
     }
-    if (packet->referenceCount == 0) enet_packet_destroy(packet);
 }
+
+bool RoomServer::queue(Peer& to, const std::vector<uint8_t>& bytes, uint8_t channel, bool reliable) {
+    if (to.cutOff) return false;
+    size_t queued = queuedFor(to);
+    // A peer that cannot keep up loses its unreliable updates first: they are
+    // the ones the game can do without.
+    if (!reliable && queued > settings_.maxQueuedBytesPerPeer / 2) {
+        counters_.shed++;
+        return false;
+    }
+    if (queued + bytes.size() > 2u * settings_.maxQueuedBytesPerPeer) {
+        cutOff(to);
+        return false;
+    }
+    ENetPacket* packet = queues_.make(static_cast<size_t>(to.peer - host_->peers), bytes, reliable);
+    if (enet_peer_send(to.peer, channel, packet) == 0) return true;
+    enet_packet_destroy(packet);
+    return false;
+}
+
+size_t RoomServer::queuedFor(const Peer& p) const { return queues_.bytes(static_cast<size_t>(p.peer - host_->peers)); }
 
 RoomServer::Peer* RoomServer::peerOf(PlayerId id) {
     auto it = peers_.find(id);

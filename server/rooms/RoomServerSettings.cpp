@@ -53,7 +53,9 @@ RoomServerSettings parseRoomServerSettings(const std::string& text, const std::s
     }
     static const char* const kKnown[] = {"maxPeers", "maxRooms", "maxPlayersPerRoom", "maxMessageBytes",
                                          "messagesPerSecond", "messageBurst", "peerTimeoutMs", "helloTimeoutMs",
-                                         "maxObjectsPerPlayer", "statsIntervalSeconds", "allowedTemplates",
+                                         "maxObjectsPerPlayer", "statsIntervalSeconds", "maxQueuedBytesPerPeer",
+                                         "slowPeerGraceMs", "maxPeersPerAddress", "maxRoomsPerAddress",
+                                         "activeMasterMs", "idleWaitingRoomMs", "allowedTemplates",
                                          "applicationIds"};
     for (const auto& [key, value] : doc.items()) {
         bool known = false;
@@ -70,6 +72,17 @@ RoomServerSettings parseRoomServerSettings(const std::string& text, const std::s
     readNumber(doc, "helloTimeoutMs", s.helloTimeoutMs, 100, 600'000, origin);
     readNumber(doc, "maxObjectsPerPlayer", s.maxObjectsPerPlayer, 0, 1024, origin);
     readNumber(doc, "statsIntervalSeconds", s.statsIntervalSeconds, 1, 86'400, origin);
+    readNumber(doc, "maxQueuedBytesPerPeer", s.maxQueuedBytesPerPeer, 4096, 1u << 30, origin);
+    readNumber(doc, "slowPeerGraceMs", s.slowPeerGraceMs, 100, 600'000, origin);
+    readNumber(doc, "maxPeersPerAddress", s.maxPeersPerAddress, 1, 4095, origin);
+    readNumber(doc, "maxRoomsPerAddress", s.maxRoomsPerAddress, 1, kU32, origin);
+    readNumber(doc, "activeMasterMs", s.activeMasterMs, 2000, 600'000, origin);
+    readNumber(doc, "idleWaitingRoomMs", s.idleWaitingRoomMs, 1000, 86'400'000, origin);
+    if (s.maxQueuedBytesPerPeer < 2 * s.maxMessageBytes) {
+        engine::logWarn("{}: 'maxQueuedBytesPerPeer' {} cannot hold two messages of 'maxMessageBytes' {}; using {}",
+                        origin, s.maxQueuedBytesPerPeer, s.maxMessageBytes, 2 * s.maxMessageBytes);
+        s.maxQueuedBytesPerPeer = 2 * s.maxMessageBytes;
+    }
     readNames(doc, "allowedTemplates", s.allowedTemplates, engine::kMaxAllowedTemplates, origin);
     readNames(doc, "applicationIds", s.applicationIds, 256, origin);
     return s;

@@ -20,6 +20,17 @@ struct RoomServerSettings {
     uint32_t helloTimeoutMs = 5000;        // a peer must introduce itself within this
     uint32_t maxObjectsPerPlayer = 16;
     uint32_t statsIntervalSeconds = 60;
+    // What the server holds for one peer that has not taken it yet. Past half
+    // of it unreliable updates are no longer queued for that peer; a peer over
+    // it for longer than the grace, or ever over twice it, is cut off.
+    uint32_t maxQueuedBytesPerPeer = 512 * 1024;
+    uint32_t slowPeerGraceMs = 2000;
+    uint32_t maxPeersPerAddress = 32;      // one IPv4 address, any ports
+    uint32_t maxRoomsPerAddress = 16;      // rooms whose master comes from one address
+    // Quick matches join only rooms whose master sent something this recently.
+    uint32_t activeMasterMs = 5000;
+    // A player alone in its room who sends nothing for this long is sent back to the lobby.
+    uint32_t idleWaitingRoomMs = 120'000;
     std::vector<std::string> allowedTemplates{"PreSyncServer", "PreSyncClient"};
     std::vector<std::string> applicationIds;  // empty: any application id
 };

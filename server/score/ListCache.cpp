@@ -4,9 +4,9 @@
 
 namespace scoreserver {
 
-std::string ListCache::get(const std::string& key, uint64_t generation, const std::function<std::string()>& make) {
+std::string ListCache::get(const std::string& key, uint64_t generation, const std::function<std::string()>& make,
+                           Clock::time_point now) {
     if (maxAge_.count() <= 0) return make();
-    const auto now = Clock::now();
     {
         std::shared_lock lock(mutex_);
         auto it = entries_.find(key);

@@ -18,7 +18,8 @@ public:
     explicit ListCache(std::chrono::milliseconds maxAge) : maxAge_(maxAge) {}
 
     // The cached text for `key`, or what `make` returns (cached only if `make` does not throw).
-    std::string get(const std::string& key, uint64_t generation, const std::function<std::string()>& make);
+    std::string get(const std::string& key, uint64_t generation, const std::function<std::string()>& make,
+                    Clock::time_point now = Clock::now());
 
     static constexpr size_t kMaxEntries = 4096;
 

@@ -1,5 +1,6 @@
 #include "LoggedPosts.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <chrono>
@@ -25,14 +26,18 @@ std::vector<TablePosts> merged(const std::vector<LoggedPost>& batch) {
 
 LoggedPosts::LoggedPosts(LoggedStore& store) : store_(store), log_(store.postLogFolder(), store.syncedCommits()) {
     const uint64_t applied = store_.appliedLogSeq();
-    std::vector<LoggedPost> replay = log_.recover(applied);
+    PostLog::Recovery recovered = log_.recover(applied);
+    std::vector<LoggedPost>& replay = recovered.posts;
     lastSeq_ = replay.empty() ? applied : std::max(applied, replay.back().seq);
     for (size_t at = 0; at < replay.size(); at += kMaxBatch) {
         std::vector<LoggedPost> part(std::make_move_iterator(replay.begin() + at),
                                      std::make_move_iterator(replay.begin() + std::min(at + kMaxBatch, replay.size())));
         store_.applyLogged(merged(part), part.back().seq);  // a failure here stops the start: the log stays
     }
-    if (!replay.empty()) spdlog::info("event=post_log_replayed posts={} through={}", replay.size(), lastSeq_);
+    if (!replay.empty() || recovered.damagedBytes > 0)
+        spdlog::log(recovered.lostRecords > 0 ? spdlog::level::warn : spdlog::level::info,
+                    "event=post_log_replayed posts={} through={} lost_records={} damaged_bytes={}", replay.size(),
+                    lastSeq_, recovered.lostRecords, recovered.damagedBytes);
     log_.start(lastSeq_ + 1);
     writtenSeq_ = storedSeq_ = lastSeq_;
     applier_ = std::thread([this] { run(); });
@@ -171,8 +176,9 @@ bool LoggedPosts::store(std::vector<LoggedPost>& batch) {
             store_.applyLogged(tables, batch.back().seq);
             break;
         } catch (const std::exception& e) {
-            spdlog::error("event=store_failed posts={} error={} message=\"kept in the post log\"", batch.size(),
-                          logValue(e.what()));
+            throttledLog().write(spdlog::level::err, "store_failed",
+                                 fmt::format("event=store_failed posts={} error={} message=\"kept in the post log\"",
+                                             batch.size(), logValue(e.what())));
         }
         std::unique_lock lock(mutex_);
         if (closed_ || toStore_.wait_for(lock, kRetryPause, [&] { return closed_; })) return false;

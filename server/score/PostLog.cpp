@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -20,20 +21,43 @@ namespace scoreserver {
 
 namespace {
 constexpr std::string_view kPrefix = "posts-";
-constexpr std::string_view kSuffix = ".log";
+constexpr std::string_view kSuffix = ".rec";          // framed records
+constexpr std::string_view kUnframedSuffix = ".log";  // written by earlier servers
+constexpr size_t kDigits = 20;
 
-bool isSegment(const std::filesystem::path& p) {
+struct Segment {
+    std::filesystem::path file;
+    uint64_t firstSeq;
+    bool framed;
+};
+
+std::optional<Segment> segmentOf(const std::filesystem::path& p) {
     std::string name = p.filename().string();
-    return name.size() > kPrefix.size() + kSuffix.size() && name.starts_with(kPrefix) && name.ends_with(kSuffix);
+    if (name.size() != kPrefix.size() + kDigits + kSuffix.size() || !name.starts_with(kPrefix)) return {};
+    const bool framed = name.ends_with(kSuffix);
+    if (!framed && !name.ends_with(kUnframedSuffix)) return {};
+    std::string_view digits = std::string_view(name).substr(kPrefix.size(), kDigits);
+    uint64_t first = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return {};
+        first = first * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return Segment{p, first, framed};
 }
 
-// Segment names sort by their first number: it is written with leading zeros.
-std::vector<std::filesystem::path> segments(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> out;
+std::vector<Segment> segments(const std::filesystem::path& folder) {
+    std::vector<Segment> out;
     for (const auto& e : std::filesystem::directory_iterator(folder))
-        if (e.is_regular_file() && isSegment(e.path())) out.push_back(e.path());
-    std::sort(out.begin(), out.end());
+        if (e.is_regular_file())
+            if (auto s = segmentOf(e.path())) out.push_back(*s);
+    std::sort(out.begin(), out.end(), [](const Segment& a, const Segment& b) { return a.firstSeq < b.firstSeq; });
     return out;
+}
+
+// Numbers from `from` up to `to` (not included) that lie above `after`.
+uint64_t numbersAbove(uint64_t after, uint64_t from, uint64_t to) {
+    from = std::max(from, after + 1);
+    return to > from ? to - from : 0;
 }
 
 std::string readAll(const std::filesystem::path& file) {
@@ -74,32 +98,44 @@ std::filesystem::path PostLog::segmentPath(uint64_t firstSeq) const {
     return folder_ / fmt::format("{}{:020}{}", kPrefix, firstSeq, kSuffix);
 }
 
-std::vector<LoggedPost> PostLog::recover(uint64_t after) {
-    std::vector<LoggedPost> posts;
-    for (const auto& file : segments(folder_)) {
-        std::string bytes = readAll(file);
-        std::string_view rest = bytes;
-        while (!rest.empty()) {
-            RecordRead r = readRecord(rest);
-            if (r.bytes == 0) break;
-            rest.remove_prefix(r.bytes);
-            if (r.unknownTable) spdlog::warn("event=post_log_unknown_table file={}", logValue(file.string()));
-            if (r.post && r.post->seq > after) posts.push_back(std::move(*r.post));
+PostLog::Recovery PostLog::recover(uint64_t after) {
+    Recovery out;
+    const std::vector<Segment> all = segments(folder_);
+    for (size_t i = 0; i < all.size(); ++i) {
+        const Segment& segment = all[i];
+        const std::string bytes = readAll(segment.file);
+        SegmentRead read = segment.framed ? readSegment(bytes) : readUnframedSegment(bytes);
+        if (read.unknownTables > 0)
+            spdlog::warn("event=post_log_unknown_table file={} records={}", logValue(segment.file.string()),
+                         read.unknownTables);
+        // Posts are numbered one by one, so a gap in the numbers is the damaged records in it.
+        uint64_t expected = segment.firstSeq, lost = 0;
+        for (LoggedPost& p : read.posts) {
+            lost += numbersAbove(after, expected, p.seq);
+            expected = std::max(expected, p.seq + 1);
+            if (p.seq > after) out.posts.push_back(std::move(p));
         }
-        if (rest.empty()) continue;
-        // A crash in the middle of a write cuts the last record; no post in it was confirmed.
-        auto aside = file;
+        const bool damagedEnd = !read.damage.empty() && read.damage.back().offset + read.damage.back().bytes == bytes.size();
+        // The next segment starts where this one ended; the last one's end may be a write cut short
+        // by a crash, which was never confirmed and is not counted.
+        if (damagedEnd && i + 1 < all.size()) lost += numbersAbove(after, expected, all[i + 1].firstSeq);
+        if (read.damage.empty()) continue;
+        uint64_t damagedBytes = 0;
+        for (const Damage& d : read.damage) damagedBytes += d.bytes;
+        out.lostRecords += lost;
+        out.damagedBytes += damagedBytes;
+        auto aside = segment.file;
         aside += ".damaged";
         std::error_code ec;
-        std::filesystem::copy_file(file, aside, std::filesystem::copy_options::overwrite_existing, ec);
-        spdlog::warn("event=post_log_damaged file={} unread_bytes={} kept_as={}", logValue(file.string()), rest.size(),
-                     logValue(aside.string()));
+        std::filesystem::copy_file(segment.file, aside, std::filesystem::copy_options::overwrite_existing, ec);
+        spdlog::warn("event=post_log_damaged file={} damaged_places={} damaged_bytes={} lost_records={} kept_as={}",
+                     logValue(segment.file.string()), read.damage.size(), damagedBytes, lost, logValue(aside.string()));
     }
-    return posts;
+    return out;
 }
 
 void PostLog::start(uint64_t nextSeq) {
-    for (const auto& file : segments(folder_)) std::filesystem::remove(file);
+    for (const Segment& s : segments(folder_)) std::filesystem::remove(s.file);
     openSegment(nextSeq);
 }
 

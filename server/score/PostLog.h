@@ -22,9 +22,15 @@ public:
     PostLog(const PostLog&) = delete;
     PostLog& operator=(const PostLog&) = delete;
 
-    // Every whole record in the folder with a number above `after`, in order.
-    // A damaged or cut-off end is logged and its file kept aside for the operator.
-    std::vector<LoggedPost> recover(uint64_t after);
+    struct Recovery {
+        std::vector<LoggedPost> posts;  // every whole record numbered above `after`, in order
+        uint64_t lostRecords = 0;       // damaged records numbered above `after`, told by the numbers around them
+        uint64_t damagedBytes = 0;
+    };
+    // Reads every segment, skipping damaged records; a file with damage is
+    // logged and kept aside for the operator. Segments of earlier servers
+    // (unframed) are read too.
+    Recovery recover(uint64_t after);
     // Deletes the recovered segments (their posts must be stored by now) and
     // opens a fresh one whose first post is `nextSeq`.
     void start(uint64_t nextSeq);

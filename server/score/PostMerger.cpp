@@ -17,6 +17,8 @@ void PostMerger::add(const ScoreTable& table, const PlayerPost& post) {
     m.avatar = post.avatar;
     m.country = post.country;
     m.time = post.time;
+    if (m.installKey.empty()) m.installKey = post.installKey;
+    m.counter = std::max(m.counter, post.counter);
     m.score = std::max(m.score, post.score);
     m.win = std::min(m.win + post.win, ScoreStore::kMaxTotal);
     m.lose = std::min(m.lose + post.lose, ScoreStore::kMaxTotal);

@@ -1,9 +1,11 @@
 #include "PostQueue.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 
 #include "PostMerger.h"
 #include "ServerLog.h"
@@ -59,20 +61,45 @@ void PostQueue::store(std::vector<Pending>& batch) {
     const auto begin = std::chrono::steady_clock::now();
     PostMerger merger;
     for (const Pending& p : batch) merger.add(*p.table, p.post);
-    std::vector<const ScoreTable*> failed;
-    for (const TablePosts& t : merger.take()) {
-        try {
-            store_.applyPosts(*t.table, t.posts);
-        } catch (const std::exception& e) {
-            spdlog::error("event=store_failed engine={} posts={} error={}", store_.engineName(), t.posts.size(),
-                          logValue(e.what()));
-            failed.push_back(t.table);
-        }
-    }
+    std::set<std::pair<const ScoreTable*, std::string>> failed;
+    for (const TablePosts& t : merger.take())
+        for (const PlayerPost* p : storeTable(t)) failed.emplace(t.table, p->idHash);
     generation_.fetch_add(1, std::memory_order_release);
-    for (Pending& p : batch) p.done.set_value(std::find(failed.begin(), failed.end(), p.table) == failed.end());
+    for (Pending& p : batch) p.done.set_value(!failed.count({p.table, p.post.idHash}));
     spdlog::debug("event=posts_stored posts={} micros={}", batch.size(),
                   std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin).count());
+}
+
+void PostQueue::logStoreFailed(size_t posts, const std::exception& e) const {
+    throttledLog().write(spdlog::level::err, "store_failed",
+                         fmt::format("event=store_failed engine={} posts={} error={}", store_.engineName(), posts,
+                                     logValue(e.what())));
+}
+
+// One transaction for the lot; when the database refuses it, each player's post alone, so one
+// post the database cannot take fails only itself. The posts not stored.
+std::vector<const PlayerPost*> PostQueue::storeTable(const TablePosts& t) {
+    std::vector<const PlayerPost*> failed;
+    try {
+        store_.applyPosts(*t.table, t.posts);
+        return failed;
+    } catch (const std::exception& e) {
+        logStoreFailed(t.posts.size(), e);
+        const bool unreachable = dynamic_cast<const StoreUnavailable*>(&e) != nullptr;
+        if (unreachable || t.posts.size() == 1) {
+            for (const PlayerPost& p : t.posts) failed.push_back(&p);
+            return failed;
+        }
+    }
+    for (const PlayerPost& p : t.posts) {
+        try {
+            store_.applyPosts(*t.table, std::span(&p, 1));
+        } catch (const std::exception& e) {
+            logStoreFailed(1, e);
+            failed.push_back(&p);
+        }
+    }
+    return failed;
 }
 
 }  // namespace scoreserver

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "PostIntake.h"
+#include "PostMerger.h"
 
 namespace scoreserver {
 
@@ -38,6 +39,8 @@ private:
     };
     void run();
     void store(std::vector<Pending>& batch);
+    std::vector<const PlayerPost*> storeTable(const TablePosts& t);
+    void logStoreFailed(size_t posts, const std::exception& e) const;
 
     ScoreStore& store_;
     size_t maxBatch_;

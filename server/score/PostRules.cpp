@@ -2,22 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <vector>
+
+#include "PostProof.h"
+#include "Utf8.h"
 
 namespace scoreserver {
 
 namespace {
 constexpr std::array<const char*, 9> kFields = {"table", "idUser", "name",  "avatar", "score",
                                                 "country", "win", "lose", "fail"};
-
-// Length of the UTF-8 sequence starting at s[i], 0 when it is broken.
-size_t sequenceLength(std::string_view s, size_t i) {
-    auto c = static_cast<unsigned char>(s[i]);
-    size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-    return n;
-}
 
 bool controlCharacter(std::string_view seq) {
     auto c0 = static_cast<unsigned char>(seq[0]);
@@ -32,13 +27,30 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
 }
 
 PostCheck refuse(std::string problem) { return {std::nullopt, std::move(problem)}; }
+
+// The install key, counter and proof of a keyed post (all three or none), or why they are refused.
+std::string checkProof(const FormBody& form, std::span<const std::string_view> fields, PlayerPost& post) {
+    auto key = form.find("key"), counter = form.find("counter"), proof = form.find("proof");
+    if (!key && !counter && !proof) return "";
+    if (!key || !counter || !proof) return "key, counter and proof come together";
+    std::optional<int64_t> n = parseCount(*counter);
+    if (!n || *n < 1) return "counter is not a whole number from 1";
+    if (!isHex(*key, 64)) return "key is not 64 hex digits";
+    std::vector<std::string_view> signedValues(fields.begin(), fields.end());
+    signedValues.push_back(*counter);
+    if (!validProof(*key, postProofMessage(signedValues), *proof)) return "proof does not match the post and key";
+    post.installKey.clear();
+    for (char c : *key) post.installKey += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    post.counter = *n;
+    return "";
+}
 }  // namespace
 
 std::string cleanName(std::string_view name, int maxChars) {
     std::string out;
     int chars = 0;
     for (size_t i = 0; i < name.size() && chars < maxChars;) {
-        size_t n = sequenceLength(name, i);
+        size_t n = utf8SequenceLength(name, i);
         if (n == 0) {
             ++i;
             continue;
@@ -61,8 +73,9 @@ bool acceptableAvatar(std::string_view avatar, size_t maxBytes) {
     if (avatar.size() > maxBytes) return false;
     if (!startsWithNoCase(avatar, "http://") && !startsWithNoCase(avatar, "https://")) return false;
     return std::all_of(avatar.begin(), avatar.end(), [](char ch) {
+        // Printable ASCII only: an address with other bytes is percent-encoded by any honest client.
         auto c = static_cast<unsigned char>(ch);
-        return c > 0x20 && c != 0x7F && c != ';';
+        return c > 0x20 && c < 0x7F && c != ';';
     });
 }
 
@@ -105,6 +118,7 @@ PostCheck checkPost(const FormBody& form, const PostLimits& limits, const IdHash
         // answered "Done" with the excess dropped rather than refused forever.
         *results[i] = std::min(*n, limits.maxResultDelta);
     }
+    if (std::string problem = checkProof(form, f, c.post); !problem.empty()) return refuse(std::move(problem));
     return {std::move(c), {}};
 }
 

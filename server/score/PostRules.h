@@ -34,7 +34,7 @@ PostCheck checkPost(const FormBody& form, const PostLimits& limits, const IdHash
 // The display name without ";", CR, LF, other control characters or broken
 // UTF-8, cut to `maxChars` characters; "No name" when nothing is left.
 std::string cleanName(std::string_view name, int maxChars);
-// "Null", or an http/https address without spaces, ";" or control characters.
+// "Null", or an http/https address of printable ASCII without spaces or ";".
 bool acceptableAvatar(std::string_view avatar, size_t maxBytes);
 // "Null" or two upper-case ASCII letters.
 bool acceptableCountry(std::string_view country);

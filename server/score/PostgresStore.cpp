@@ -1,5 +1,6 @@
 #include "PostgresStore.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <stdexcept>
@@ -24,11 +25,12 @@ enum class Retry { Never, OnceIfDropped };
 template <class Pool, class Work>
 auto withConnection(Pool& pool, Retry retry, Work&& work) {
     auto c = pool.borrow();
-    if (!c->repair()) throw std::runtime_error("PostgreSQL connection lost and not re-opened");
+    if (!c->repair()) throw StoreUnavailable("PostgreSQL connection lost and not re-opened");
     try {
         return work(*c);
-    } catch (const std::runtime_error&) {
-        if (retry == Retry::Never || c->connected() || !c->repair()) throw;
+    } catch (const std::runtime_error& e) {
+        if (c->connected()) throw;
+        if (retry == Retry::Never || !c->repair()) throw StoreUnavailable(e.what());
         return work(*c);
     }
 }
@@ -58,7 +60,10 @@ void PostgresStore::migrate(PgConnection& c) {
             throw std::runtime_error("the database was written by a newer server (schema " + std::to_string(version) +
                                      "); upgrade quindle-server");
         if (version < kSchemaVersion) {
-            for (const ScoreTable& table : scoreTables()) c.exec(createPlayersSql(table, SqlDialect::Postgres));
+            for (const ScoreTable& table : scoreTables()) {
+                c.exec(createPlayersSql(table, SqlDialect::Postgres));
+                c.exec(addInstallKeySql(table, SqlDialect::Postgres));  // for a table of schema 1
+            }
             c.exec("DELETE FROM quindle_schema");
             c.exec("INSERT INTO quindle_schema (version) VALUES (" + std::to_string(kSchemaVersion) + ")");
             spdlog::info("event=schema_migrated engine=postgresql from={} to={}", version, kSchemaVersion);
@@ -71,12 +76,12 @@ void PostgresStore::migrate(PgConnection& c) {
 }
 
 void PostgresStore::applyPosts(const ScoreTable& table, std::span<const PlayerPost> posts) {
-    std::vector<std::vector<std::string>> columns(9);
+    std::vector<std::vector<std::string>> columns(11);
     for (auto& c : columns) c.reserve(posts.size());
     for (const PlayerPost& p : posts) {
         const std::string values[] = {p.idHash, p.name, p.avatar, p.country, std::to_string(p.score),
                                       std::to_string(p.win), std::to_string(p.lose), std::to_string(p.fail),
-                                      std::to_string(p.time)};
+                                      std::to_string(p.time), p.installKey, std::to_string(p.counter)};
         for (size_t i = 0; i < columns.size(); ++i) columns[i].push_back(values[i]);
     }
     std::vector<std::string> params;
@@ -105,11 +110,20 @@ std::vector<ListRow> PostgresStore::topList(const ListQuery& query) {
     });
 }
 
+std::optional<InstallKey> PostgresStore::installKey(const ScoreTable& table, const std::string& idHash) {
+    return withConnection(pool_, Retry::OnceIfDropped, [&](PgConnection& c) -> std::optional<InstallKey> {
+        PgResult r = c.run(statementName("install_key", table), installKeySql(table, SqlDialect::Postgres), {idHash});
+        if (r.rows() == 0) return std::nullopt;
+        return InstallKey{r.text(0, 0), std::stoll(r.text(0, 1))};
+    });
+}
+
 bool PostgresStore::healthy() {
     try {
         return withConnection(pool_, Retry::OnceIfDropped, [](PgConnection& c) { return c.run("health", "SELECT 1", {}).rows() == 1; });
     } catch (const std::runtime_error& e) {
-        spdlog::error("event=health_check_failed engine=postgresql error={}", logValue(e.what()));
+        throttledLog().write(spdlog::level::err, "health_check_failed",
+                             fmt::format("event=health_check_failed engine=postgresql error={}", logValue(e.what())));
         return false;
     }
 }

@@ -24,10 +24,11 @@ public:
     void applyPosts(const ScoreTable& table, std::span<const PlayerPost> posts) override;
     std::vector<ListRow> topList(const ListQuery& query) override;
     bool healthy() override;
+    std::optional<InstallKey> installKey(const ScoreTable& table, const std::string& idHash) override;
     // Half the pool writes, the other half keeps the lists answering.
     int concurrentWriters() const override { return std::max(poolSize_ / 2, 1); }
 
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;  // 2: install keys
 
 private:
     void migrate(PgConnection& c);

@@ -1,24 +1,20 @@
 #pragma once
 // The HTTP face of the score server: the game's six paths (form POSTs), the
-// remote settings, a health check, body limits, per-address rate limiting and
-// one structured log line per refused request.
-#include <memory>
+// remote settings, a health check, per-address rate limiting and one
+// structured log line per refused request, behind our own front door.
+#include <optional>
 #include <string>
 
+#include "HttpFront.h"
 #include "RateLimiter.h"
 #include "ScoreService.h"
 #include "ServerSettings.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace scoreserver {
 
 class ScoreHttpServer {
 public:
     ScoreHttpServer(ScoreService& service, const ServerSettings& settings);
-    ~ScoreHttpServer();
 
     // Binds the listen address; the port actually bound (for port 0), or -1.
     int bind();
@@ -28,12 +24,17 @@ public:
     void stop();
 
 private:
-    void addRoutes();
+    HttpResponse handle(const HttpRequest& request);
+    HttpResponse route(const HttpRequest& request);
+    std::optional<HttpResponse> screen(const HttpRequest& request);
 
     ScoreService& service_;
     const ServerSettings& settings_;
     RateLimiter limiter_;
-    std::unique_ptr<httplib::Server> http_;
+    HttpFront front_;
 };
+
+// The front's limits as the settings give them.
+FrontLimits frontLimits(const ServerSettings& settings);
 
 }  // namespace scoreserver

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ServerLog.h"
+#include "Utf8.h"
 
 namespace scoreserver {
 
@@ -14,10 +15,10 @@ constexpr int64_t kSecondsPerDay = 86'400;
 Reply refused(std::string problem, int status = 400) { return {status, "Error", "text/plain; charset=utf-8", std::move(problem)}; }
 Reply text(std::string body) { return {200, std::move(body)}; }
 
-// Stored text is cleaned on the way in; this keeps a row whole even for a row
-// someone edited in the database by hand.
+// Stored text is cleaned on the way in; this keeps a row whole and its text
+// valid even for a row someone edited in the database by hand.
 void appendField(std::string& out, std::string_view field) {
-    for (char c : field)
+    for (char c : withoutBrokenUtf8(field))
         if (c != ';' && c != '\n' && c != '\r') out += c;
 }
 }  // namespace
@@ -44,13 +45,24 @@ ScoreService::ScoreService(ScoreStore& store, PostIntake& posts, GoalCatalogue g
       config_(config),
       hasher_(config.idHashKey),
       clock_(std::move(clock)),
-      lists_(config.listCacheAge) {}
+      lists_(config.listCacheAge),
+      keys_([this](const ScoreTable& table, const std::string& idHash) {
+          posts_.settledGeneration();  // a key registered a moment ago may not be stored yet
+          return store_.installKey(table, idHash);
+      }) {}
 
 Reply ScoreService::post(std::string_view body) {
     auto form = FormBody::parse(body, config_.maxFieldBytes);
     if (!form) return refused("malformed form body");
     PostCheck check = checkPost(*form, config_.post, hasher_, clock_());
     if (!check.post) return refused(check.problem);
+    std::string problem;
+    try {
+        problem = keys_.admit(*check.post->table, check.post->post);
+    } catch (const std::exception& e) {
+        return refused(fmt::format("the database did not answer: {}", e.what()), 503);
+    }
+    if (!problem.empty()) return refused(std::move(problem), 403);
     if (!posts_.submit(*check.post->table, std::move(check.post->post)))
         return refused("the post was not stored", 503);
     return text("Done");

@@ -11,6 +11,7 @@
 
 #include "GoalCatalogue.h"
 #include "IdHasher.h"
+#include "InstallKeys.h"
 #include "ListCache.h"
 #include "PostIntake.h"
 #include "PostRules.h"
@@ -61,6 +62,7 @@ private:
     IdHasher hasher_;
     Clock clock_;
     ListCache lists_;
+    InstallKeys keys_;
 };
 
 // The list text exactly as sent.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,13 @@
 namespace scoreserver {
 
 struct ServerSettings;
+
+// Thrown when the database cannot be reached at all, as opposed to refusing
+// one batch: trying its posts one by one would only fail again.
+class StoreUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // A client's table key and the table it stands for.
 struct ScoreTable {
@@ -30,6 +38,15 @@ struct PlayerPost {
     int64_t score = 0;    // kept as the maximum of all posts
     int64_t win = 0, lose = 0, fail = 0;  // added to the totals
     int64_t time = 0;     // seconds since the epoch
+    std::string installKey;  // the install's public key in hex, "" when the post carried none
+    int64_t counter = 0;     // the install's post counter; 0 without a key
+};
+
+// The install a player's posts must come from: its public key in hex ("" for
+// a player of an old client) and the highest post counter stored.
+struct InstallKey {
+    std::string publicKey;
+    int64_t counter = 0;
 };
 
 struct ListRow {
@@ -59,6 +76,8 @@ public:
     // Best first. Throws on failure.
     virtual std::vector<ListRow> topList(const ListQuery& query) = 0;
     virtual bool healthy() = 0;
+    // The player's install key, nothing for a player not stored. Throws on failure.
+    virtual std::optional<InstallKey> installKey(const ScoreTable& table, const std::string& idHash) = 0;
     // How many applyPosts calls may run at once.
     virtual int concurrentWriters() const { return 1; }
 };

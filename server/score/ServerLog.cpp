@@ -27,6 +27,34 @@ std::string logValue(std::string_view v) {
     return plain ? out : "\"" + out + "\"";
 }
 
+std::optional<std::string> ThrottledLog::admit(std::string_view key, std::string_view line, Clock::time_point now) {
+    std::lock_guard lock(mutex_);
+    if (windows_.size() >= kMaxKeys && !windows_.count(std::string(key))) windows_.clear();
+    Window& w = windows_[std::string(key)];
+    if (now - w.start >= std::chrono::seconds(1)) {
+        w.start = now;
+        w.written = 0;
+    }
+    if (w.written >= linesPerSecond_) {
+        ++w.suppressed;
+        return std::nullopt;
+    }
+    ++w.written;
+    std::string out(line);
+    if (w.suppressed > 0) out += " suppressed=" + std::to_string(std::exchange(w.suppressed, 0));
+    return out;
+}
+
+void ThrottledLog::write(spdlog::level::level_enum level, std::string_view key, std::string_view line) {
+    if (!spdlog::should_log(level)) return;
+    if (auto out = admit(key, line)) spdlog::log(level, "{}", *out);
+}
+
+ThrottledLog& throttledLog() {
+    static ThrottledLog log(5);
+    return log;
+}
+
 std::string redactDatabaseUrl(std::string_view url) {
     static const std::regex userPassword(R"(^([a-zA-Z][a-zA-Z0-9+.-]*://[^/:@]*):[^/@]*@)");
     static const std::regex passwordParam(R"(([?&]password=)[^&]*)");

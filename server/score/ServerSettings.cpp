@@ -84,6 +84,12 @@ const std::vector<Entry>& entries() {
         entry("keepAliveSeconds", &ServerSettings::keepAliveSeconds),
         entry("keepAliveMaxRequests", &ServerSettings::keepAliveMaxRequests),
         entry("readTimeoutSeconds", &ServerSettings::readTimeoutSeconds),
+        entry("headerTimeoutMillis", &ServerSettings::headerTimeoutMillis),
+        entry("bodyTimeoutMillis", &ServerSettings::bodyTimeoutMillis),
+        entry("maxHeaderBytes", &ServerSettings::maxHeaderBytes),
+        entry("maxHeaderCount", &ServerSettings::maxHeaderCount),
+        entry("maxConnectionsPerAddress", &ServerSettings::maxConnectionsPerAddress),
+        entry("maxConnections", &ServerSettings::maxConnections),
         entry("ceilingRoute", &ServerSettings::ceilingRoute),
     };
     return all;
@@ -164,6 +170,13 @@ std::optional<std::string> checkSettings(const ServerSettings& s) {
     if (s.listCacheMillis < 0 || s.listCacheMillis > 60'000) return "listCacheMillis must be 0 to 60000";
     if (s.keepAliveSeconds < 1 || s.keepAliveMaxRequests < 1 || s.readTimeoutSeconds < 1)
         return "keepAliveSeconds, keepAliveMaxRequests and readTimeoutSeconds must be positive";
+    if (s.headerTimeoutMillis < 10 || s.bodyTimeoutMillis < 10 || s.headerTimeoutMillis > 600'000 ||
+        s.bodyTimeoutMillis > 600'000)
+        return "headerTimeoutMillis and bodyTimeoutMillis must be 10 to 600000";
+    if (s.maxHeaderBytes < 256 || s.maxHeaderBytes > (1 << 20)) return "maxHeaderBytes must be 256 to 1048576";
+    if (s.maxHeaderCount < 1 || s.maxHeaderCount > 10'000) return "maxHeaderCount must be 1 to 10000";
+    if (s.maxConnectionsPerAddress < 0) return "maxConnectionsPerAddress must be 0 (no cap) or more";
+    if (s.maxConnections < 1 || s.maxConnections > 1'000'000) return "maxConnections must be 1 to 1000000";
     return std::nullopt;
 }
 

@@ -18,7 +18,7 @@ struct ServerSettings {
     std::string dataDir;
     std::string database;               // "" = SQLite file in dataDir; "sqlite:PATH"; "postgresql://..."
     std::string idHashKey = kDefaultIdHashKey;
-    int workerThreads = 64;             // one per open connection; keep above the expected clients
+    int workerThreads = 64;             // threads that run requests; open connections wait in the front without one
     int64_t maxBodyBytes = 4096;
     int64_t maxFieldBytes = 256;
     int nameMaxChars = 24;
@@ -32,9 +32,15 @@ struct ServerSettings {
     std::string sqliteSynchronous = "normal";  // "normal" survives a crash of the server, "full" also a power cut
     int databasePoolSize = 8;           // reading connections
     int listCacheMillis = 1000;         // longest a list reply is reused; 0 turns the cache off
-    int keepAliveSeconds = 5;
+    int keepAliveSeconds = 5;           // idle time between requests on one connection
     int keepAliveMaxRequests = 1000;
-    int readTimeoutSeconds = 5;
+    int readTimeoutSeconds = 5;         // longest a reply waits for the client to take it
+    int headerTimeoutMillis = 5000;     // a request's line and headers, from their first byte
+    int bodyTimeoutMillis = 5000;       // its body, from the end of the headers
+    int64_t maxHeaderBytes = 8192;      // larger: 431
+    int maxHeaderCount = 100;           // more: 431
+    int maxConnectionsPerAddress = 32;  // open at once from one client address; 0: no cap
+    int maxConnections = 10000;         // open at once in all
     bool ceilingRoute = false;          // benchmarks only: POST /ceiling answers "Done" without any work
 
     std::string host() const;

@@ -3,12 +3,14 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 
+#include "ServerLog.h"
 #include "StoreSql.h"
 
 namespace scoreserver {
@@ -84,7 +86,13 @@ void SqliteStore::migrate() {
                                  "); upgrade quindle-server");
     if (version == kSchemaVersion) return;
     SQLite::Transaction t(*writer_);
-    for (const ScoreTable& table : scoreTables()) writer_->exec(createPlayersSql(table, SqlDialect::Sqlite));
+    for (const ScoreTable& table : scoreTables()) {
+        writer_->exec(createPlayersSql(table, SqlDialect::Sqlite));
+        // A table of an earlier schema has no install keys yet (SQLite cannot add a column "if not exists").
+        SQLite::Statement keyColumn(*writer_, fmt::format("SELECT 1 FROM pragma_table_info('{}') WHERE name = 'install_key'",
+                                                          table.name));
+        if (!keyColumn.executeStep()) writer_->exec(addInstallKeySql(table, SqlDialect::Sqlite));
+    }
     writer_->exec("CREATE TABLE IF NOT EXISTS post_log (id INTEGER PRIMARY KEY CHECK (id = 0), applied INTEGER NOT NULL);"
                   "INSERT OR IGNORE INTO post_log (id, applied) VALUES (0, 0)");
     writer_->exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
@@ -119,6 +127,8 @@ void bindPlayer(SQLite::Statement& s, const PlayerPost& p, int64_t score, int64_
     s.bind(7, lose);
     s.bind(8, fail);
     s.bind(9, p.time);
+    s.bindNoCopy(10, p.installKey);
+    s.bind(11, p.counter);
 }
 
 int64_t addCapped(int64_t total, int64_t delta) { return std::min(total + delta, ScoreStore::kMaxTotal); }
@@ -211,12 +221,25 @@ std::vector<ListRow> SqliteStore::topList(const ListQuery& query) {
     }
 }
 
+std::optional<InstallKey> SqliteStore::installKey(const ScoreTable& table, const std::string& idHash) {
+    auto db = readers_.borrow();
+    try {
+        SQLite::Statement select(*db, installKeySql(table, SqlDialect::Sqlite));
+        select.bind(1, idHash);
+        if (!select.executeStep()) return std::nullopt;
+        return InstallKey{select.getColumn(0).getString(), select.getColumn(1).getInt64()};
+    } catch (const SQLite::Exception& e) {
+        throw std::runtime_error(std::string("SQLite read failed: ") + e.what());
+    }
+}
+
 bool SqliteStore::healthy() {
     try {
         auto db = readers_.borrow();
         return db->execAndGet("SELECT 1").getInt() == 1;
     } catch (const SQLite::Exception& e) {
-        spdlog::error("event=health_check_failed engine=sqlite error={}", e.what());
+        throttledLog().write(spdlog::level::err, "health_check_failed",
+                             fmt::format("event=health_check_failed engine=sqlite error={}", logValue(e.what())));
         return false;
     }
 }

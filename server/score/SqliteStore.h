@@ -30,14 +30,15 @@ public:
     void applyPosts(const ScoreTable& table, std::span<const PlayerPost> posts) override;
     std::vector<ListRow> topList(const ListQuery& query) override;
     bool healthy() override;
+    std::optional<InstallKey> installKey(const ScoreTable& table, const std::string& idHash) override;
 
     uint64_t appliedLogSeq() override;
     void applyLogged(std::span<const TablePosts> batches, uint64_t throughSeq) override;
     std::filesystem::path postLogFolder() const override;
     bool syncedCommits() const override { return fullSync_; }
 
-    // 2: the post log's applied number.
-    static constexpr int kSchemaVersion = 2;
+    // 2: the post log's applied number; 3: install keys.
+    static constexpr int kSchemaVersion = 3;
     // The log is emptied by the writer once it holds this many pages (64 MiB):
     // the background checkpoints copy pages back, but only a pause of the
     // writer lets the log start over.

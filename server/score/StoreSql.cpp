@@ -14,7 +14,8 @@ std::string createPlayersSql(const ScoreTable& table, SqlDialect d) {
     return fmt::format(
         "CREATE TABLE IF NOT EXISTS {0} ("
         "id_hash TEXT PRIMARY KEY, name TEXT NOT NULL, avatar TEXT NOT NULL, country TEXT NOT NULL, "
-        "score {1} NOT NULL, win {1} NOT NULL, lose {1} NOT NULL, fail {1} NOT NULL, updated {1} NOT NULL){2};"
+        "score {1} NOT NULL, win {1} NOT NULL, lose {1} NOT NULL, fail {1} NOT NULL, updated {1} NOT NULL, "
+        "install_key TEXT NOT NULL DEFAULT '', post_counter {1} NOT NULL DEFAULT 0){2};"
         "CREATE INDEX IF NOT EXISTS {0}_by_score ON {0} (score DESC, id_hash);"
         "CREATE INDEX IF NOT EXISTS {0}_by_country ON {0} (country, score DESC, id_hash);"
         "CREATE INDEX IF NOT EXISTS {0}_by_wins ON {0} (win DESC, (lose + fail), id_hash);",
@@ -22,7 +23,11 @@ std::string createPlayersSql(const ScoreTable& table, SqlDialect d) {
 }
 
 namespace {
-constexpr const char* kColumns = "(id_hash, name, avatar, country, score, win, lose, fail, updated)";
+constexpr const char* kColumns =
+    "(id_hash, name, avatar, country, score, win, lose, fail, updated, install_key, post_counter)";
+// A registered key stays; the counter only rises.
+constexpr const char* kKeepKey = "install_key = CASE WHEN install_key = '' THEN ?10 ELSE install_key END, "
+                                 "post_counter = MAX(post_counter, ?11)";
 }  // namespace
 
 std::string selectPlayerSql(const ScoreTable& table) {
@@ -30,23 +35,37 @@ std::string selectPlayerSql(const ScoreTable& table) {
 }
 
 std::string insertPlayerSql(const ScoreTable& table) {
-    return fmt::format("INSERT INTO {} {} VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)", table.name, kColumns);
+    return fmt::format("INSERT INTO {} {} VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)", table.name, kColumns);
 }
 
 std::string updatePlayerSql(const ScoreTable& table, bool ranked, bool results) {
-    return fmt::format("UPDATE {} SET name = ?2, avatar = ?3, updated = ?9{}{} WHERE id_hash = ?1", table.name,
+    return fmt::format("UPDATE {} SET name = ?2, avatar = ?3, updated = ?9, {}{}{} WHERE id_hash = ?1", table.name, kKeepKey,
                        ranked ? ", country = ?4, score = ?5" : "", results ? ", win = ?6, lose = ?7, fail = ?8" : "");
 }
 
 std::string upsertPlayersPgSql(const ScoreTable& table) {
     return fmt::format(
         "INSERT INTO {0} {1} SELECT * FROM unnest($1::text[], $2::text[], $3::text[], $4::text[], "
-        "$5::bigint[], $6::bigint[], $7::bigint[], $8::bigint[], $9::bigint[]) "
+        "$5::bigint[], $6::bigint[], $7::bigint[], $8::bigint[], $9::bigint[], $10::text[], $11::bigint[]) "
         "ON CONFLICT (id_hash) DO UPDATE SET name = excluded.name, avatar = excluded.avatar, "
         "country = excluded.country, score = GREATEST({0}.score, excluded.score), "
-        "win = LEAST({0}.win + excluded.win, $10), lose = LEAST({0}.lose + excluded.lose, $10), "
-        "fail = LEAST({0}.fail + excluded.fail, $10), updated = excluded.updated",
+        "win = LEAST({0}.win + excluded.win, $12), lose = LEAST({0}.lose + excluded.lose, $12), "
+        "fail = LEAST({0}.fail + excluded.fail, $12), updated = excluded.updated, "
+        "install_key = CASE WHEN {0}.install_key = '' THEN excluded.install_key ELSE {0}.install_key END, "
+        "post_counter = GREATEST({0}.post_counter, excluded.post_counter)",
         table.name, kColumns);
+}
+
+std::string installKeySql(const ScoreTable& table, SqlDialect d) {
+    return fmt::format("SELECT install_key, post_counter FROM {} WHERE id_hash = {}", table.name, param(d, 1));
+}
+
+std::string addInstallKeySql(const ScoreTable& table, SqlDialect d) {
+    const char* ifMissing = d == SqlDialect::Postgres ? "IF NOT EXISTS " : "";
+    return fmt::format(
+        "ALTER TABLE {0} ADD COLUMN {1}install_key TEXT NOT NULL DEFAULT '';"
+        "ALTER TABLE {0} ADD COLUMN {1}post_counter {2} NOT NULL DEFAULT 0;",
+        table.name, ifMissing, d == SqlDialect::Sqlite ? "INTEGER" : "BIGINT");
 }
 
 std::string pgArray(const std::vector<std::string>& values) {

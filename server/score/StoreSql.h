@@ -14,7 +14,8 @@ enum class SqlDialect { Sqlite, Postgres };
 std::string createPlayersSql(const ScoreTable& table, SqlDialect d);
 
 // SQLite, one player at a time. Parameters everywhere: 1 id hash, 2 name,
-// 3 avatar, 4 country, 5 score, 6 win, 7 lose, 8 fail, 9 time.
+// 3 avatar, 4 country, 5 score, 6 win, 7 lose, 8 fail, 9 time, 10 install
+// key, 11 post counter. A registered install key is never replaced.
 // Columns score, country, win, lose, fail of the player.
 std::string selectPlayerSql(const ScoreTable& table);
 std::string insertPlayerSql(const ScoreTable& table);
@@ -27,6 +28,11 @@ std::string updatePlayerSql(const ScoreTable& table, bool ranked, bool results);
 // (see pgArray) in the order above, then the cap of the totals. The batch must
 // hold each player once; score and results are combined as stored.
 std::string upsertPlayersPgSql(const ScoreTable& table);
+
+// Columns install_key, post_counter of the player (parameter: the id hash).
+std::string installKeySql(const ScoreTable& table, SqlDialect d);
+// Adds those columns to a table of an earlier schema.
+std::string addInstallKeySql(const ScoreTable& table, SqlDialect d);
 
 // A PostgreSQL array literal of texts: {"a","b\"c"}.
 std::string pgArray(const std::vector<std::string>& values);

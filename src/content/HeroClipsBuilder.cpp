@@ -106,11 +106,30 @@ std::shared_ptr<const engine::AnimationClip> StandClip(const char* name, float l
                  {"ArmRight", {{0, {0, 0, 8}}, {length / 2, {0, 0, armRight}}, {length, {0, 0, 8}}}}});
 }
 
-// Arms up to the balloon's ropes; the clip itself lifts the hero off.
+// Hanging by both raised hands from the balloon's basket, legs dangling.
+std::shared_ptr<const engine::AnimationClip> HangClip(const char* name, float length, bool loop,
+                                                      std::initializer_list<Key> armLeft,
+                                                      std::initializer_list<Key> armRight) {
+    return Clip(name, length, loop,
+                {{"ArmLeft", armLeft},
+                 {"ArmRight", armRight},
+                 {"LegLeft", {{0, {0, 0, 0}}, {length / 2, {-18, 0, 0}}, {length, {0, 0, 0}}}},
+                 {"LegRight", {{0, {-12, 0, 0}}, {length / 2, {8, 0, 0}}, {length, {-12, 0, 0}}}}});
+}
+
+// The hands go up to the basket at once; the clip itself lifts the hero off.
 std::shared_ptr<const engine::AnimationClip> BalloonUpClip() {
-    auto clip = std::make_shared<engine::AnimationClip>(*StandClip("BalloonUp", 3.0f, false, 170, 170));
+    auto clip = std::make_shared<engine::AnimationClip>(*HangClip("BalloonUp", 3.0f, false,
+                                                                  {{0, {0, 0, -8}}, {0.3f, {0, 0, -172}}, {3.0f, {0, 0, -172}}},
+                                                                  {{0, {0, 0, 8}}, {0.3f, {0, 0, 172}}, {3.0f, {0, 0, 172}}}));
     clip->events.push_back({0, "FlyBalloon", {}});
     return clip;
+}
+
+// Still hanging on, swaying a little.
+std::shared_ptr<const engine::AnimationClip> BalloonDriverClip() {
+    return HangClip("BalloonDriver", 2.0f, true, {{0, {0, 0, -172}}, {1.0f, {0, 0, -165}}, {2.0f, {0, 0, -172}}},
+                    {{0, {0, 0, 172}}, {1.0f, {0, 0, 165}}, {2.0f, {0, 0, 172}}});
 }
 
 // A glance over one shoulder while running on.
@@ -191,7 +210,7 @@ void AddHeroClips(engine::Animation& player, HeroClips& c) {
     add(c.aniDieCatch, CrashClip("DieCatch", 30, 0));
     add(c.aniMoveUp, BalloonUpClip());
     add(c.aniMoveDown, FallClip("BalloonDown"));
-    add(c.aniDriver, StandClip("BalloonDriver", 2.0f, true, 160, 160));
+    add(c.aniDriver, BalloonDriverClip());
     add(c.aniIdleMenu, StandClip("IdleMenu", 2.5f, true, 10, 10));
     add(c.aniActionMenu, StandClip("ActionMenu", 1.5f, false, 10, 160));
     add(c.aniOhNoMenu, StandClip("OhNoMenu", 1.5f, false, 150, 150));

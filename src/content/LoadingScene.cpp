@@ -34,7 +34,7 @@ engine::SceneObject& Resources(engine::World& world, const engine::ClipLibrary* 
     resources.iconAvatarNull = kIconAvatarNull;
     resources.listIconItem.assign(std::begin(kPowerUpIcons), std::end(kPowerUpIcons));
     // By reward kind: coins, keys, hoverboards, head starts, score boosters.
-    resources.listIconBonus = {kIconCoin, kIconKey, kPowerUpIcons[0], kIconHeadStart, kIconScoreBooster};
+    resources.listIconBonus = {kIconCoin, kIconKey, kIconHoverboard, kIconHeadStart, kIconScoreBooster};
     Modules::listResources = o.handle();
     return o;
 }

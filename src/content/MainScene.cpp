@@ -55,6 +55,11 @@ engine::SceneObject& MainCamera(engine::SceneObject& rig) {
     follow.originPoint = shots.runPosition;
     follow.originAngle = shots.runAngles;
     follow.timeFollow = shots.timeFollow;
+    follow.frameHeight = shots.frame.height;
+    follow.frameWidth = shots.frame.width;
+    follow.frameMargin = shots.frame.margin;
+    follow.frameMarginTop = shots.frame.marginTop;
+    follow.frameDepth = shots.frame.depth;
     ConfigureTerrainController(cam.addComponent<TerrainController>());
     cam.addComponent<ChangeHeightFog>().setEnabled(false);
     CurvedWorld(rig, shots.curve);

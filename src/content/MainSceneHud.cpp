@@ -71,7 +71,7 @@ void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
     page.textCoins = &Counter(menu, "CoinsMenu", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
     page.textKeys = &Counter(menu, "KeysMenu", {{1, 1}, {-80, -40}, {130, 48}}, kIconKey);
     page.textKey = page.textKeys;
-    page.textSkis = &Counter(menu, "SkisMenu", {{1, 1}, {-80, -96}, {130, 48}}, kIconHeadStart);
+    page.textSkis = &Counter(menu, "SkisMenu", {{1, 1}, {-80, -96}, {130, 48}}, kIconHoverboard);
     MenuButton(menu, "ButtonHero", -155, "menuHero", page, "ButtonHeroClick");
     MenuButton(menu, "ButtonTopRun", 0, "menuTopRun", page, "ButtonRankingClick");
     MenuButton(menu, "ButtonShop", 155, "menuShop", page, "ButtonShopClick");
@@ -99,7 +99,8 @@ void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
 
     engine::Image& guide = UiPanel(hud, "PanelGameGuide", {{0.5f, 0.5f}, {0, 170}, {360, 120}}, kPanel, kSpriteRound);
     UiLabel(guide.object(), "TextGuide", {{0.5f, 0.5f}, {0, 22}, {340, 44}}, "", 34);
-    UiPanel(guide.object(), "ArrowGuide", {{0.5f, 0.5f}, {0, -30}, {60, 16}}, palette::kGold, kSpriteRound);
+    // Points left; the tutorial turns it to each swipe's direction.
+    UiPanel(guide.object(), "ArrowGuide", {{0.5f, 0.5f}, {0, -30}, {54, 36}}, {1, 1, 1, 1}, kSpriteGuideArrow);
     UiPanel(guide.object(), "IconItemBuy", {{1, 0.5f}, {-30, -30}, {40, 40}}, {1, 1, 1, 1}, kIconHeadStart);
     guide.object().setActive(false);
     page.panelGameGuide = &guide.object();

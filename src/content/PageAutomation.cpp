@@ -66,6 +66,8 @@ void AddPageAutomation(engine::Automation& a) {
         const AutoPilot::Record& r = bot->record();
         out["autoplayRecord"] = {{"runs", r.runs},
                                  {"crashes", r.crashes},
+                                 {"bonusRoads", r.bonusRoads},
+                                 {"balloons", r.balloons},
                                  {"runSeconds", r.runSeconds},
                                  {"longestRun", r.longestRun},
                                  {"topSpeedSeconds", r.topSpeedSeconds}};

@@ -98,10 +98,35 @@ void Clouds(Roadside& r, float side, float z0, float z1) {
     }
 }
 
+// The low effects setting's backdrop: per side two large blocks along the
+// segment (buildings, warehouses or rocks) or one cloud, so that the world
+// around the road is never empty at a few instances a segment.
+void Backdrop(Roadside& r, float side, float z0, float z1) {
+    const std::string& style = r.look.skyline;
+    if (style == "clouds") {
+        float s = r.Uniform(8, 12);
+        r.Box("Cloud", {side * (kRoadsideStart + 8), r.Uniform(-12, 2), 0.5f * (z0 + z1)}, {s * 1.8f, s, s * 1.4f},
+              r.AnyColour(), ShapeKind::sphere);
+        return;
+    }
+    if (style == "cranes" && side > 0) {
+        r.Box("Water", {side * 40, -2.0f, 0.5f * (z0 + z1)}, {56, 1, z1 - z0}, {0.12f, 0.35f, 0.55f, 1});
+    }
+    float half = 0.5f * (z1 - z0);
+    for (float z : {z0, z0 + half}) {
+        float depth = half - r.Uniform(1, 3), width = r.Uniform(10, 16);
+        float height = style == "cranes" ? r.Uniform(4, 8) : r.Uniform(r.look.minHeight, r.look.maxHeight);
+        float x = side * (kRoadsideStart + 0.5f * width + r.Uniform(0, 2));
+        engine::Vec3 tilt = style == "cliffs" ? engine::Vec3{0, r.Uniform(-8, 8), side * r.Uniform(0, 5)} : engine::Vec3{};
+        r.Box("Block", {x, 0.5f * height - (style == "cliffs" ? 1.0f : 0.0f), z + 0.5f * depth}, {width, height, depth},
+              r.AnyColour(), ShapeKind::box, tilt);
+    }
+}
+
 }  // namespace
 
 engine::SceneObject& BuildGround(engine::SceneObject& segmentRoot, const SegmentSpec& segment, const SceneLook& look,
-                                 float trackWidth) {
+                                 float trackWidth, const TrackTuning& tuning) {
     engine::SceneObject& ground = segmentRoot.createChild("Ground");
     int layer = LayerIndex("Vexa-Terrain");
     ground.setLayer(layer);
@@ -114,7 +139,10 @@ engine::SceneObject& BuildGround(engine::SceneObject& segmentRoot, const Segment
                 ShapePart p{"Tile", ShapeKind::box, {lane * 5.0f, -0.5f, z0 + 0.5f * tile}, {4.8f, 1, tile - 0.2f},
                             {}, (i + lane) % 2 == 0 ? look.ground : look.groundLine, ColliderKind::solid, false, true};
                 engine::SceneObject& piece = BuildPart(ground, p, layer);
-                piece.addComponent<BonusRoadDown>().parentTran = &piece;
+                auto& drop = piece.addComponent<BonusRoadDown>();
+                drop.parentTran = &piece;
+                drop.speedDownStart = tuning.pieceSpeedDownStart;
+                drop.speedDownEnd = tuning.pieceSpeedDownEnd;
             }
         return ground;
     }
@@ -149,6 +177,19 @@ engine::SceneObject& BuildRoadside(engine::SceneObject& segmentRoot, const Segme
         else Towers(r, s, z0, z1);
     }
     return side;
+}
+
+}  // namespace content
+
+namespace content {
+
+engine::SceneObject& BuildBackdrop(engine::SceneObject& segmentRoot, const SegmentSpec& segment, const SceneLook& look) {
+    engine::SceneObject& backdrop = segmentRoot.createChild("TwoSideLow");
+    if (look.buildings.empty()) return backdrop;
+    Roadside r{backdrop, look, std::mt19937(SeedOf(segment.codeTerrain)), LayerIndex("Default")};
+    for (float side : {-1.0f, 1.0f}) Backdrop(r, side, -0.5f * segment.lengthTerrain, 0.5f * segment.lengthTerrain);
+    backdrop.setActive(false);
+    return backdrop;
 }
 
 }  // namespace content

@@ -118,8 +118,6 @@ engine::SceneObject& PointsPopup(engine::SceneObject& parent) {
 void AddPowerUpIcons(engine::World& world) {
     engine::SpriteLibrary& sprites = engine::SpriteLibrary::of(world);
     const engine::Color white{1, 1, 1, 1};
-    sprites.add(kPowerUpIcons[0], Icon({0.1f, 0.45f, 0.95f, 1}, {0.05f, 0.2f, 0.6f, 1}, white,
-                                       [](float u, float v) { return Box(u, v, -0.6f, -0.15f, 0.6f, 0.1f); }));
     sprites.add(kPowerUpIcons[1], Icon({0.25f, 0.8f, 0.35f, 1}, {0.1f, 0.45f, 0.15f, 1}, white, [](float u, float v) {
                     return Box(u, v, -0.5f, -0.4f, 0.55f, -0.15f) || Box(u, v, -0.5f, -0.15f, -0.1f, 0.35f);
                 }));

@@ -57,9 +57,10 @@ engine::SceneObject& BuildSegmentTemplate(engine::World& world, const TrackCatal
     info.listTerrainRan = segment.listTerrainRan;
     info.percentRan = segment.percentRan;
     info.supportMenu = segment.supportMenu;
-    BuildGround(root, segment, look, kTrackWidth);
+    BuildGround(root, segment, look, kTrackWidth, cat.tuning);
     info.objectTwoSide = &BuildRoadside(root, segment, look);
     BuildContent(root, info, cat, segment);
+    info.objectTwoSideLow = &BuildBackdrop(root, segment, look);
     return root;
 }
 

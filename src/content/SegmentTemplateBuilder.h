@@ -8,6 +8,7 @@
 //     Insteads      their single substitutes (containInsteads)
 //     Coins         coin lines, one group each (coinDisplays)
 //     CoinInsteads  coin lines shown instead of something (coinInsteads)
+//     TwoSideLow    a few large blocks shown instead of TwoSide at low effects (objectTwoSideLow)
 #include <vector>
 
 #include "content/TrackCatalogue.h"

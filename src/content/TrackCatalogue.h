@@ -134,6 +134,8 @@ struct TrackTuning {
     int maxShowTerrainFront = 4, maxShowTerrainBack = 4;
     float physicsStep = 0.02f;
     int skyCoins = 60, skyEffects = 10;
+    // How fast a bonus-road piece dips when the hero lands on it and comes back up (units per second).
+    float pieceSpeedDownStart = 16.0f, pieceSpeedDownEnd = 8.0f;
     // Bounds (min, max) of the curved world's four amounts.
     engine::Vec2 xBend{0, 0}, yBend{0, 0}, xBias{0, 0}, yBias{0, 0};
 };

@@ -184,11 +184,11 @@ void readScenes(const ContentFile& file, TrackCatalogue& cat) {
         if (kind != "normal" && kind != "bonus") n.child("kind").fail("kind must be \"normal\" or \"bonus\"");
         s.bonus = kind == "bonus";
         s.look = n.requiredText("look");
-        if (!cat.looks.count(s.look)) n.child("look").fail(fmt::format("unknown look '{}'", s.look));
-        s.codes = texts(n, "codes");
-        for (const std::string& c : s.codes)
+        for (const std::string& c : texts(n, "codes"))
             if (c.find(';') != std::string::npos)
                 n.child("codes").fail(fmt::format("code '{}' holds ';', the saved-chain separator", c));
+        if (!cat.looks.count(s.look)) n.child("look").fail(fmt::format("unknown look '{}'", s.look));
+        s.codes = texts(n, "codes");
         if (s.codes.empty()) n.fail("a scene needs at least one code");
         cat.scenes.push_back(std::move(s));
     }
@@ -231,6 +231,12 @@ void readTuning(const ContentFile& file, TrackTuning& t) {
     ContentNode sky = file.root().child("highItems").expectObject();
     t.skyCoins = sky.integer("coins", t.skyCoins, 1, 1000);
     t.skyEffects = sky.integer("effects", t.skyEffects, 1, 100);
+    if (file.root().has("bonusRoadPiece")) {
+        ContentNode piece = file.root().child("bonusRoadPiece").expectObject();
+        t.pieceSpeedDownStart = piece.number("speedDownStart", t.pieceSpeedDownStart);
+        t.pieceSpeedDownEnd = piece.number("speedDownEnd", t.pieceSpeedDownEnd);
+        if (t.pieceSpeedDownStart < 0 || t.pieceSpeedDownEnd < 0) piece.fail("bonusRoadPiece speeds must not be negative");
+    }
     if (!file.root().has("curvedWorld")) return;  // a straight world
     ContentNode bend = file.root().child("curvedWorld").expectObject();
     for (auto [key, range] : {std::pair{"xBend", &t.xBend}, {"yBend", &t.yBend}, {"xBias", &t.xBias}, {"yBias", &t.yBias}}) {

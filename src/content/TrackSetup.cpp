@@ -45,6 +45,8 @@ void BuildSkyPool(engine::World& world, const TrackCatalogue& cat) {
     engine::SceneObject& others = world.createObject("PoolOthers");
     others.setKeepOnSceneLoad(true);
     auto& sky = others.addComponent<HighItemsController>();
+    // The sky coin's kind says how high the trail flies.
+    if (const KindSpec* coin = cat.kind("skyCoin")) sky.heighItems = coin->y;
     ObjectBuilder builder(cat);
     auto place = [&](const char* kind) -> engine::SceneObject& {
         PlacedObject p;

@@ -46,6 +46,19 @@ CurveSettings ReadCurve(const ContentNode& j) {
     return c;
 }
 
+HeroFrame ReadFrame(const ContentNode& j) {
+    HeroFrame f;
+    HeroFrame read{engine::readNumber(j, "height", f.height), engine::readNumber(j, "width", f.width),
+                   engine::readNumber(j, "margin", f.margin), engine::readNumber(j, "marginTop", f.marginTop),
+                   engine::readNumber(j, "depth", f.depth)};
+    auto margin = [](float m) { return m >= 0 && m < 0.5f; };
+    if (read.height <= 0 || read.width <= 0 || read.depth <= 0 || !margin(read.margin) || !margin(read.marginTop)) {
+        j.warn("'frame' needs a positive height, width and depth and margins from 0 to 0.5; using the built-in frame");
+        return f;
+    }
+    return read;
+}
+
 }  // namespace
 
 CameraShots LoadCameraShots() {
@@ -59,6 +72,7 @@ CameraShots LoadCameraShots() {
         if (float t = engine::readNumber(*run, "timeFollow", shots.timeFollow, 0); t > 0) shots.timeFollow = t;
     }
     if (std::optional<ContentNode> c = j.find("curvedWorld"); c && c->isObject()) shots.curve = ReadCurve(*c);
+    if (std::optional<ContentNode> f = j.find("frame"); f && f->isObject()) shots.frame = ReadFrame(*f);
     if (std::optional<ContentNode> a = j.find("animator")) shots.animator = Controller(*a);
     return shots;
 }

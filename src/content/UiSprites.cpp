@@ -3,26 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/ItemIcons.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextureGenerator.h"
 
 namespace content {
 namespace {
 constexpr int kIcon = 64;
-
-// A filled disc with a darker rim and a lighter centre mark, as coins and badges look.
-engine::Picture Badge(engine::Color fill, engine::Color rim, engine::Color mark) {
-    engine::Picture p(kIcon, kIcon);
-    const float c = (kIcon - 1) * 0.5f;
-    for (int y = 0; y < kIcon; ++y)
-        for (int x = 0; x < kIcon; ++x) {
-            float d = std::hypot(x - c, y - c) / c;
-            if (d > 1) continue;
-            bool centre = std::fabs(x - c) < kIcon * 0.1f && std::fabs(y - c) < kIcon * 0.28f;
-            p.setPixel(x, y, d > 0.82f ? rim : (centre ? mark : fill));
-        }
-    return p;
-}
 
 // A plain white disc with a soft rim, tinted per use (the revive countdown).
 engine::Picture Disc(int size) {
@@ -68,12 +55,14 @@ void AddUiSprites(engine::World& world) {
     sprites.add(kSpriteRound, engine::textures::roundedRect(96, 96, 22, {1, 1, 1, 1}));
     sprites.add(kSpriteDisc, Disc(128));
     sprites.add(kSpriteBackdrop, engine::textures::verticalGradient(8, 256, {0.10f, 0.42f, 0.85f, 1}, {0.03f, 0.10f, 0.30f, 1}));
-    sprites.add(kIconCoin, Badge({1, 0.78f, 0.1f, 1}, {0.85f, 0.55f, 0.05f, 1}, {1, 0.95f, 0.6f, 1}));
+    sprites.add(kIconCoin, CoinIcon());
     sprites.add(kIconKey, Key());
-    sprites.add(kIconHeadStart, Badge({0.2f, 0.65f, 1, 1}, {0.05f, 0.3f, 0.7f, 1}, {1, 1, 1, 1}));
-    sprites.add(kIconScoreBooster, Badge({0.95f, 0.3f, 0.6f, 1}, {0.6f, 0.1f, 0.35f, 1}, {1, 1, 1, 1}));
+    sprites.add(kIconHoverboard, HoverboardIcon());
+    sprites.add(kIconHeadStart, HeadStartIcon());
+    sprites.add(kIconScoreBooster, ScoreBoosterIcon());
     sprites.add(kIconVideo, PlayMark());
-    sprites.add(kIconAvatarNull, Badge({0.75f, 0.78f, 0.82f, 1}, {0.45f, 0.48f, 0.52f, 1}, {0.95f, 0.95f, 0.95f, 1}));
+    sprites.add(kIconAvatarNull, AvatarNullIcon());
+    sprites.add(kSpriteGuideArrow, GuideArrow());
 }
 
 }  // namespace content

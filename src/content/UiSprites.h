@@ -1,8 +1,8 @@
 #pragma once
 // The pictures of the menus and the HUD, drawn by code into the sprite
 // library once: rounded panels and buttons (white, tinted per use), the round
-// countdown, the backdrop gradient and the coin, key, head-start,
-// score-booster and empty-avatar icons.
+// countdown, the backdrop gradient, the tutorial's arrow and the coin, key,
+// hoverboard, head-start, score-booster and empty-avatar icons.
 namespace engine {
 class World;
 }
@@ -14,10 +14,12 @@ inline constexpr const char* kSpriteDisc = "ui.disc";
 inline constexpr const char* kSpriteBackdrop = "ui.backdrop";
 inline constexpr const char* kIconCoin = "icon.coin";
 inline constexpr const char* kIconKey = "icon.key";
+inline constexpr const char* kIconHoverboard = "icon.hoverboard";
 inline constexpr const char* kIconHeadStart = "icon.headStart";
 inline constexpr const char* kIconScoreBooster = "icon.scoreBooster";
 inline constexpr const char* kIconAvatarNull = "icon.avatarNull";
 inline constexpr const char* kIconVideo = "icon.video";
+inline constexpr const char* kSpriteGuideArrow = "ui.guideArrow";
 
 void AddUiSprites(engine::World& world);
 

@@ -10,7 +10,8 @@
 void LoadDataGame::onAttach() {
     world().time().setTimeScale(1);
     engine::PreferenceStore& store = SaveLoadData::Store();
-    int launches = std::max(0, store.getInt("SaveTotalUseGame", 0));
+    // Clamped before counting on: a stored 2147483647 must not overflow.
+    int launches = std::clamp(store.getInt("SaveTotalUseGame", 0), 0, kMaxLaunchCount);
     if (launches == 0) {
         // The free-hoverboard and free-key offers start their wait at the first launch.
         Modules::SaveNewDateTime("GetSkis");

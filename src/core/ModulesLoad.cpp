@@ -1,12 +1,14 @@
 // The start-up load: every saved value into the shared record, with defaults,
 // the version rule and the daily reset.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/LanguageSetup.h"
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
 #include "core/SavedText.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/storage/PreferenceStore.h"
@@ -20,21 +22,32 @@ std::string loadText(const char* key, const char* fallback) {
     return text.empty() ? std::string(fallback) : text;
 }
 
-int loadInt(const char* key, const char* fallback) { return Modules::IntParseFast(loadText(key, fallback)); }
+// `text` as a number; `fallback` (always a number) when it is none.
+int numberOr(const std::string& text, const std::string& fallback, const char* key) {
+    if (std::optional<int> n = SavedText::Number(text)) return *n;
+    engine::logWarn("saved value '{}' is not a whole number in range ('{}'); its default {} applies", key, text,
+                    fallback);
+    return *SavedText::Number(fallback);
+}
+
+int loadInt(const char* key, const char* fallback) { return numberOr(loadText(key, fallback), fallback, key); }
 
 int loadCount(const char* key, const char* fallback) { return std::max(0, loadInt(key, fallback)); }
 
+float loadThousandths(const char* key) { return static_cast<float>(loadInt(key, "0")) / 1000.0f; }
+
 // Part i of a ";" list, or the same part of `fallback` when the stored list is short.
-int listPart(const std::vector<std::string>& parts, const std::vector<std::string>& fallback, size_t i) {
+int listPart(const std::vector<std::string>& parts, const std::vector<std::string>& fallback, size_t i,
+             const char* key) {
     const std::string& text = i < parts.size() && !parts[i].empty() ? parts[i] : fallback[i];
-    return Modules::IntParseFast(text);
+    return numberOr(text, fallback[i], key);
 }
 
 std::vector<int> loadNumberList(const char* key, const char* fallback) {
     std::vector<std::string> parts = SavedText::SplitList(loadText(key, fallback));
     std::vector<std::string> defaults = SavedText::SplitList(fallback);
     std::vector<int> numbers;
-    for (size_t i = 0; i < defaults.size(); ++i) numbers.push_back(listPart(parts, defaults, i));
+    for (size_t i = 0; i < defaults.size(); ++i) numbers.push_back(listPart(parts, defaults, i, key));
     return numbers;
 }
 
@@ -94,8 +107,8 @@ void applyVersionRule() {
 void loadTrackPosition() {
     Modules::indexTypeTerrain = loadInt("SaveIndexTypeTerrain", "0");
     Modules::indexRunTerrain = loadInt("SaveIndexRunTerrain", "0");
-    Modules::pointRunTerrain = SavedText::FromThousandths(loadText("SavePointRunTerrain", "0"));
-    Modules::pointHeroTerrain = SavedText::FromThousandths(loadText("SavePointHeroTerrain", "0"));
+    Modules::pointRunTerrain = loadThousandths("SavePointRunTerrain");
+    Modules::pointHeroTerrain = loadThousandths("SavePointHeroTerrain");
     Modules::listCodeTerrain = SaveLoadData::LoadData("SaveCodeRunTerrain", true);
     Modules::gameGuide = loadText("SaveGameGuide", "YES");
 }

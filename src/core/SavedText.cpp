@@ -1,16 +1,15 @@
 #include "core/SavedText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "core/Modules.h"
-
 namespace SavedText {
 namespace {
 // Rounds halves to even and keeps the result inside the 32-bit range that
-// IntParseFast reads back.
+// Number reads back.
 long long roundedWithin32Bits(double v) {
     constexpr double kMax = std::numeric_limits<int32_t>::max();
     if (!(v == v)) return 0;  // NaN
@@ -40,12 +39,12 @@ std::vector<std::string> SplitList(const std::string& text, char separator) {
 
 std::string Thousandths(float value) { return std::to_string(roundedWithin32Bits(static_cast<double>(value) * 1000.0)); }
 
-float FromThousandths(const std::string& text) {
-    if (text.empty() || text[0] != '-') return static_cast<float>(Modules::IntParseFast(text)) / 1000.0f;
-    std::string digits;
-    for (char c : text)
-        if (c != '-') digits.push_back(c);
-    return -static_cast<float>(Modules::IntParseFast(digits)) / 1000.0f;
+std::optional<int> Number(const std::string& text) {
+    const char* last = text.data() + text.size();
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), last, value);
+    if (ec != std::errc() || end != last) return std::nullopt;
+    return value;
 }
 
 std::string Count(int value) {

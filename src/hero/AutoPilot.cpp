@@ -14,6 +14,7 @@
 #include "hero/HeroController.h"
 #include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
+#include "track/ItemInformation.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 #include "ui/ButtonItemBuy.h"
@@ -22,6 +23,7 @@
 namespace {
 constexpr float kBehindReach = 1.5f;   // obstacles still beside the hero block a lane change
 constexpr float kLookAhead = 60.0f;    // no decision looks further than this
+constexpr float kPickupReach = 2.0f;   // a pickup nearer than this is taken or missed already
 constexpr float kMenuWait = 0.6f;      // a moment on each screen, as a player takes
 constexpr float kSwipeFraction = 0.3f; // of the screen height: well past every threshold
 constexpr float kSwipeSpread = 0.08f;  // of the screen height between the two places swipes start from
@@ -77,6 +79,9 @@ void AutoPilot::Keep(float dt) {
         ++record_.crashes;
         LogCrash();
     }
+    if (Modules::useBonus && !lastUseBonus_) ++record_.bonusRoads;
+    lastUseBonus_ = Modules::useBonus;
+    if (lastStatus_ == StatusGame::play && status == StatusGame::flyScene) ++record_.balloons;
     lastStatus_ = status;
     bool running = status == StatusGame::play || status == StatusGame::flyScene || status == StatusGame::bonusEffect;
     if (!running) return;
@@ -140,6 +145,24 @@ void AutoPilot::CollectObstacles() {
     }
 }
 
+int AutoPilot::WantedPickupLane() const {
+    PageMainGame* page = PageMainGame::Find();
+    auto* terrain = page ? page->object().getComponent<TerrainController>() : nullptr;
+    if (!terrain) return -2;
+    float nearest = kLookAhead;
+    int lane = -2;
+    for (TerrainInformation* segment : terrain->listShowTerrain)
+        for (engine::SceneObject* o : segment->listDisplays) {
+            auto* item = o->getComponent<ItemInformation>();
+            if (!item || (item->typeItem != TypeItems::roadBonus && item->typeItem != TypeItems::balloon)) continue;
+            engine::Vec3 at = o->transform().position();
+            if (!o->activeInHierarchy() || at.z < kPickupReach || at.z > nearest) continue;
+            nearest = at.z;
+            lane = std::clamp(static_cast<int>(std::lround(at.x / laneSpacing)), -1, 1);
+        }
+    return lane;
+}
+
 // A train runs towards the hero once its front is within the range that starts it.
 float AutoPilot::OwnSpeed(const BarrierInformation& barrier) const {
     auto* train = barrier.parentBarrier ? barrier.parentBarrier->getComponent<BarrierController>() : nullptr;
@@ -173,6 +196,7 @@ void AutoPilot::PlayRun(float dt) {
     now.heroRise = now.jumping ? -kJumpEndKick * Modules::speedGame : (body ? body->velocity().y : 0.0f);
     now.rolling = controller->isDown;
     now.guideStep = guideStep;
+    now.pickupLane = WantedPickupLane();
     Inject(Decide(now, ahead_));
 }
 
@@ -276,8 +300,10 @@ AutoPilot::Move AutoPilot::Decide(const Situation& now, const std::vector<Obstac
     MarkRidden(heroY);
     if (RoofTooHigh(lane, speed, heroY)) return Move::Up;
     const Obstacle* threat = FirstIn(lane, 0.0f);
-    if (!threat || threat->nearZ > speed * planTime)
-        return now.guideStep >= 0 ? GuideMove(now.guideStep, lane, speed) : Move::None;
+    if (!threat || threat->nearZ > speed * planTime) {
+        if (now.guideStep >= 0) return GuideMove(now.guideStep, lane, speed);
+        return TowardPickup(now.pickupLane, lane, speed);
+    }
     const bool hard = !Soft(*threat);
     // The freest lane the hero can reach: a neighbour, or the far lane when the middle stays clear long enough
     // to cross. What stops the hero for good counts first, then what takes a jump or a roll.
@@ -350,6 +376,14 @@ AutoPilot::Move AutoPilot::GuideMove(int step, int lane, float speed) const {
         case 5: return Move::HeadStart;
         default: return Move::None;
     }
+}
+
+// One lane at a time toward a pickup worth taking, into a lane that stays clear for a while.
+AutoPilot::Move AutoPilot::TowardPickup(int pickupLane, int lane, float speed) const {
+    if (pickupLane < -1 || pickupLane == lane) return Move::None;
+    int next = pickupLane < lane ? lane - 1 : lane + 1;
+    if (NearestIn(next, -kBehindReach) <= speed * planTime) return Move::None;
+    return next < lane ? Move::Left : Move::Right;
 }
 
 void AutoPilot::Inject(Move move) {

@@ -44,6 +44,7 @@ public:
         bool rolling = false;
         bool jumping = false;  // a jump still rises or hovers: another swipe up would be lost
         int guideStep = -1;    // the tutorial step whose gesture is wanted, made while nothing is in the way
+        int pickupLane = -2;   // the lane of a bonus road or a balloon ahead, worth a detour; -2 none
     };
     Move Decide(const Situation& now, const std::vector<Obstacle>& ahead) const;
 
@@ -62,6 +63,8 @@ public:
     struct Record {
         int runs = 0;               // runs started
         int crashes = 0;            // runs that ended in a crash
+        int bonusRoads = 0;         // bonus roads started
+        int balloons = 0;           // balloon flights started
         float runSeconds = 0;       // game time of the current (or last) run
         float longestRun = 0;       // game seconds of the longest run
         float topSpeedSeconds = 0;  // game time of the current run at the top track speed
@@ -81,6 +84,8 @@ private:
     int GuideStepWanted(float dt);
     void StartNextRun();
     void CollectObstacles();
+    // The lane of the nearest bonus road or balloon ahead, -2 when there is none.
+    int WantedPickupLane() const;
     void Inject(Move move);
     void Tap(engine::Vec2 at);
     bool HeadStartButton(engine::Vec2& centre) const;
@@ -96,6 +101,7 @@ private:
     float JumpLead(const Obstacle& o) const;
     bool RoofTooHigh(int lane, float speed, float heroHeight) const;
     Move GuideMove(int step, int lane, float speed) const;
+    Move TowardPickup(int pickupLane, int lane, float speed) const;
 
     std::vector<Obstacle> ahead_;
     mutable std::vector<Obstacle> closing_;  // `ahead` as it would stand at the track speed alone
@@ -112,4 +118,5 @@ private:
     float guideRead_ = 0;  // seconds left to read the tutorial's prompt
     Record record_;
     StatusGame lastStatus_ = StatusGame::menu;
+    bool lastUseBonus_ = false;
 };

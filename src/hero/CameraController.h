@@ -5,11 +5,14 @@
 // position and smoothed angles at a fixed offset. The hero tightens or loosens
 // the follow (timeFollow) during jumps, flights and crashes, and the bonus road
 // holds a fixed shot for a while.
+#include <vector>
+
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Handle.h"
 
 namespace engine {
+class Camera;
 class SceneObject;
 }
 
@@ -51,10 +54,27 @@ public:
     float numConver = 2.5f;
     float heightMaxAllow = 15.0f;
     bool allowFollow = true;
+    // The hero's box kept whole in the picture (feet at its origin), and the part
+    // of the half view it keeps clear of at the sides and bottom, and at the top
+    // (where the run's counters are).
+    float frameHeight = 3.0f;
+    float frameWidth = 1.2f;
+    float frameMargin = 0.1f;
+    float frameMarginTop = 0.25f;
+    float frameDepth = 6.0f;  // the least distance along the view from the camera to the hero
 
     // The follow target the camera aims at this frame (before smoothing).
     engine::Vec3 FollowTarget(const engine::SceneObject& followed) const;
 
+    // Moves the camera across its view, as little as it can, so that the hero's
+    // box lies inside the picture; nothing when it does already.
+    void KeepHeroInFrame();
+
 private:
+    static constexpr size_t kMaxFramePoints = 32;
     bool TunnelLoweringApplies(const engine::SceneObject& followed) const;
+    void AddBalloonPoints(engine::Handle balloon);
+    void ShiftToFrame(const engine::Camera& camera);
+
+    std::vector<engine::Vec3> framePoints_;  // what the picture must hold this frame
 };

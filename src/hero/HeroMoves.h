@@ -32,8 +32,9 @@ public:
                                 float /*followTime*/) {}
     // The clip that ends the bonus road: 1 thrown back, 0 falling, 2 idle (after the bonus box).
     virtual void BonusRoadEndClip(int /*typeAni*/) {}
-    // Lane change, jump and back-off all count as done.
-    virtual void ClearMoveFlags() {}
+    // Lane change and back-off count as done, and with `jumpToo` the jump as well;
+    // without it a jump goes on to its hover and fall.
+    virtual void ClearMoveFlags(bool /*jumpToo*/) {}
     // Leaves the bonus road: at (0, height, 0), falling, with a normal body pushed by `force`.
     virtual void DropInto(float /*height*/, float /*force*/) {}
     // Lands after the balloon: ground read again and the landing clip.

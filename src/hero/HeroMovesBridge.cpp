@@ -80,17 +80,20 @@ void HeroMovesBridge::BonusRoadEndClip(int typeAni) {
     else h->CallAniNew(h->clips.aniIdleMenu, TypeAniRun::idleMenu, true, 1, 0, 1.0f);
 }
 
-void HeroMovesBridge::ClearMoveFlags() {
+void HeroMovesBridge::ClearMoveFlags(bool jumpToo) {
     HeroController* h = Hero();
     if (!h) return;
-    h->mesStartMove = h->mesStartJump = h->mesStartBack = false;
-    h->doneMoveLeftRight = h->doneJumpHero = h->doneBackHero = true;
+    h->mesStartMove = h->mesStartBack = false;
+    h->doneMoveLeftRight = h->doneBackHero = true;
+    if (!jumpToo) return;
+    h->mesStartJump = false;
+    h->doneJumpHero = true;
 }
 
 void HeroMovesBridge::DropInto(float height, float force) {
     HeroController* h = Hero();
     if (!h) return;
-    ClearMoveFlags();
+    ClearMoveFlags(true);
     engine::Vec3 p = transform().position();
     transform().setPosition({p.x, height, 0});
     h->checkFalling = true;

@@ -22,7 +22,7 @@ public:
     void FollowCamera(engine::SceneObject* target, float followTime) override;
     void ShowCameraShot(engine::Vec3 position, engine::Vec3 angles, float holdSeconds, float followTime) override;
     void BonusRoadEndClip(int typeAni) override;
-    void ClearMoveFlags() override;
+    void ClearMoveFlags(bool jumpToo) override;
     void DropInto(float height, float force) override;
     void LandAfterBalloon() override;
     void ShowHeroMesh(bool shown) override;

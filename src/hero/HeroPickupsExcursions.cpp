@@ -82,7 +82,8 @@ void HeroPickups::BonusRoadAtTop() {
         M::statusGame = StatusGame::play;
         M::startBonusRoad = false;
         hideMeshBonus = false;
-        Moves().ClearMoveFlags();
+        // The lift's jump stays on: its hover and fall bring the hero down onto the road.
+        Moves().ClearMoveFlags(false);
         Moves().ShowHeroMesh(true);
         Moves().PowerUpAnimation(TypeItems::roadBonus, false);
         return;
@@ -136,7 +137,7 @@ void HeroPickups::CheckEffectBonusDone() {
 void HeroPickups::SetBalloonState() {
     using M = Modules;
     RemoveEffectItemFly();
-    Moves().ClearMoveFlags();
+    Moves().ClearMoveFlags(true);
     M::distanceEnemy = 2;
     M::statusGame = StatusGame::flyScene;
     RemoveProgress(TypeItems::jetpack);

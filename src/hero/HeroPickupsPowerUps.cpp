@@ -135,10 +135,10 @@ void HeroPickups::RunFlight(TypeItems codeItem, float pointXItems) {
     } else {
         Modules::useJumper = true;
     }
-    // The other flights end first: ending one switches the flying effect off,
-    // and the new flight must keep its own.
-    StartFlight(codeItem);
+    // The flying effect starts before the other flights give way: a trampoline
+    // that ends a jetpack or hoverbike ends the fast track with it, its own too.
     CreateEffectItemFly(codeItem == TypeItems::trampoline ? 0.75f : 1.0f);
+    StartFlight(codeItem);
     Moves().JumpHero();
 }
 

@@ -31,5 +31,5 @@ engine::HttpClient& OnlineClient(engine::World& world) {
 
 ScorePostInput CurrentScorePost() {
     return {engine::Device::instance().deviceId(), Modules::fbName, Modules::fbLinkAvatar, Modules::totalScore,
-            SaveLoadData::LoadData("CodeCountry", false)};
+            SaveLoadData::LoadData("CodeCountry", false), NextPostSigner()};
 }

@@ -19,6 +19,7 @@ ResultCounters& SharedResultCounters();
 // The World's HTTP client (InstallOnline adds it when missing).
 engine::HttpClient& OnlineClient(engine::World& world);
 
-// What a score post sends now: the device id, fbName, fbLinkAvatar, totalScore
-// and the saved country code ("CodeCountry").
+// What a score post sends now: the device id, fbName, fbLinkAvatar, totalScore,
+// the saved country code ("CodeCountry") and the install's signer (which takes
+// the next post counter).
 ScorePostInput CurrentScorePost();

@@ -30,7 +30,7 @@ bool confirmed(const engine::HttpRequest& request) {
 }  // namespace
 
 engine::FormFields ScorePostFields(const ScorePostInput& input, const ResultSnapshot& results) {
-    return {{"table", kTable},
+    engine::FormFields fields = {{"table", kTable},
             {"idUser", input.idUser},
             {"name", input.fbName},
             {"avatar", orNull(input.fbLinkAvatar)},
@@ -39,6 +39,8 @@ engine::FormFields ScorePostFields(const ScorePostInput& input, const ResultSnap
             {"win", std::to_string(results.win)},
             {"lose", std::to_string(results.lose)},
             {"fail", std::to_string(results.fail)}};
+    if (input.signer) AddPostProof(fields, *input.signer);
+    return fields;
 }
 
 engine::Routine PostScore(engine::HttpClient& client, std::string linkPost, ScorePostInput input,

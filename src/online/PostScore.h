@@ -4,6 +4,7 @@
 // the rooms dialog) start it as a routine and read their statusPost flag.
 #include <string>
 
+#include "online/PostProof.h"
 #include "online/RequestLoop.h"
 #include "online/ResultCounters.h"
 #include "platform/net/FormEncoding.h"
@@ -16,9 +17,10 @@ struct ScorePostInput {
     std::string fbLinkAvatar;  // "" goes out as "Null"
     float totalScore = 0;
     std::string codeCountry;   // the saved country code; "" goes out as "Null"
+    std::optional<PostSigner> signer;  // without one the post carries no proof, as an old client's
 };
 
-// The nine fields, in the order the server expects them.
+// The nine fields, in the order the server expects them, then the proof when there is a signer.
 engine::FormFields ScorePostFields(const ScorePostInput& input, const ResultSnapshot& results);
 
 // Sets statusPost when the server answers exactly "Done" (or when there is no

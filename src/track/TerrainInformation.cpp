@@ -30,7 +30,7 @@ void TerrainInformation::RegisterOperations(engine::Operations<TerrainInformatio
 }
 
 void TerrainInformation::onCloned(const engine::CloneMap& map) {
-    for (engine::SceneObject** p : {&objectTwoSide, &containDisplays, &containInsteads, &coinDisplays, &coinInsteads})
+    for (engine::SceneObject** p : {&objectTwoSide, &objectTwoSideLow, &containDisplays, &containInsteads, &coinDisplays, &coinInsteads})
         map.remap(*p);
     for (auto* list : {&listObjectChilds, &listDisplays, &listInsteads})
         for (engine::SceneObject*& o : *list) map.remap(o);
@@ -73,6 +73,7 @@ void TerrainInformation::ResetDisplay(size_t i) {
 
 void TerrainInformation::Restart(bool handleSafe) {
     if (objectTwoSide) objectTwoSide->setActive(Modules::reducedEffect != 2);
+    if (objectTwoSideLow) objectTwoSideLow->setActive(Modules::reducedEffect == 2);
     if (handleSafe) {
         runReset = 0;
         typeReset = 0;

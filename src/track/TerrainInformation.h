@@ -31,6 +31,7 @@ public:
 
     // Content
     engine::SceneObject* objectTwoSide = nullptr;
+    engine::SceneObject* objectTwoSideLow = nullptr;  // shown instead of objectTwoSide at low effects
     engine::SceneObject* containDisplays = nullptr;
     engine::SceneObject* containInsteads = nullptr;
     engine::SceneObject* coinDisplays = nullptr;

@@ -6,6 +6,7 @@
 #include "core/ModulesFixture.h"
 #include "platform/core/AllocationCounter.h"
 #include "platform/core/Random.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "track/CreatePoolTerrains.h"
@@ -83,8 +84,9 @@ TEST_F(GameTrack, CoinsWaitHiddenUntilNearAndReusedSegmentsDecideAfresh) {
             if (!item || item->typeItem != TypeItems::coin || !o->activeSelf()) continue;
             float z = o->transform().position().z;
             bool visible = o->child(0)->activeSelf();
-            if (z > Modules::rangeShowCoin) hiddenFar += !visible;
-            if (z > Modules::rangeShowCoin) { EXPECT_FALSE(visible) << "coin at " << z; }
+            if (z <= Modules::rangeShowCoin) continue;
+            hiddenFar += !visible;
+            EXPECT_FALSE(visible) << "coin at " << z;
         }
     Modules::statusGame = StatusGame::play;
     world.advance(0.5);
@@ -97,6 +99,30 @@ TEST_F(GameTrack, CoinsWaitHiddenUntilNearAndReusedSegmentsDecideAfresh) {
         }
     EXPECT_GT(hiddenFar, 5);
     EXPECT_GT(shownNear, 3);
+}
+
+// Hiding the roadside scenery at low effects leaves a few large blocks in its
+// place on every look, never a bare road; the other settings show the scenery.
+TEST_F(GameTrack, LowEffectsSwapTheRoadsideForAFewLargeBlocks) {
+    for (int effects : {0, 2})
+        for (int scene : {0, 1, 2, 3}) {
+            Modules::reducedEffect = effects;
+            Modules::indexTypeTerrain = scene;
+            Modules::indexRunTerrain = 0;
+            terrain->ResetTerrain();
+            for (TerrainInformation* t : terrain->listShowTerrain) {
+                ASSERT_NE(t->objectTwoSideLow, nullptr);
+                EXPECT_EQ(t->objectTwoSide->activeSelf(), effects != 2) << t->codeTerrain;
+                EXPECT_EQ(t->objectTwoSideLow->activeSelf(), effects == 2) << t->codeTerrain;
+                std::vector<engine::MeshRenderer*> blocks, scenery;
+                t->objectTwoSideLow->getComponentsInChildren(blocks, true);
+                t->objectTwoSide->getComponentsInChildren(scenery, true);
+                EXPECT_GE(blocks.size(), 1u) << t->codeTerrain;
+                EXPECT_LE(blocks.size(), 5u) << "a few blocks, not the scenery again";
+                EXPECT_LT(blocks.size(), scenery.size()) << t->codeTerrain;
+            }
+        }
+    Modules::reducedEffect = 0;
 }
 
 }  // namespace

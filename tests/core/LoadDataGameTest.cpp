@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ModulesFixture.h"
 #include "core/LoadDataGame.h"
 #include "platform/scene/World.h"
@@ -26,10 +28,15 @@ TEST_F(LoadDataGameTest, FirstLaunchStartsTheRewardClocksOnce) {
     EXPECT_EQ(store.getInt("GetKeyDay"), 5);  // not stamped again
 }
 
-TEST_F(LoadDataGameTest, LaunchCounterStopsAtItsCap) {
-    store.setInt("SaveTotalUseGame", LoadDataGame::kMaxLaunchCount);
+class LaunchCounterAtOrOverItsCap : public LoadDataGameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LaunchCounterAtOrOverItsCap, StaysAtTheCap) {
+    store.setInt("SaveTotalUseGame", GetParam());
     Launch();
     EXPECT_EQ(Modules::totalUseGame, LoadDataGame::kMaxLaunchCount);
+    EXPECT_EQ(store.getInt("SaveTotalUseGame"), LoadDataGame::kMaxLaunchCount);
     EXPECT_FALSE(store.has("GetKeyYear"));
 }
+INSTANTIATE_TEST_SUITE_P(Stored, LaunchCounterAtOrOverItsCap,
+                         ::testing::Values(LoadDataGame::kMaxLaunchCount, std::numeric_limits<int>::max()));
 }  // namespace

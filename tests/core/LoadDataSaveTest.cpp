@@ -91,6 +91,22 @@ TEST_F(LoadDataSaveTest, CountersNeverGoNegative) {
     EXPECT_EQ(Modules::totalWin, 3);
 }
 
+// Numbers beyond 32 bits used to wrap: 2^32 + 1 coins read as 1, a year 2^32 + 2024 as 2024.
+TEST_F(LoadDataSaveTest, NumbersOutOfRangeTakeTheirDefaults) {
+    StoreGuarded("SaveCoin", "4294967297");
+    StoreGuarded("SaveSensitivity", "99999999999");
+    StoreGuarded("SavePointHeroTerrain", "-4294967297000");
+    StoreGuarded("SaveBonusWinFirst", "4294967297;2;3");
+    StoreGuarded("SaveOldDay", "5;3;4294969320");
+    Modules::LoadDataSave();
+    EXPECT_EQ(Modules::totalCoin, 0);
+    EXPECT_EQ(Modules::valueSensitivity, 60);
+    EXPECT_EQ(Modules::pointHeroTerrain, 0.0f);
+    EXPECT_EQ(Modules::bonusFirst, 0) << "the welcome bonus was never given";
+    EXPECT_EQ(Modules::bonusWin, 2);
+    EXPECT_TRUE(Modules::newMissions) << "the stored year is not this year";
+}
+
 TEST_F(LoadDataSaveTest, VersionRuleClearsTheOldTrackPositionButKeepsTheHeroHeight) {
     store.setInt("SaveVersionCode", 1);
     StoreGuarded("SaveIndexTypeTerrain", "2");

@@ -53,6 +53,10 @@ Situation Fast(Situation s) {
     s.speed = 58;
     return s;
 }
+Situation Toward(Situation s, int pickupLane) {
+    s.pickupLane = pickupLane;
+    return s;
+}
 Situation Guide(Situation s, int step) {
     s.guideStep = step;
     return s;
@@ -133,6 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
         DecideCase{"from the air a roll waits for the bar", Up(At(0), 4, false, -10), {Bar(0, 15), kTrainLeft, kTrainRight},
                    Move::None},
         DecideCase{"... and starts when it is near", Up(At(0), 4, false, -10), {Bar(0, 8), kTrainLeft, kTrainRight},
+                   Move::Down}));
+
+// A bonus road or a balloon ahead draws the bot into its lane, one clear lane at a time.
+INSTANTIATE_TEST_SUITE_P(
+    Pickups, AutoPilotDecides,
+    ::testing::Values(
+        DecideCase{"a bonus road two lanes over: one step towards it", Toward(At(-1), 1), {}, Move::Right},
+        DecideCase{"already in its lane", Toward(At(1), 1), {}, Move::None},
+        DecideCase{"the lane towards it is blocked: stays", Toward(At(0), -1), {Train(-1, 10)}, Move::None},
+        DecideCase{"an obstacle near in its own lane comes first", Toward(At(0), 1), {Bar(0, 8), Train(1, 10), kTrainLeft},
                    Move::Down}));
 
 // On the tutorial run the bot makes the gesture the prompt asks for once the way is clear.

@@ -161,12 +161,17 @@ TEST_F(PowerUps, FlightsLiftTheHeroIntoThePickupsLaneAndGiveWayToEachOther) {
     EXPECT_TRUE(Modules::useCable);
     world.advance(0.1);
     EXPECT_EQ(Bar(TypeItems::jetpack), nullptr);  // closed with the jetpack
-    // The trampoline ends the hoverbike but keeps its own, gentler flying effect.
+    // The trampoline ends the hoverbike, and with it the flying effect, its own gentler one included.
     pickups->RunFunctionItem(TypeItems::trampoline, -3, false);
     EXPECT_EQ(moves->lane, -1);
     EXPECT_FALSE(Modules::useCable);
     EXPECT_FALSE(Wears("Cable"));
     EXPECT_TRUE(Modules::useJumper);
+    EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 1.0f);
+    EXPECT_EQ(moves->catchWidth, 1);
+    pickups->RemoveJumperItem(true);
+    // On foot the trampoline has its flying effect.
+    pickups->RunFunctionItem(TypeItems::trampoline, 0, false);
     EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, 1.5f);
     EXPECT_EQ(moves->catchWidth, 2);
     pickups->RemoveJumperItem(true);

@@ -110,3 +110,26 @@ TEST_F(ScoreClientTest, DailyGoalsArriveAsText) {
     EXPECT_EQ(std::count(mission.begin(), mission.end(), ';'), 5) << mission;
     EXPECT_EQ(std::count(challenge.begin(), challenge.end(), ';'), 4) << challenge;
 }
+
+TEST_F(ScoreClientTest, TheGamesPostsCarryTheInstallsProofAndNoOneElseCanPostForThePlayer) {
+    bool statusPost = false;
+    ScorePostInput mine = player("dev-keyed", 40);
+    mine.signer = NextPostSigner();
+    ASSERT_TRUE(mine.signer);
+    ASSERT_TRUE(Post(mine, statusPost));
+    EXPECT_TRUE(statusPost);
+    ScorePostInput again = player("dev-keyed", 45);
+    again.signer = NextPostSigner();
+    ASSERT_TRUE(again.signer);
+    EXPECT_EQ(again.signer->key.publicHex(), mine.signer->key.publicHex()) << "the key is kept in the saved game";
+    EXPECT_GT(again.signer->counter, mine.signer->counter);
+    ASSERT_TRUE(Post(again, statusPost));
+    EXPECT_TRUE(statusPost);
+    ScorePostInput impostor = player("dev-keyed", 9000, "DE", "Mallory");
+    ASSERT_TRUE(Post(impostor, statusPost));
+    EXPECT_FALSE(statusPost) << "a post without the install's proof is refused";
+    impostor.signer = PostSigner{*engine::SigningKey::generate(), again.signer->counter + 1};
+    ASSERT_TRUE(Post(impostor, statusPost));
+    EXPECT_FALSE(statusPost) << "so is one signed by another install";
+    EXPECT_EQ(rows(List(ListKindForTest::World)), (std::vector<std::string>{"Ann;Null;45"}));
+}

@@ -50,7 +50,8 @@ public:
 };
 
 // A player with a whole World: the room service runs inside its frame loop,
-// fed real elapsed time.
+// each pump one frame of a fixed 1/60 s, so what goes by the World's time
+// does not go by the machine's speed.
 class WorldPlayer : public Pumpable {
 public:
     explicit WorldPlayer(uint16_t port) : rooms(world.addSystem<engine::RoomSystem>(world)) {
@@ -60,22 +61,17 @@ public:
         settings.port = port;
         rooms.client().addListener(log);
         rooms.client().connect(settings, "v1.0");
-        last = std::chrono::steady_clock::now();
     }
     ~WorldPlayer() override { rooms.client().removeListener(log); }
-    void pump() override {
-        auto now = std::chrono::steady_clock::now();
-        world.advanceFrame(std::chrono::duration<double>(now - last).count());
-        last = now;
-    }
+    void pump() override { world.advanceFrame(kFrameSeconds); }
     TestPicture* picture(const char* name) const {
         SceneObject* o = world.find(name);
         return o ? o->getComponent<TestPicture>() : nullptr;
     }
+    static constexpr double kFrameSeconds = 1.0 / 60;
     engine::World world;
     engine::RoomSystem& rooms;
     EventLog log;
-    std::chrono::steady_clock::time_point last;
 };
 
 class NetworkObjects : public ::testing::Test {
@@ -143,13 +139,16 @@ TEST_P(PictureStream, TwoKilobytePicturesArriveWholeAtTenPerSecond) {
     TestPicture& sent = *mine->getComponent<TestPicture>();
     TestPicture& got = *b.picture("PreSyncClient(Clone)");
 
-    auto start = std::chrono::steady_clock::now();
+    // One second of the sender's frames, however fast they run, sends ten.
+    int sentBeforeSecond = sent.sent;
+    for (int frame = 0; frame < 60; ++frame) a.pump();
+    EXPECT_NEAR(sent.sent - sentBeforeSecond, 10, 1) << "not at the send rate";
     ASSERT_TRUE(eventually([&] { return got.received.size() >= 10; }, both));
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GT(seconds, 0.8) << "faster than the send rate";
     for (size_t i = 0; i < got.received.size(); ++i) {
         ASSERT_EQ(got.received[i].size(), TestPicture::kBytes);
-        if (GetParam()) { EXPECT_EQ(got.received[i].back(), static_cast<uint8_t>(i)) << "in order, none lost"; }
+        if (GetParam()) {
+            EXPECT_EQ(got.received[i].back(), static_cast<uint8_t>(i)) << "in order, none lost";
+        }
     }
 
     // Nothing written: nothing sent. A call made after several send intervals
@@ -162,7 +161,9 @@ TEST_P(PictureStream, TwoKilobytePicturesArriveWholeAtTenPerSecond) {
     ASSERT_TRUE(a.rooms.client().call(engine::RpcTarget::Others, "AfterIdle"));
     ASSERT_TRUE(eventually([&] { return !b.log.calls.empty(); }, both));
     EXPECT_EQ(sent.sent, sentBefore);
-    if (GetParam()) { EXPECT_LE(got.received.size(), before + 1); }
+    if (GetParam()) {
+        EXPECT_LE(got.received.size(), before + 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Delivery, PictureStream, ::testing::Values(true, false),
@@ -216,13 +217,15 @@ TEST(SteadyStreaming, FramesAllocateNothingWhilePicturesFlow) {
     SteadyPicture& got = *b.world.find("Steady(Clone)")->getComponent<SteadyPicture>();
     ASSERT_TRUE(eventually([&] { return got.receivedBytes >= 3 * 2048; }, both));  // warmed up
 
-    size_t before = got.receivedBytes;
+    // A second of frames on both sides, and on until five more pictures have
+    // arrived; the loop itself allocates nothing.
+    size_t until = got.receivedBytes + 5 * 2048;
     uint64_t allocations = engine::allocationCount();
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
-    while (std::chrono::steady_clock::now() < until) {
+    for (int frame = 0; frame < 6000 && (frame < 60 || got.receivedBytes < until); ++frame) {
         a.pump();
         b.pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(engine::allocationCount() - allocations, 0u);
-    EXPECT_GT(got.receivedBytes, before) << "pictures kept arriving during the count";
+    EXPECT_GE(got.receivedBytes, until) << "pictures kept arriving during the count";
 }

@@ -82,10 +82,12 @@ TEST_F(RemoteCalls, ArriveInTheOrderEachPlayerSentThem) {
 }
 
 TEST_F(RemoteCalls, PingIsMeasuredOnLoopback) {
-    // Many round trips let ENet's estimate fall from its starting guess.
+    // Many round trips let ENet's estimate fall from its starting guess of
+    // 500 ms. ENet counts every measured round trip as at least 1 ms, so 0
+    // can only mean that none was measured.
     for (int i = 0; i < 40; ++i) ASSERT_TRUE(master.client.call(RpcTarget::Master, "Echo"));
     ASSERT_TRUE(eventually([&] { return master.log.calls.size() == 40 && master.client.pingMs() < 100; }, pair.both()));
-    EXPECT_GE(master.client.pingMs(), 0);
+    EXPECT_GE(master.client.pingMs(), 1);
 }
 
 TEST_F(RemoteCalls, CallsAreRefusedLocallyWhenTheyCannotBeSent) {

@@ -1,9 +1,12 @@
 #pragma once
 // Loopback fixtures for the room service: the server on a thread of its own
-// (ephemeral port), headless players that record what they are told, and a
-// raw ENet peer that can send anything at all.
+// (ephemeral port) or stepped by the test with a clock it moves by hand,
+// headless players that record what they are told, and raw ENet peers that
+// can send anything at all. Players may come from any 127.0.0.x address, so
+// that several stand in for several machines.
 #include <enet/enet.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -42,6 +45,36 @@ private:
     rooms::RoomServer server_;
     std::thread thread_;
 };
+
+// Time as the test says it is; readable from any thread.
+class ManualClock {
+public:
+    engine::RoomClock reader() {
+        return [this] { return ms_.load(); };
+    }
+    void advance(std::chrono::milliseconds by) { ms_ += by.count(); }
+
+private:
+    std::atomic<int64_t> ms_{1'000'000};
+};
+
+// The server serviced by the test's own pumping, on the test's thread, on a
+// ManualClock: its deadlines pass when the test says so, and one pump after
+// an advance has seen the new time.
+class SteppedServer : public Pumpable {
+public:
+    SteppedServer(rooms::RoomServerSettings settings, ManualClock& clock);
+    void pump() override { server_.serviceOnce(0); }
+    uint16_t port() const { return server_.port(); }
+    rooms::ServerCounts counts() const { return server_.counts(); }
+
+private:
+    rooms::RoomServer server_;
+};
+
+// Makes an unbound socket send from `host` (any 127.0.0.x) instead of 127.0.0.1.
+// ENet binds a client's socket on its first send, so this must come first.
+void sendFrom(int socket, const std::string& host);
 
 struct ReceivedCall {
     PlayerId sender;
@@ -84,7 +117,7 @@ private:
 // A headless game client, connected on construction.
 class TestPlayer : public Pumpable {
 public:
-    explicit TestPlayer(uint16_t port, const std::string& version = "v1.0");
+    explicit TestPlayer(uint16_t port, const std::string& version = "v1.0", const std::string& from = "");
     ~TestPlayer() override { client.removeListener(log); }
     void pump() override { client.service(); }
     engine::RoomClient client;
@@ -94,7 +127,7 @@ public:
 // Speaks raw ENet to the server: for malformed, oversized and spoofed traffic.
 class RawPeer : public Pumpable {
 public:
-    RawPeer(uint16_t port, uint32_t connectData = engine::kRoomProtocolVersion);
+    explicit RawPeer(uint16_t port, uint32_t connectData = engine::kRoomProtocolVersion, const std::string& from = "");
     ~RawPeer() override;
     void pump() override;
     void send(const std::vector<uint8_t>& bytes, uint8_t channel = 0, bool reliable = true);
@@ -102,6 +135,8 @@ public:
     void hello(const std::string& version = "v1.0");
     // Vanishes without a word, as a killed process does.
     void abandon();
+    // How many messages of this type the server has sent it.
+    size_t count(engine::RoomMessage type) const;
 
     bool connected = false;
     bool disconnected = false;
@@ -111,6 +146,23 @@ public:
 private:
     ENetHost* host_ = nullptr;
     ENetPeer* peer_ = nullptr;
+};
+
+// Many connections from one socket, as one hostile program opens them.
+class RawCrowd : public Pumpable {
+public:
+    RawCrowd(uint16_t port, size_t n, const std::string& from);
+    ~RawCrowd() override;
+    void pump() override;
+    // To every connection the server has accepted and not closed.
+    void sendAll(const engine::ClientPacket& p);
+    size_t connected() const;
+    size_t disconnectedWith(engine::RoomDisconnect why) const;
+
+private:
+    ENetHost* host_ = nullptr;
+    std::vector<ENetPeer*> peers_;
+    std::vector<uint32_t> disconnects_;
 };
 
 // `n` players, each connecting; wait for them with eventually().

@@ -103,6 +103,10 @@ const Hostile kHostile[] = {
      &rooms::ServerCounts::refused},
     {"close by the player who is not master", [](auto) { return encoded(engine::CloseRoomPacket{}); },
      &rooms::ServerCounts::refused},
+    {"kick of the master by the player who is not master",
+     [](engine::PlayerId victim) { return encoded(engine::KickPlayerPacket{victim}); }, &rooms::ServerCounts::refused},
+    {"kick naming no player", [](auto) { return std::vector<uint8_t>{1, 0x0B, 0, 0, 0, 0}; },
+     &rooms::ServerCounts::malformed},
 };
 
 class HostilePacket : public HostilePeer, public ::testing::WithParamInterface<Hostile> {};
@@ -142,6 +146,7 @@ struct Refusal {
     const char* what;
     uint32_t connectData;
     std::function<void(RawPeer&)> act;
+    std::chrono::milliseconds later;  // how long the server's clock runs on afterwards
     RoomDisconnect expected;
 };
 
@@ -150,38 +155,64 @@ class RefusedPeer : public ::testing::TestWithParam<Refusal> {};
 TEST_P(RefusedPeer, IsDisconnectedWithTheReason) {
     rooms::RoomServerSettings settings = testSettings();
     settings.applicationIds = {"quindle"};
-    ServerOnThread server(settings);
+    ManualClock clock;
+    SteppedServer server(settings, clock);
     RawPeer peer(server.port(), GetParam().connectData);
-    ASSERT_TRUE(eventually([&] { return peer.connected || peer.disconnected; }, {&peer}));
+    ASSERT_TRUE(eventually([&] { return peer.connected || peer.disconnected; }, {&server, &peer}));
     GetParam().act(peer);
-    ASSERT_TRUE(eventually([&] { return peer.disconnected; }, {&peer})) << GetParam().what;
+    // The server counts a peer only once it has acknowledged the connection.
+    ASSERT_TRUE(eventually([&] { return peer.disconnected || server.counts().peers == 1; }, {&server, &peer}));
+    clock.advance(GetParam().later);
+    ASSERT_TRUE(eventually([&] { return peer.disconnected; }, {&server, &peer})) << GetParam().what;
     EXPECT_EQ(peer.disconnectData, static_cast<uint32_t>(GetParam().expected)) << GetParam().what;
+}
+
+TEST(HelloTimeout, SparesAPeerUntilItsTimeIsUp) {
+    ManualClock clock;
+    SteppedServer server(testSettings(), clock);
+    RawPeer late(server.port()), silent(server.port());
+    ASSERT_TRUE(eventually([&] { return server.counts().peers == 2; }, {&server, &late, &silent}));
+    clock.advance(std::chrono::milliseconds(testSettings().helloTimeoutMs - 100));
+    server.pump();
+    late.hello();
+    ASSERT_TRUE(eventually([&] { return late.received.size() == 1; }, {&server, &late, &silent})) << "welcomed";
+    clock.advance(std::chrono::milliseconds(200));
+    ASSERT_TRUE(eventually([&] { return silent.disconnected; }, {&server, &late, &silent}));
+    EXPECT_EQ(silent.disconnectData, static_cast<uint32_t>(RoomDisconnect::HelloTimeout));
+    EXPECT_FALSE(late.disconnected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Server, RefusedPeer,
     ::testing::Values(
-        Refusal{"other protocol version", 7, [](RawPeer&) {}, RoomDisconnect::ProtocolMismatch},
+        Refusal{"other protocol version", 7, [](RawPeer&) {}, {}, RoomDisconnect::ProtocolMismatch},
         Refusal{"speaks before hello", engine::kRoomProtocolVersion,
-                [](RawPeer& p) { p.send(engine::ListRoomsPacket{}); }, RoomDisconnect::BadHello},
+                [](RawPeer& p) { p.send(engine::ListRoomsPacket{}); }, {}, RoomDisconnect::BadHello},
         Refusal{"unknown application", engine::kRoomProtocolVersion,
-                [](RawPeer& p) { p.send(engine::HelloPacket{"someone-else", "v1.0"}); }, RoomDisconnect::BadHello},
-        Refusal{"never says hello", engine::kRoomProtocolVersion, [](RawPeer&) {}, RoomDisconnect::HelloTimeout}),
+                [](RawPeer& p) { p.send(engine::HelloPacket{"someone-else", "v1.0"}); }, {}, RoomDisconnect::BadHello},
+        Refusal{"never says hello", engine::kRoomProtocolVersion, [](RawPeer&) {},
+                std::chrono::milliseconds(testSettings().helloTimeoutMs), RoomDisconnect::HelloTimeout}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST(RateLimit, AFloodIsCutToTheAllowanceWithoutDisconnecting) {
     rooms::RoomServerSettings settings = testSettings();
     settings.messagesPerSecond = 10;
     settings.messageBurst = 20;
-    ServerOnThread server(settings);
+    ManualClock clock;  // stands still: the burst is all the flood gets
+    SteppedServer server(settings, clock);
     RawPeer flooder(server.port());
-    ASSERT_TRUE(eventually([&] { return flooder.connected; }, {&flooder}));
+    ASSERT_TRUE(eventually([&] { return flooder.connected; }, {&server, &flooder}));
     flooder.hello();
     for (int i = 0; i < 200; ++i) flooder.send(engine::ListRoomsPacket{});
-    ASSERT_TRUE(eventually([&] { return server.counts().received >= 201; }, {&flooder}));
-    EXPECT_GE(server.counts().rateLimited, 150u);
-    flooder.pump();
-    EXPECT_LE(flooder.received.size(), 50u) << "welcome and the allowed room lists only";
+    ASSERT_TRUE(eventually([&] { return server.counts().received == 201; }, {&server, &flooder}));
+    EXPECT_EQ(server.counts().rateLimited, 181u) << "the hello took one of the 20";
+    ASSERT_TRUE(eventually([&] { return flooder.received.size() == 20; }, {&server, &flooder}))
+        << "welcome and 19 room lists";
+
+    clock.advance(std::chrono::milliseconds(1000));  // earns 10 more
+    for (int i = 0; i < 20; ++i) flooder.send(engine::ListRoomsPacket{});
+    ASSERT_TRUE(eventually([&] { return server.counts().received == 221; }, {&server, &flooder}));
+    EXPECT_EQ(server.counts().rateLimited, 191u);
     EXPECT_FALSE(flooder.disconnected);
 }
 

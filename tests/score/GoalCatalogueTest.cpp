@@ -50,9 +50,15 @@ TEST(GoalCatalogue, DailyMissionsAreSixSavableFieldsTheGameAccepts) {
         EXPECT_TRUE(item >= 0 && item < 5) << m;
         EXPECT_GE(std::stoi(f[3]), 1);
         EXPECT_TRUE(kind >= 0 && kind <= 4) << m;
-        if (kind == 0) { EXPECT_EQ(amount % 100, 0) << m; }
-        if (kind == 3) { EXPECT_LE(amount, 10) << m; }
-        if (kind == 4) { EXPECT_LE(amount, 7) << m; }
+        if (kind == 0) {
+            EXPECT_EQ(amount % 100, 0) << m;
+        }
+        if (kind == 3) {
+            EXPECT_LE(amount, 10) << m;
+        }
+        if (kind == 4) {
+            EXPECT_LE(amount, 7) << m;
+        }
         texts.insert(m);
     }
     EXPECT_EQ(texts.size(), 60u) << "the day stamp makes every day's text new";

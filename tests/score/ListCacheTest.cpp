@@ -1,22 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-#include <thread>
 
 #include "ListCache.h"
 
 using namespace scoreserver;
 
 TEST(ListCache, ServesUntilAPostIsStoredOrTheEntryIsOld) {
-    ListCache cache(std::chrono::milliseconds(50));
+    using std::chrono::milliseconds;
+    ListCache cache(milliseconds(50));
     int queries = 0;
     auto query = [&] { return "rows" + std::to_string(++queries); };
-    EXPECT_EQ(cache.get("world", 1, query), "rows1");
-    EXPECT_EQ(cache.get("world", 1, query), "rows1");
-    EXPECT_EQ(cache.get("country", 1, query), "rows2") << "each list has its own entry";
-    EXPECT_EQ(cache.get("world", 2, query), "rows3") << "a stored post makes the list new";
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    EXPECT_EQ(cache.get("world", 2, query), "rows4") << "writes of other servers show within the age limit";
+    const auto t = ListCache::Clock::now();
+    EXPECT_EQ(cache.get("world", 1, query, t), "rows1");
+    EXPECT_EQ(cache.get("world", 1, query, t + milliseconds(10)), "rows1");
+    EXPECT_EQ(cache.get("country", 1, query, t), "rows2") << "each list has its own entry";
+    EXPECT_EQ(cache.get("world", 2, query, t), "rows3") << "a stored post makes the list new";
+    EXPECT_EQ(cache.get("world", 2, query, t + milliseconds(49)), "rows3");
+    EXPECT_EQ(cache.get("world", 2, query, t + milliseconds(50)), "rows4")
+        << "writes of other servers show within the age limit";
 }
 
 TEST(ListCache, AFailedQueryIsNotKeptAndZeroAgeTurnsItOff) {

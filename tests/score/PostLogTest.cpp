@@ -7,6 +7,8 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <set>
 #include <thread>
 
 #include "LoggedPosts.h"
@@ -39,10 +41,10 @@ protected:
         logged_ = std::make_unique<LoggedPosts>(dynamic_cast<LoggedStore&>(*store));
     }
     // As a server killed before it deleted its log would leave it.
-    void leaveLog(const std::string& bytes) {
+    void leaveLog(const std::string& bytes, const char* name = "posts-00000000000000000001.rec") {
         logged_.reset();
         store.reset();
-        std::ofstream((dir / "scores.sqlite3-posts" / "posts-00000000000000000001.log").string(), std::ios::binary) << bytes;
+        std::ofstream((dir / "scores.sqlite3-posts" / name).string(), std::ios::binary) << bytes;
     }
     std::vector<ListRow> list(Ranking ranking = Ranking::Score) {
         logged_->settledGeneration();
@@ -55,24 +57,103 @@ protected:
 };
 }  // namespace
 
-TEST(PostRecord, ReadsBackWhatWasWrittenAndNothingFromATornOrDamagedRecord) {
-    std::string bytes = records({logged(7, "a", 120), logged(8, "b", 300, 2)});
-    RecordRead first = readRecord(bytes);
-    ASSERT_TRUE(first.post);
-    EXPECT_EQ(first.post->seq, 7u);
-    EXPECT_EQ(first.post->post.name, "Ann;x");
-    EXPECT_EQ(first.post->post.avatar, "https://a.example/p.png");
-    EXPECT_EQ(first.post->post.time, 1700000000);
-    RecordRead second = readRecord(std::string_view(bytes).substr(first.bytes));
-    ASSERT_TRUE(second.post);
-    EXPECT_EQ(second.post->post.idHash, "b");
-    EXPECT_EQ(second.post->post.win, 2);
-    EXPECT_EQ(first.bytes + second.bytes, bytes.size());
-    for (size_t cut = 0; cut < first.bytes; ++cut)
-        EXPECT_FALSE(readRecord(std::string_view(bytes).substr(0, cut)).post) << "cut at " << cut;
-    std::string damaged = bytes;
-    damaged[first.bytes - 3] ^= 0x20;
-    EXPECT_FALSE(readRecord(damaged).post);
+// A record as servers before the framed format wrote it: length, FNV-1a, fields.
+std::string unframedRecord(const LoggedPost& p) {
+    std::string payload;
+    auto put = [](std::string& out, uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    put(payload, p.seq, 8);
+    for (std::string_view t : {p.table->key, std::string_view(p.post.idHash), std::string_view(p.post.name),
+                               std::string_view(p.post.avatar), std::string_view(p.post.country)}) {
+        put(payload, t.size(), 2);
+        payload += t;
+    }
+    for (int64_t v : {p.post.score, p.post.win, p.post.lose, p.post.fail, p.post.time}) put(payload, static_cast<uint64_t>(v), 8);
+    uint32_t h = 2166136261u;
+    for (unsigned char c : payload) h = (h ^ c) * 16777619u;
+    std::string out;
+    put(out, payload.size(), 4);
+    put(out, h, 4);
+    return out + payload;
+}
+
+std::vector<uint64_t> seqs(const std::vector<LoggedPost>& posts) {
+    std::vector<uint64_t> out;
+    for (const LoggedPost& p : posts) out.push_back(p.seq);
+    return out;
+}
+
+TEST(PostRecord, ReadsBackWhatWasWrittenAndNothingFromATornRecord) {
+    LoggedPost keyed = logged(8, "b", 300, 2);
+    keyed.post.installKey = "ab12";
+    keyed.post.counter = 41;
+    std::string bytes = records({logged(7, "a", 120), keyed});
+    SegmentRead read = readSegment(bytes);
+    ASSERT_EQ(read.posts.size(), 2u);
+    EXPECT_TRUE(read.damage.empty());
+    EXPECT_EQ(read.posts[0].seq, 7u);
+    EXPECT_EQ(read.posts[0].post.name, "Ann;x");
+    EXPECT_EQ(read.posts[0].post.avatar, "https://a.example/p.png");
+    EXPECT_EQ(read.posts[0].post.time, 1700000000);
+    EXPECT_EQ(read.posts[1].post.idHash, "b");
+    EXPECT_EQ(read.posts[1].post.win, 2);
+    EXPECT_EQ(read.posts[1].post.installKey, "ab12");
+    EXPECT_EQ(read.posts[1].post.counter, 41);
+    const size_t first = records({logged(7, "a", 120)}).size();
+    for (size_t cut = first + 1; cut < bytes.size(); ++cut) {
+        SegmentRead torn = readSegment(std::string_view(bytes).substr(0, cut));
+        EXPECT_EQ(seqs(torn.posts), std::vector<uint64_t>{7}) << "cut at " << cut;
+        ASSERT_EQ(torn.damage.size(), 1u);
+        EXPECT_EQ(torn.damage[0].offset, first);
+    }
+}
+
+TEST(PostRecord, DamageAnywhereLosesOnlyTheRecordsItHits) {
+    constexpr uint64_t kRecords = 1000;
+    std::string bytes;
+    std::vector<size_t> starts;
+    for (uint64_t seq = 1; seq <= kRecords; ++seq) {
+        starts.push_back(bytes.size());
+        appendRecord(bytes, logged(seq, "p" + std::to_string(seq), static_cast<int64_t>(seq)));
+    }
+    starts.push_back(bytes.size());
+    std::mt19937 random(20240517);
+    for (int round = 0; round < 20; ++round) {
+        std::string damaged = bytes;
+        std::set<uint64_t> hit;
+        // The last record is left whole: damage at the end reads as a write a crash cut short.
+        while (hit.size() < 25) hit.insert(std::uniform_int_distribution<uint64_t>(1, kRecords - 1)(random));
+        for (uint64_t seq : hit) {
+            size_t at = std::uniform_int_distribution<size_t>(starts[seq - 1], starts[seq] - 1)(random);
+            damaged[at] = static_cast<char>(damaged[at] ^ std::uniform_int_distribution<int>(1, 255)(random));
+        }
+        SegmentRead read = readSegment(damaged);
+        std::vector<uint64_t> expected;
+        for (uint64_t seq = 1; seq <= kRecords; ++seq)
+            if (!hit.count(seq)) expected.push_back(seq);
+        EXPECT_EQ(seqs(read.posts), expected) << "round " << round;
+    }
+}
+
+TEST(PostLogRecovery, CountsTheLostRecordsAndReadsTheLogsOfEarlierServers) {
+    testing_support::TempDir dir;
+    std::string framed;
+    for (uint64_t seq = 1; seq <= 1000; ++seq) appendRecord(framed, logged(seq, "p", static_cast<int64_t>(seq)));
+    framed[framed.size() / 10] = '\0';  // one zero byte 10 % in
+    std::string unframed;
+    for (uint64_t seq = 1001; seq <= 1003; ++seq) unframed += unframedRecord(logged(seq, "q", 5));
+    std::filesystem::create_directories(dir / "log");
+    std::ofstream((dir / "log" / "posts-00000000000000000001.rec").string(), std::ios::binary) << framed;
+    std::ofstream((dir / "log" / "posts-00000000000000001001.log").string(), std::ios::binary) << unframed;
+    PostLog log(dir / "log", false);
+    PostLog::Recovery r = log.recover(0);
+    EXPECT_EQ(r.posts.size(), 1002u);
+    EXPECT_EQ(r.lostRecords, 1u);
+    EXPECT_EQ(r.posts.back().seq, 1003u);
+    EXPECT_EQ(r.posts.back().post.idHash, "q");
+    EXPECT_TRUE(std::filesystem::exists(dir / "log" / "posts-00000000000000000001.rec.damaged"));
+    EXPECT_EQ(log.recover(600).lostRecords, 0u) << "the damaged record (about the 100th) was stored already";
 }
 
 TEST_F(PostLogTest, AConfirmedPostIsInTheListsRightAway) {
@@ -132,7 +213,7 @@ TEST_F(PostLogTest, ATornLastRecordIsSetAsideAndTheWholeOnesAreStored) {
     auto rows = list();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].value, 10);
-    EXPECT_TRUE(std::filesystem::exists(dir / "scores.sqlite3-posts" / "posts-00000000000000000001.log.damaged"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "scores.sqlite3-posts" / "posts-00000000000000000001.rec.damaged"));
 }
 
 TEST_F(PostLogTest, ASecondServerCannotUseTheSameLog) {
@@ -148,7 +229,8 @@ TEST_F(PostLogTest, ADatabaseOfTheEarlierSchemaIsMigratedWithItsPlayers) {
     store.reset();
     {
         SQLite::Database db((dir / "scores.sqlite3").string(), SQLite::OPEN_READWRITE);
-        db.exec("DROP TABLE post_log; PRAGMA user_version = 1");
+        db.exec("DROP TABLE post_log; ALTER TABLE players_quindle DROP COLUMN install_key;"
+                "ALTER TABLE players_quindle DROP COLUMN post_counter; PRAGMA user_version = 1");
     }
     reopen();
     EXPECT_EQ(list().at(0).value, 10);

@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, RefusedPost, ::testing::Values(
     BadPost{"table", ""}, BadPost{"idUser", ""}, BadPost{"idUser", "Null"},
     BadPost{"avatar", "javascript:alert(1)"}, BadPost{"avatar", "ftp://x/a.png"}, BadPost{"avatar", "http://a/b%3Bc"},
     BadPost{"avatar", "http://a/b+c"}, BadPost{"avatar", "null"}, BadPost{"avatar", "http://"},
+    BadPost{"avatar", "http://a/%C3%A9.png"}, BadPost{"avatar", "http://a/%ED%A0%80"}, BadPost{"avatar", "http://a/%7F"},
     BadPost{"country", "de"}, BadPost{"country", "DEU"}, BadPost{"country", "D"}, BadPost{"country", ""},
     BadPost{"country", "NULL"}, BadPost{"country", "D%27"},
     BadPost{"score", "-1"}, BadPost{"score", "1e9"}, BadPost{"score", "12.5"}, BadPost{"score", ""},
@@ -95,7 +96,8 @@ TEST_P(CleanName, KeepsOnlyWhatAListRowCanCarry) { EXPECT_EQ(cleanName(GetParam(
 INSTANTIATE_TEST_SUITE_P(Names, CleanName, ::testing::Values(
     NameCase{"Ann", "Ann"}, NameCase{"A;nn", "Ann"}, NameCase{"A\r\nnn", "Ann"}, NameCase{"A\tn\x01n\x7f", "Ann"},
     NameCase{"Robert'); DROP TABLE players_quindle;--", "Robert') DROP TABLE play"},
-    NameCase{"Zo\xC3\xAB", "Zo\xC3\xAB"}, NameCase{"bad\xC3(\xFF", "bad("}, NameCase{"\xC2\x85x", "x"},
+    NameCase{"Zo\xC3\xAB", "Zo\xC3\xAB"}, NameCase{"s\xED\xA0\x80ur", "sur"}, NameCase{"o\xC0\xAFv\xE0\x80\xAF", "ov"},
+    NameCase{"hi\xF4\x90\x80\x80gh", "high"}, NameCase{"bad\xC3(\xFF", "bad("}, NameCase{"\xC2\x85x", "x"},
     NameCase{"  spaced  ", "spaced"}, NameCase{";;;", "No name"}, NameCase{"", "No name"},
     NameCase{std::string(30, 'x'), std::string(24, 'x')},
     NameCase{"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"}));

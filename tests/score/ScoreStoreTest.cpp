@@ -167,3 +167,29 @@ TEST(PostgresReconnect, ListsAnswerAgainRightAfterTheDatabaseRestarts) {
     store->applyPosts(players(), std::vector<PlayerPost>{post("b", 6)});
     EXPECT_EQ(store->topList({&players(), Ranking::Score, std::nullopt, 30}).size(), 2u);
 }
+
+TEST(PostgresBatch, APostTheDatabaseRefusesFailsAloneAndTheOthersAreStored) {
+    auto& cluster = scoretest::sharedCluster();
+    if (!cluster.started()) GTEST_SKIP() << "no throwaway PostgreSQL server: " << cluster.problem();
+    ASSERT_TRUE(cluster.createDatabase("batch_isolation"));
+    ServerSettings settings;
+    settings.database = cluster.url("batch_isolation");
+    settings.databasePoolSize = 2;
+    auto store = openStore(settings);
+    PostQueue queue(*store, 64);
+    constexpr int kClients = 24;
+    std::vector<std::thread> clients;
+    std::vector<int> confirmed(kClients);
+    for (int c = 0; c < kClients; ++c)
+        clients.emplace_back([&, c] {
+            for (int i = 0; i < 5; ++i) {
+                PlayerPost p = post("c" + std::to_string(c), i);
+                if (c == 0) p.name = "bad\xED\xA0\x80";  // text PostgreSQL refuses, as if a check had let it through
+                confirmed[c] += queue.submit(players(), std::move(p));
+            }
+        });
+    for (auto& t : clients) t.join();
+    EXPECT_EQ(confirmed[0], 0);
+    for (int c = 1; c < kClients; ++c) EXPECT_EQ(confirmed[c], 5) << "client " << c;
+    EXPECT_EQ(store->topList({&players(), Ranking::Score, std::nullopt, 30}).size(), static_cast<size_t>(kClients - 1));
+}

@@ -18,3 +18,14 @@ TEST(ServerLog, ValuesCannotForgeKeysOrLines) {
     EXPECT_EQ(logValue("a\"b\\c"), "\"a\\\"b\\\\c\"");
     EXPECT_EQ(logValue(""), "\"\"");
 }
+
+TEST(ThrottledLog, HoldsBackRepeatsAndCountsThemOnTheNextLine) {
+    ThrottledLog log(2);
+    const auto t = ThrottledLog::Clock::now();
+    EXPECT_EQ(log.admit("store_failed", "a", t), "a");
+    EXPECT_EQ(log.admit("store_failed", "b", t), "b");
+    for (int i = 0; i < 500; ++i) EXPECT_FALSE(log.admit("store_failed", "c", t + std::chrono::milliseconds(i)));
+    EXPECT_EQ(log.admit("request_refused", "d", t), "d") << "each key has its own allowance";
+    EXPECT_EQ(log.admit("store_failed", "e", t + std::chrono::seconds(1)), "e suppressed=500");
+    EXPECT_EQ(log.admit("store_failed", "f", t + std::chrono::seconds(1)), "f");
+}

@@ -8,7 +8,11 @@
 #include <fstream>
 #include <thread>
 
+#include "PostProof.h"
+#include "PostRecord.h"
+#include "RawClient.h"
 #include "StoreFixture.h"
+#include "platform/net/SigningKey.h"
 #include "support/ChildProcess.h"
 #include "support/ScoreServerProcess.h"
 #include "support/TempDir.h"
@@ -37,6 +41,15 @@ Answer send(int port, const std::string& path, const std::string& body) {
     return r ? Answer{r->status, r->body} : Answer{-1, ""};
 }
 
+// Text PostgreSQL would refuse is cleaned or refused at the door, alike on both engines.
+void expectStrictUtf8(int port) {
+    EXPECT_EQ(send(port, "/PostScoreQuindle.php", postBody("u1", 9, "NO", 0, "s%ED%A0%80u%C0%AFr%F4%90%80%80")).body, "Done");
+    Answer avatar = send(port, "/PostScoreQuindle.php",
+                         "table=useQuindle&idUser=u2&name=x&avatar=http://a/%C3%A9.png&score=1&country=DE&win=0&lose=0&fail=0");
+    EXPECT_EQ(avatar.status, 400);
+    EXPECT_EQ(send(port, "/GetScoreCountryQuindle.php", "table=useQuindle&limit=30&country=NO").body, "sur;Null;9");
+}
+
 class ServerFixture : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server->started()) << server->log(); }
@@ -61,6 +74,72 @@ TEST_F(ServerFixture, RepliesAreExactlyTheBytesTheGameReads) {
               "Alxy;Null;300\nAnn;Null;120");
     EXPECT_EQ(post("/GetScoreCountryQuindle.php", "table=useQuindle&limit=30&country=US").body, "null");
     EXPECT_EQ(post("/GetDataMultiplayerQuindle.php", "table=useQuindle&limit=30").body, "Ann;Null;2");
+}
+
+TEST_F(ServerFixture, BrokenUtf8NeverReachesTheDatabase) { expectStrictUtf8(server->port()); }
+
+TEST_F(ServerFixture, StartUpTellsHowManyLoggedPostsWereLostToDamage) {
+    server->process().signal(SIGTERM);
+    ASSERT_EQ(server->process().wait(std::chrono::seconds(10)), 0);
+    std::string bytes;
+    for (uint64_t seq = 1; seq <= 100; ++seq)
+        scoreserver::appendRecord(bytes, {seq, scoreserver::findScoreTable("useQuindle"),
+                                          {"id" + std::to_string(seq), "Ann", "Null", "DE", 5, 0, 0, 0, 1}});
+    bytes[bytes.size() / 10] = '\0';
+    std::ofstream(dir / "data" / "scores.sqlite3-posts" / "posts-00000000000000000001.rec", std::ios::binary) << bytes;
+    server = std::make_unique<ScoreServerProcess>(dir / "data");
+    ASSERT_TRUE(server->started()) << server->log();
+    EXPECT_NE(server->log().find("event=post_log_replayed posts=99 through=100 lost_records=1"), std::string::npos)
+        << server->log();
+}
+
+TEST_F(ServerFixture, HalfClosedAndHostileRequestsAreAnswered) {
+    scoretest::RawClient half(server->port());
+    const std::string body = postBody("half", 31);
+    half.send("POST /PostScoreQuindle.php HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    half.shutdownWrite();
+    EXPECT_NE(half.reply().find("\r\n\r\nDone"), std::string::npos);
+    std::string headers = "GET /health HTTP/1.1\r\n";
+    for (int i = 0; i < 10'000; ++i) headers += "X-" + std::to_string(i) + ": v\r\n";
+    scoretest::RawClient flood(server->port());
+    flood.send(headers + "\r\n");
+    EXPECT_EQ(flood.reply().substr(0, 12), "HTTP/1.1 431");
+    EXPECT_EQ(post("/GetScoreQuindle.php", "table=useQuindle&limit=30").body, "Ann;Null;31");
+}
+
+namespace {
+// A keyed post as the game builds it: the nine fields, then key, counter and proof.
+std::string keyedPost(const engine::SigningKey& key, const std::string& id, int score, int win, int64_t counter,
+                      const std::string& name = "Ann") {
+    const std::vector<std::string> values = {"useQuindle", id, name, "Null", std::to_string(score), "DE",
+                                             std::to_string(win), "0", "0", std::to_string(counter)};
+    std::vector<std::string_view> views(values.begin(), values.end());
+    return postBody(id, score, "DE", win, name) + "&key=" + key.publicHex() + "&counter=" + std::to_string(counter) +
+           "&proof=" + key.sign(scoreserver::postProofMessage(views));
+}
+}  // namespace
+
+TEST_F(ServerFixture, AKeyedPlayerTakesOnlyItsInstallsPostsAndEachOnce) {
+    auto mine = engine::SigningKey::generate(), theirs = engine::SigningKey::generate();
+    ASSERT_TRUE(mine && theirs);
+    const std::string first = keyedPost(*mine, "victim", 50, 100, 1);
+    ASSERT_EQ(post("/PostScoreQuindle.php", first).body, "Done");
+    for (int replay = 0; replay < 10; ++replay) EXPECT_EQ(post("/PostScoreQuindle.php", first).status, 403);
+    EXPECT_EQ(post("/PostScoreQuindle.php", postBody("victim", 9, "DE", 5, "Mallory")).status, 403) << "no proof";
+    EXPECT_EQ(post("/PostScoreQuindle.php", keyedPost(*theirs, "victim", 9, 5, 2, "Mallory")).status, 403);
+    std::string forged = keyedPost(*mine, "victim", 60, 1, 3);
+    forged.replace(forged.find("score=60"), 8, "score=99");
+    EXPECT_EQ(post("/PostScoreQuindle.php", forged).status, 400) << "a proof covers every field";
+    EXPECT_EQ(post("/PostScoreQuindle.php", keyedPost(*mine, "victim", 60, 1, 3)).body, "Done");
+    EXPECT_EQ(post("/PostScoreQuindle.php", postBody("old-client", 7)).body, "Done") << "a player without a key as before";
+    EXPECT_EQ(post("/GetDataMultiplayerQuindle.php", "table=useQuindle&limit=30").body, "Ann;Null;101");
+    server->process().signal(SIGTERM);
+    ASSERT_EQ(server->process().wait(std::chrono::seconds(10)), 0);
+    server = std::make_unique<ScoreServerProcess>(dir / "data");
+    ASSERT_TRUE(server->started()) << server->log();
+    EXPECT_EQ(post("/PostScoreQuindle.php", keyedPost(*mine, "victim", 60, 1, 3)).status, 403) << "kept across a restart";
+    EXPECT_EQ(post("/PostScoreQuindle.php", keyedPost(*mine, "victim", 70, 1, 4)).body, "Done");
+    EXPECT_EQ(server->log().find(mine->secretHex()), std::string::npos);
 }
 
 TEST_F(ServerFixture, DailyGoalsAndRemoteSettingsAreServed) {
@@ -184,7 +263,8 @@ TEST(ServerCommandLine, HelpBadSettingsAndRateLimit) {
     EXPECT_EQ(badStatus, 2) << bad;
     {
         std::ofstream config(dir / "server.json");
-        config << R"({"rateLimitPerSecond": 1, "rateLimitBurst": 3, "idHashKey": "an-operator-key-123"})";
+        // So slow a refill that no machine is slow enough to see one during the test.
+        config << R"({"rateLimitPerSecond": 0.0001, "rateLimitBurst": 3, "idHashKey": "an-operator-key-123"})";
     }
     // The environment wins over the file.
     ScoreServerProcess limited(dir / "data", {"--config", (dir / "server.json").string()},
@@ -193,6 +273,10 @@ TEST(ServerCommandLine, HelpBadSettingsAndRateLimit) {
     std::vector<int> statuses;
     for (int i = 0; i < 5; ++i) statuses.push_back(send(limited.port(), "/GetScoreQuindle.php", "table=useQuindle").status);
     EXPECT_EQ(statuses, (std::vector<int>{200, 200, 429, 429, 429}));
+    httplib::Client c("127.0.0.1", limited.port());
+    auto health = c.Get("/health");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 429) << "the health check, which asks the database, counts too";
     EXPECT_EQ(limited.log().find("an-operator-key-123"), std::string::npos) << "the key is never logged";
 }
 
@@ -207,4 +291,5 @@ TEST(ServerOnPostgres, ServesTheSameBytes) {
     EXPECT_EQ(send(server.port(), "/GetScoreCountryQuindle.php", "table=useQuindle&limit=30&country=DE").body,
               "Ann;Null;42");
     EXPECT_EQ(send(server.port(), "/GetDataMultiplayerQuindle.php", "table=useQuindle&limit=30").body, "Ann;Null;1");
+    expectStrictUtf8(server.port());
 }

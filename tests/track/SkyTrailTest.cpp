@@ -79,7 +79,9 @@ TEST_F(SkyTrail, LaneRunsOfDrawnLengthWithOneCoinHalfWayBetween) {
         EXPECT_LE(runs[i], 27);
     }
     for (engine::SceneObject* c : sky->listCoins)
-        if (c->activeSelf()) { EXPECT_FLOAT_EQ(c->transform().position().y, sky->heighItems); }
+        if (c->activeSelf()) {
+            EXPECT_FLOAT_EQ(c->transform().position().y, sky->heighItems);
+        }
     EXPECT_LE(ShownCoins(), 14) << "passed coins are hidden behind the hero";
 }
 
@@ -96,7 +98,9 @@ TEST_F(SkyTrail, TrampolinePutsPickupsInTheOtherTwoLanesAtTheEighthCoin) {
         if (shown > 0) {
             EXPECT_EQ(shown, 2);
             for (engine::SceneObject* p : sky->listItems)
-                if (p->activeSelf()) { EXPECT_NE(std::lround(p->transform().position().x), 5 * sky->indexLane); }
+                if (p->activeSelf()) {
+                    EXPECT_NE(std::lround(p->transform().position().x), 5 * sky->indexLane);
+                }
         }
     }
     EXPECT_EQ(placedAtEight, 8);

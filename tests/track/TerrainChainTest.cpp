@@ -46,6 +46,34 @@ TEST_F(TerrainChain, RetiresBehindTheHeroAndAppendsTheNextCodeWrapping) {
     EXPECT_TRUE(std::equal(laid.begin(), laid.begin() + 8, expected.begin()));
 }
 
+// A segment leaves the chain only once its front end is the margin behind the
+// hero: one retired by its centre would pull a long segment from under the hero.
+TEST_F(TerrainChain, RetiresASegmentOnlyOnceItsFrontEndIsTheMarginBehind) {
+    Build({{"Short", 10}, {"Long", 60}, {"Mid", 30}}, {{"Short", "Long", "Mid", "Long"}, {"Mid", "Mid", "Mid", "Mid"}});
+    terrain->numEditSpeed = 40;
+    Modules::statusGame = StatusGame::play;
+    terrain->ResetTerrain();
+    int retired = 0;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        TerrainInformation* rear = terrain->listShowTerrain.front();
+        float step = terrain->numEditSpeed * Modules::speedGame * Modules::speedAddMoreUse / 60;
+        // (A retired segment may be laid again at once at the front: its end is read before the frame.)
+        float frontEnd = rear->transform().position().z + 0.5f * rear->lengthTerrain - step;
+        world.advanceFrame(1.0 / 60);
+        if (terrain->listShowTerrain.front() != rear) {
+            ++retired;
+            ASSERT_LE(frontEnd, -terrain->destanShowMore + 1e-3f) << rear->codeTerrain << " retired too early";
+            ASSERT_GT(frontEnd, -terrain->destanShowMore - step - 1e-3f) << rear->codeTerrain << " retired late";
+        }
+        bool underHero = std::any_of(terrain->listShowTerrain.begin(), terrain->listShowTerrain.end(), [](auto* t) {
+            float z = t->transform().position().z;
+            return z - 0.5f * t->lengthTerrain <= 1e-3f && z + 0.5f * t->lengthTerrain >= -1e-3f;
+        });
+        ASSERT_TRUE(underHero) << "no segment under the hero at frame " << frame;
+    }
+    EXPECT_GT(retired, 8);
+}
+
 TEST_F(TerrainChain, NothingMovesOutsideTheRun) {
     BuildCity();
     terrain->ResetTerrain();
@@ -306,7 +334,9 @@ TEST_F(BonusScene, LaysTheSceneInReverseThenRunsItForwardToItsEnd) {
     for (int f = 0; f < 60 * 20 && !flipped; ++f) {
         world.advanceFrame(1.0 / 60);
         flipped = terrain->runFront == 1;
-        if (!flipped) { EXPECT_FLOAT_EQ(Modules::scorePlayer, 0) << "no score while laid in reverse"; }
+        if (!flipped) {
+            EXPECT_FLOAT_EQ(Modules::scorePlayer, 0) << "no score while laid in reverse";
+        }
         ExpectContiguous();
     }
     ASSERT_TRUE(flipped);
@@ -315,13 +345,21 @@ TEST_F(BonusScene, LaysTheSceneInReverseThenRunsItForwardToItsEnd) {
     ExpectContiguous();
     std::vector<std::string> codes = ChainCodes();
     EXPECT_EQ(codes.back(), "K" + std::to_string(codes.size() - 1)) << "forward from the code after the visible ones";
-    Frames(60 * 30);
-    EXPECT_TRUE(terrain->listShowTerrain.empty() || ChainCodes().back() == "K7");
-    // The road ends: the next normal scene is the one before the bonus scene.
-    Modules::useBonus = false;
-    terrain->SetNewScene(-1);
-    EXPECT_EQ(terrain->indexScenesNow, 0);
-    EXPECT_EQ(terrain->listShowTerrain.size(), 4u);
+    // Forward each later code comes once, up to the last, and then the chain runs out in front of the hero.
+    std::vector<std::string> laid;
+    for (int f = 0; f < 60 * 30 && !terrain->listShowTerrain.empty(); ++f) {
+        std::string tail = ChainCodes().back();
+        world.advanceFrame(1.0 / 60);
+        if (!terrain->listShowTerrain.empty() && ChainCodes().back() != tail) laid.push_back(ChainCodes().back());
+    }
+    std::vector<std::string> later;
+    for (size_t k = codes.size(); k < 8; ++k) later.push_back("K" + std::to_string(k));
+    EXPECT_EQ(laid, later);
+    EXPECT_TRUE(terrain->listShowTerrain.empty()) << "the bonus road ends after its last code";
+    float score = Modules::scorePlayer;
+    Frames(60);
+    EXPECT_FLOAT_EQ(Modules::scorePlayer, score) << "nothing left to run on, nothing to score";
+    EXPECT_EQ(terrain->oldIndexScenesNow, 0) << "the normal scene to come back to";
 }
 
 }  // namespace

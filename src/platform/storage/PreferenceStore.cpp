@@ -1,7 +1,5 @@
 #include "platform/storage/PreferenceStore.h"
 
-#include <nlohmann/json.hpp>
-
 #include <chrono>
 
 #include "platform/core/Log.h"
@@ -9,46 +7,91 @@
 
 namespace engine {
 namespace {
-constexpr int kFormat = 1;
+bool present(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
 }
+}  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
     if (!file_.empty()) load();
 }
 
+std::filesystem::path PreferenceStore::lastGoodFile() const {
+    std::filesystem::path copy = file_;
+    copy += ".last-good";
+    return copy;
+}
+
 void PreferenceStore::load() {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    std::optional<std::string> text = readWholeFile(file_);
-    auto keepAside = [&](const std::string& why) {
-        auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch()).count();
-        std::filesystem::path aside = file_;
-        aside += ".damaged-" + std::to_string(stamp);
-        std::error_code rc;
-        std::filesystem::rename(file_, aside, rc);
-        logError("preferences {}: {}; kept aside as {} and starting empty", file_.string(), why, aside.string());
-        values_.clear();
-    };
-    if (!text) return keepAside("unreadable");
-    try {
-        nlohmann::json j = nlohmann::json::parse(*text);
-        if (!j.is_object() || !j.contains("values") || !j["values"].is_object())
-            return keepAside("not a preference file");
-        for (auto& [key, v] : j["values"].items()) {
-            if (!v.is_object() || v.size() != 1) continue;
-            if (v.contains("i") && v["i"].is_number_integer())
-                values_[key] = v["i"].get<int>();
-            else if (v.contains("f") && v["f"].is_number())
-                values_[key] = v["f"].get<float>();
-            else if (v.contains("s") && v["s"].is_string())
-                values_[key] = v["s"].get<std::string>();
-            else
-                logWarn("preferences {}: entry '{}' has no usable value; dropped", file_.string(), key);
-        }
-    } catch (const std::exception& e) {
-        keepAside(std::string("damaged (") + e.what() + ")");
+    for (const std::filesystem::path& p : {file_, lastGoodFile()})
+        if (int n = removeStaleTemporaries(p))
+            logInfo("preferences {}: removed {} temporary files left by ended writers", p.string(), n);
+    if (!present(file_)) return;
+    std::string why;
+    std::optional<std::string> text = readRegularFile(file_, kMaxFileBytes, &why);
+    if (!text) return recover(why, {});
+    preference_file::Reading reading = preference_file::read(*text);
+    if (!reading.damage.empty()) return recover(reading.damage, std::move(reading.values));
+    values_ = std::move(reading.values);
+    if (reading.format > preference_file::kFormat) keepNewerFormat(*text, reading);
+}
+
+// The last good copy wins where both hold an entry: it is a whole save, and a
+// damaged entry may still read (a changed digit). The damaged file fills in
+// what the copy lacks. The result is saved at once, so a kill now loses nothing.
+void PreferenceStore::recover(const std::string& why, preference_file::Values salvaged) {
+    std::filesystem::path aside = keepAside();
+    std::optional<preference_file::Values> copy = readLastGood();
+    values_ = copy ? std::move(*copy) : preference_file::Values{};
+    size_t fromCopy = values_.size();
+    for (auto& [key, v] : salvaged) values_.try_emplace(key, std::move(v));
+    std::string salvagedCount = std::to_string(values_.size() - fromCopy);
+    logError("preferences {}: {}; kept aside as {}; {}", file_.string(), why, aside.string(),
+             copy ? std::to_string(fromCopy) + " entries loaded from the last good copy and " + salvagedCount +
+                        " more salvaged from the damaged file"
+                  : "no last good copy to load; " + salvagedCount + " entries salvaged from the damaged file");
+    save();
+}
+
+std::optional<preference_file::Values> PreferenceStore::readLastGood() const {
+    std::filesystem::path copy = lastGoodFile();
+    if (!present(copy)) return std::nullopt;
+    std::string why;
+    std::optional<std::string> text = readRegularFile(copy, kMaxFileBytes, &why);
+    if (!text) {
+        logError("preferences {}: the last good copy is not loaded: {}", copy.string(), why);
+        return std::nullopt;
     }
+    preference_file::Reading reading = preference_file::read(*text);
+    if (!reading.damage.empty())
+        logError("preferences {}: the last good copy does not read as a whole either: {}; {} of its entries do",
+                 copy.string(), reading.damage, reading.values.size());
+    return std::move(reading.values);
+}
+
+std::filesystem::path PreferenceStore::keepAside() const {
+    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                     std::chrono::system_clock::now().time_since_epoch()).count();
+    std::filesystem::path aside = file_;
+    aside += ".damaged-" + std::to_string(stamp);
+    std::error_code ec;
+    std::filesystem::rename(file_, aside, ec);
+    if (ec) logError("preferences {}: cannot be moved aside: {}", file_.string(), ec.message());
+    return aside;
+}
+
+// This version saves in its own format, which would drop what it does not
+// know: the newer file is copied first, so that version finds it again.
+void PreferenceStore::keepNewerFormat(const std::string& text, const preference_file::Reading& reading) const {
+    std::filesystem::path copy = file_;
+    copy += ".format-" + std::to_string(reading.format);
+    std::string error;
+    bool kept = writeFileAtomically(copy, text, &error);
+    logWarn("preferences {}: written by a newer version of the game (format {}; this one reads format {}): {} entries "
+            "read, {} it does not know left out; {}",
+            file_.string(), reading.format, preference_file::kFormat, values_.size(), reading.unknown,
+            kept ? "the file is kept as " + copy.string() : "it could not be kept: " + error);
 }
 
 bool PreferenceStore::has(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -87,19 +130,20 @@ void PreferenceStore::clear() { values_.clear(); }
 
 bool PreferenceStore::save() {
     if (file_.empty()) return true;
-    nlohmann::json values = nlohmann::json::object();
-    for (auto& [key, v] : values_) {
-        if (auto* i = std::get_if<int>(&v)) values[key] = {{"i", *i}};
-        else if (auto* f = std::get_if<float>(&v)) values[key] = {{"f", *f}};
-        else values[key] = {{"s", std::get<std::string>(v)}};
+    std::string text = preference_file::write(values_);
+    if (text.size() > kMaxFileBytes) {
+        logError("preferences not saved: {} bytes, over the limit of {}; the last save stays", text.size(),
+                 kMaxFileBytes);
+        return false;
     }
-    nlohmann::json doc = {{"format", kFormat}, {"values", values}};
     std::string error;
-    // Invalid UTF-8 in a text (typed names) must not stop the save: replace it.
-    std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (!writeFileAtomically(file_, text, &error)) {
         logError("preferences not saved: {}", error);
         return false;
+    }
+    if (!writeFileAtomically(lastGoodFile(), text, &error) && !lastGoodFailed_) {
+        lastGoodFailed_ = true;
+        logWarn("preferences {}: no last good copy is kept beside it: {}", file_.string(), error);
     }
     return true;
 }

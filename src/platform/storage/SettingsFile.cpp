@@ -14,9 +14,10 @@ SettingsFile SettingsFile::load(const std::filesystem::path& file) {
         none.origin_ = file.string();
         return none;
     }
-    std::optional<std::string> text = readWholeFile(file);
+    std::string why;
+    std::optional<std::string> text = readRegularFile(file, kMaxFileBytes, &why);
     if (!text) {
-        logError("settings {}: unreadable; using the defaults", file.string());
+        logError("settings {}: {}; using the defaults", file.string(), why);
         return {};
     }
     return fromText(*text, file.string());

@@ -13,6 +13,9 @@ namespace engine {
 
 class SettingsFile {
 public:
+    // Anything larger, or not a plain file, is not read (a link to a device would never end).
+    static constexpr size_t kMaxFileBytes = 1 << 20;
+
     SettingsFile() = default;
     static SettingsFile load(const std::filesystem::path& file);
     static SettingsFile fromText(std::string_view text, std::string origin);

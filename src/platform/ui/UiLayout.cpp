@@ -1,6 +1,7 @@
 #include "platform/ui/UiLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/InsertionSort.h"
 #include "platform/scene/World.h"
@@ -66,6 +67,12 @@ bool walkedBefore(const World& world, const SceneObject& a, const SceneObject& b
     return rootIndex(world, *x) < rootIndex(world, *y);
 }
 
+// The element's own rotation about z, in radians counter-clockwise (y up).
+float ownTurn(const SceneObject& o) {
+    Vec3 x = o.transform().localRotation().rotate({1, 0, 0});
+    return std::atan2(x.y, x.x);
+}
+
 // The element's own transform, scaling about its pivot `pivot` (canvas units),
 // composed under its parent's placement.
 void applyTransform(const SceneObject& o, Vec2 pivot, Vec2 parentZoom, Vec2 parentOffset, Vec2& zoom, Vec2& offset) {
@@ -124,6 +131,9 @@ void UiLayout::addTree(SceneObject& o, const Canvas& canvas, const Rect& parentR
     e.raycastTarget = takesPointer(o);
     e.scale = scale;
     e.zoom = below.placement.zoom;
+    Vec2 pivotFraction = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+    e.pivot = {e.screenRect.x + e.screenRect.width * pivotFraction.x, e.screenRect.y + e.screenRect.height * pivotFraction.y};
+    e.turn = depth > 0 ? ownTurn(o) : 0.0f;
     e.depth = depth;
     elements_.push_back(e);
     if (const RectMask* m = o.getComponent<RectMask>(); m && m->enabled()) {

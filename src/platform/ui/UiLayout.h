@@ -8,7 +8,9 @@
 // An element's Transform moves and scales it as drawn and as hit, about its
 // pivot, together with everything below it: dialogs animate their opening
 // that way. Its local position counts in canvas units; negative scales count
-// as 0. Anchoring (canvasRect, canvasRectOf) ignores transforms.
+// as 0. Anchoring (canvasRect, canvasRectOf) ignores transforms. An image is
+// also turned by its own rotation about z (counter-clockwise on screen),
+// about its pivot, as drawn only: its children, texts and hit area stay upright.
 #include <vector>
 
 #include "platform/math/Vec.h"
@@ -30,6 +32,8 @@ struct UiElement {
     bool raycastTarget = false;  // an Image, RawImage or Text that takes (and blocks) the pointer
     float scale = 1;        // pixels per canvas unit
     Vec2 zoom{1, 1};        // transform scale of the element and its ancestors (screenRect includes it)
+    Vec2 pivot{};           // pixels: the point an image turns about
+    float turn = 0;         // radians counter-clockwise: the element's own rotation about z
     int depth = 0;          // nesting below the canvas
 };
 

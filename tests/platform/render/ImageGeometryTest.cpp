@@ -42,8 +42,12 @@ TEST_P(ImageFillTest, CoversTheFilledPartOnly) {
     std::vector<UiVertex> v;
     appendImageTriangles(r, c.fill, {1, 0, 0, 1}, v);
     EXPECT_NEAR(area(v) / (r.width * r.height), c.area, 1e-3f);
-    if (c.inside.x >= 0) { EXPECT_TRUE(covers(v, {r.x + c.inside.x * r.width, r.y + c.inside.y * r.height})); }
-    if (c.outside.x >= 0) { EXPECT_FALSE(covers(v, {r.x + c.outside.x * r.width, r.y + c.outside.y * r.height})); }
+    if (c.inside.x >= 0) {
+        EXPECT_TRUE(covers(v, {r.x + c.inside.x * r.width, r.y + c.inside.y * r.height}));
+    }
+    if (c.outside.x >= 0) {
+        EXPECT_FALSE(covers(v, {r.x + c.outside.x * r.width, r.y + c.outside.y * r.height}));
+    }
     for (const UiVertex& p : v) {
         EXPECT_NEAR(p.uv.x, (p.position.x - r.x) / r.width, 1e-4f) << "texture follows the rectangle, not the fill";
         EXPECT_EQ(p.color, (Color{1, 0, 0, 1}));

@@ -188,4 +188,24 @@ TEST_F(UiDrawing, TransformScalesAndMovesAnElementWithItsChildrenAndTexts) {
     EXPECT_EQ(at(200, 320), (Color{0, 0, 0, 1})) << "at scale 0 nothing is drawn";
 }
 
+TEST_F(UiDrawing, AnImageTurnsAboutItsPivotButItsChildrenStayUpright) {
+    // A 100x20 bar centred at (240, 400), with a child square at its right end.
+    SceneObject& bar = box(*canvas, kRed, {190, 390, 100, 20});
+    bar.getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+    bar.getComponent<RectTransform>()->anchoredPosition = {240, 400};
+    box(bar, kBlue, {90, 0, 10, 10});
+    bar.transform().setLocalEuler({0, 0, 90});
+    draw();
+    EXPECT_EQ(at(240, 440), kRed) << "a quarter turn stands the bar upright";
+    EXPECT_EQ(at(240, 360), kRed);
+    EXPECT_EQ(at(280, 400), (Color{0, 0, 0, 1})) << "nothing is left along the unturned bar";
+    EXPECT_EQ(at(285, 395), kBlue) << "the child is not turned with it";
+
+    bar.transform().setLocalEuler({0, 0, 30});
+    draw();
+    // 30 degrees counter-clockwise: 40 units out to the right the bar has risen by 23.
+    EXPECT_EQ(at(275, 420), kRed);
+    EXPECT_EQ(at(275, 380), (Color{0, 0, 0, 1}));
+}
+
 }  // namespace

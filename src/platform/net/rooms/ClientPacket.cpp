@@ -119,6 +119,11 @@ void encodeClientPacket(const ClientPacket& packet, std::vector<uint8_t>& out) {
                        writeRoomHeader(w, RoomMessage::Stream);
                        writeStreamBody(w, p);
                    },
+                   [&](const KickPlayerPacket& p) {
+                       writeRoomHeader(w, RoomMessage::KickPlayer);
+                       w.u32(p.player);
+                   },
+                   [&](const WaitingPacket&) { writeRoomHeader(w, RoomMessage::Waiting); },
                },
                packet);
 }
@@ -166,6 +171,11 @@ Decoded<ClientPacket> decodeClientPacket(std::span<const uint8_t> data) {
             bool ok = readStreamBody(r, p);
             return finish(r, ok, p);
         }
+        case RoomMessage::KickPlayer: {
+            KickPlayerPacket p{r.u32()};
+            return finish(r, r.ok() && p.player != 0, p);
+        }
+        case RoomMessage::Waiting: return finish(r, true, WaitingPacket{});
         default: return {{}, DecodeError::UnknownType};
     }
 }

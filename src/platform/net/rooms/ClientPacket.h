@@ -50,9 +50,15 @@ struct StreamPacket {
     uint32_t objectId = 0;
     std::span<const uint8_t> values;  // each: u32 length and its bytes
 };
+struct KickPlayerPacket {
+    PlayerId player = 0;
+};
+// Alone in a room and still there: keeps the room in quick matches.
+struct WaitingPacket {};
 
 using ClientPacket = std::variant<HelloPacket, ListRoomsPacket, CreateRoomPacket, JoinRandomPacket, JoinRoomPacket,
-                                  LeaveRoomPacket, CloseRoomPacket, RpcPacket, InstantiatePacket, StreamPacket>;
+                                  LeaveRoomPacket, CloseRoomPacket, RpcPacket, InstantiatePacket, StreamPacket,
+                                  KickPlayerPacket, WaitingPacket>;
 
 // Replaces `out` with the encoded packet. Names must already be valid.
 void encodeClientPacket(const ClientPacket& packet, std::vector<uint8_t>& out);

@@ -12,6 +12,9 @@
 namespace engine {
 namespace {
 
+// Well inside the server's activeMasterMs (at least 2 s), so one lost beat does not matter.
+constexpr int64_t kWaitingIntervalMs = 1000;
+
 }  // namespace
 
 RoomClient::RoomClient() { out_.reserve(4096); }
@@ -100,6 +103,7 @@ void RoomClient::service() {
     deliverLocalCalls();
     ENetEvent e;
     while (host_ && !destroyAfterService_ && enet_host_service(host_, &e, 0) > 0) handle(e);
+    if (!destroyAfterService_) sayStillWaiting();
     servicing_ = false;
     if (destroyAfterService_) destroyHost();
 }
@@ -122,6 +126,14 @@ void RoomClient::deliverLocalCalls() {
     }
 }
 
+void RoomClient::sayStillWaiting() {
+    if (!inRoom() || room_.players.size() != 1) return;
+    int64_t now = clock_();
+    if (now < nextWaitingMs_) return;
+    nextWaitingMs_ = now + kWaitingIntervalMs;
+    send(WaitingPacket{}, kRoomReliableChannel, true);
+}
+
 void RoomClient::handle(const ENetEvent& e) {
     switch (e.type) {
         case ENET_EVENT_TYPE_CONNECT: {
@@ -140,7 +152,7 @@ void RoomClient::handle(const ENetEvent& e) {
 
 void RoomClient::onDisconnected(uint32_t data) {
     peer_ = nullptr;
-    RoomDisconnect why = data == 0 || data > static_cast<uint32_t>(RoomDisconnect::Lost) ? RoomDisconnect::Lost
+    RoomDisconnect why = data == 0 || data > static_cast<uint32_t>(kLastRoomDisconnect) ? RoomDisconnect::Lost
                                                                                        : static_cast<RoomDisconnect>(data);
     logWarn("room service: connection lost ({})", disconnectName(why));
     state_ = State::Disconnected;
@@ -218,6 +230,7 @@ void RoomClient::onRoomJoined(const RoomJoinedPacket& p) {
     room_.master = p.master;
     room_.players.assign(p.players.begin(), p.players.end());
     state_ = State::InRoom;
+    nextWaitingMs_ = clock_() + kWaitingIntervalMs;  // the request itself told the server we are here
     if (p.created) notify([](RoomListener& l) { l.onCreatedRoom(); });
     notify([](RoomListener& l) { l.onJoinedRoom(); });
 }
@@ -290,6 +303,12 @@ bool RoomClient::closeRoom() {
     if (!isMaster() || !send(CloseRoomPacket{}, kRoomReliableChannel, true)) return false;
     room_.open = false;
     return true;
+}
+
+bool RoomClient::kickPlayer(PlayerId player) {
+    if (!isMaster() || player == self_ || std::find(room_.players.begin(), room_.players.end(), player) == room_.players.end())
+        return false;
+    return send(KickPlayerPacket{player}, kRoomReliableChannel, true);
 }
 
 bool RoomClient::sendCall(RpcTarget to, std::string_view method, RpcArgKind kind, std::span<const uint8_t> arg) {

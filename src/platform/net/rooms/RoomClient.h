@@ -5,6 +5,9 @@
 //
 // The requests (create, join, leave, ...) return whether they were sent; the
 // outcome arrives later through the listeners.
+//
+// Alone in a room, the client tells the server about once a second that it is
+// still waiting, so quick matches keep sending players to it.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "platform/net/rooms/ClientPacket.h"
+#include "platform/net/rooms/RoomClock.h"
 #include "platform/net/rooms/RoomListener.h"
 #include "platform/net/rooms/ServerPacket.h"
 
@@ -55,6 +59,8 @@ public:
 
     void addListener(RoomListener& l);
     void removeListener(RoomListener& l);
+    // Where the client reads the time for its own timing; a steady clock unless a test sets one.
+    void setClock(RoomClock clock) { clock_ = std::move(clock); }
 
     // Players whose `gameVersion` differs never meet.
     bool connect(const RoomSettings& settings, std::string_view gameVersion);
@@ -85,6 +91,9 @@ public:
     bool joinRoom(std::string_view name);
     bool leaveRoom();
     bool closeRoom();
+    // Master only: takes another player of the room out of it, for good. The
+    // server checks the same and ignores a kick it does not allow.
+    bool kickPlayer(PlayerId player);
 
     // Reliable and ordered per sender. To All also runs here, at the next service().
     bool call(RpcTarget to, std::string_view method);
@@ -109,6 +118,7 @@ private:
     void onRoomList(const RoomListPacket& p);
     void onDisconnected(uint32_t data);
     void deliverLocalCalls();
+    void sayStillWaiting();
     void destroyHost();
     template <class Fn>
     void notify(Fn&& fn);
@@ -132,6 +142,8 @@ private:
     std::vector<LocalCall> localCalls_;
     std::vector<RoomListener*> listeners_;
     std::vector<uint8_t> out_;
+    RoomClock clock_ = steadyRoomClock();
+    int64_t nextWaitingMs_ = 0;
     int notifying_ = 0;
     bool destroyAfterService_ = false;
     bool servicing_ = false;

@@ -53,6 +53,8 @@ std::string_view disconnectName(RoomDisconnect d) {
         case RoomDisconnect::HelloTimeout: return "introduction too late";
         case RoomDisconnect::ServerClosing: return "server shutting down";
         case RoomDisconnect::Lost: return "no answer from the server";
+        case RoomDisconnect::AddressLimit: return "too many players from one address";
+        case RoomDisconnect::TooSlow: return "too slow to take its data";
     }
     return "unknown";
 }

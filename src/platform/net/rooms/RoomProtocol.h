@@ -28,6 +28,10 @@
 //                     (0 none, 1 text, 2 bytes), then the argument: the rest of the packet
 //   0x09 Instantiate  u32 objectId, str8 template, f32 x 3 position, f32 x 4 rotation (x y z w)
 //   0x0A Stream       u32 objectId, then values to the end: each u32 length and its bytes
+//   0x0B KickPlayer   u32 playerId                (master only, a player of its room: the
+//                     player is taken out as if it had left, and may not come back)
+//   0x0C Waiting      -                           (about once a second while alone in a room:
+//                     quick matches prefer rooms whose master sent something lately)
 // Server to client
 //   0x81 Welcome      u32 playerId, u32 maxMessageBytes, u8 maxPlayers, u8 count, count x str8 template
 //   0x83 RoomList     u16 count, count x (str8 name, u8 players, u8 maxPlayers, u8 open)
@@ -41,6 +45,11 @@
 //   0x8B StreamFrom   u32 ownerId, then the Stream body as sent
 // Sender and owner ids are always set by the server from the connection the
 // message came in on; a client cannot name another sender.
+//
+// Compatibility: a server drops a message it does not know as malformed, so a
+// client newer than its server loses only the newer requests. Older clients
+// take a disconnect reason they do not know as Lost, but refuse a RoomError
+// they do not know: new refusals reuse the existing errors.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -71,6 +80,8 @@ enum class RoomMessage : uint8_t {
     Rpc = 0x08,
     Instantiate = 0x09,
     Stream = 0x0A,
+    KickPlayer = 0x0B,
+    Waiting = 0x0C,
     Welcome = 0x81,
     RoomList = 0x83,
     RoomJoined = 0x84,
@@ -94,8 +105,8 @@ enum class RoomError : uint8_t {
     NameTaken = 2,
     NotFound = 3,
     Full = 4,
-    Closed = 5,
-    ServerFull = 6,     // the server's room limit is reached
+    Closed = 5,         // closed, or closed to this player because it was kicked from it
+    ServerFull = 6,     // the server's room limit, or the sender's address's, is reached
     AlreadyInRoom = 7,
     NoOpenRoom = 8,     // a random join found nothing to join
 };
@@ -110,7 +121,10 @@ enum class RoomDisconnect : uint32_t {
     ServerClosing = 5,
     // Never sent: the client's own word for a server that stopped answering.
     Lost = 6,
+    AddressLimit = 7,  // too many peers from the same address
+    TooSlow = 8,       // took its data too slowly: its backlog stayed over the server's cap
 };
+inline constexpr RoomDisconnect kLastRoomDisconnect = RoomDisconnect::TooSlow;
 
 enum class DecodeError : uint8_t { None, Empty, WrongVersion, UnknownType, Malformed };
 

@@ -74,7 +74,7 @@ void UiPass::draw(World& world, Vec2 screen, GpuCache& gpu, TextRasterizer* text
     Parts parts{gpu, SpriteLibrary::of(world), text};
     for (const UiElement& e : layout_.elements()) {
         const Rect& clip = e.clipped ? e.clip : screenRect;
-        addImage(parts, *e.object, e.screenRect, clip);
+        addImage(parts, e, clip);
         addRawImage(parts, *e.object, e.screenRect, clip);
         addText(parts, *e.object, e, clip);
     }
@@ -82,17 +82,19 @@ void UiPass::draw(World& world, Vec2 screen, GpuCache& gpu, TextRasterizer* text
     texts_.endFrame();
 }
 
-void UiPass::addImage(const Parts& f, SceneObject& o, const Rect& rect, const Rect& clip) {
+void UiPass::addImage(const Parts& f, const UiElement& e, const Rect& clip) {
+    SceneObject& o = *e.object;
     const Image* image = live<Image>(o);
     if (!image || image->color.a <= 0) return;
     const ImageTexture* sprite = image->sprite.empty() ? nullptr : f.sprites.find(image->sprite);
     if (!image->sprite.empty() && !sprite) warnMissingSprite(o, image->sprite);
-    Rect r = rect;
+    Rect r = e.screenRect;
     if (sprite && image->preserveAspect && sprite->picture().height > 0)
         r = fitAspect(r, static_cast<float>(sprite->picture().width) / static_cast<float>(sprite->picture().height));
     size_t from = vertices_.size();
     appendImageTriangles(r, {image->fillMethod, image->fillAmount, image->fillOrigin, image->fillClockwise}, image->color, vertices_);
     flipV(std::span(vertices_).subspan(from));
+    turnAbout(std::span(vertices_).subspan(from), e.pivot, e.turn);
     finishElement(o, from, f.gpu.texture(sprite), clip);
 }
 

@@ -47,7 +47,7 @@ private:
         TextRasterizer* text;
     };
     // Rectangles and clips are in screen pixels.
-    void addImage(const Parts& f, SceneObject& o, const Rect& rect, const Rect& clip);
+    void addImage(const Parts& f, const UiElement& e, const Rect& clip);
     void addRawImage(const Parts& f, SceneObject& o, const Rect& rect, const Rect& clip);
     void addText(const Parts& f, SceneObject& o, const UiElement& e, const Rect& clip);
     // Applies the object's vertex modifiers to the vertices added since `from`,

@@ -78,6 +78,15 @@ void appendImageTriangles(const Rect& r, const ImageFill& fill, Color color, std
     }
 }
 
+void turnAbout(std::span<UiVertex> vertices, Vec2 centre, float radians) {
+    if (radians == 0) return;
+    float c = std::cos(radians), s = std::sin(radians);
+    for (UiVertex& v : vertices) {
+        Vec2 d{v.position.x - centre.x, v.position.y - centre.y};
+        v.position = {centre.x + d.x * c - d.y * s, centre.y + d.x * s + d.y * c};
+    }
+}
+
 Rect fitAspect(const Rect& r, float aspect) {
     if (aspect <= 0 || r.width <= 0 || r.height <= 0) return r;
     float w = r.width, h = r.width / aspect;

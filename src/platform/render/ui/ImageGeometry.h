@@ -1,6 +1,7 @@
 #pragma once
 // The triangles of a UI image with its fill applied, in canvas space. Pure
 // geometry (no GL), so fills can be checked headless.
+#include <span>
 #include <vector>
 
 #include "platform/math/Vec.h"
@@ -20,6 +21,8 @@ struct ImageFill {
 // Appends triangles (three vertices each, all of `color`) covering the filled
 // part of `rect`; texture coordinates run 0..1 across the rectangle, y up.
 void appendImageTriangles(const Rect& rect, const ImageFill& fill, Color color, std::vector<UiVertex>& out);
+// Turns `vertices` about `centre` by `radians` counter-clockwise (y up).
+void turnAbout(std::span<UiVertex> vertices, Vec2 centre, float radians);
 // The largest rectangle of the picture's aspect centred in `rect`.
 Rect fitAspect(const Rect& rect, float pictureAspect);
 
