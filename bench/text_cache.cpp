@@ -1,6 +1,7 @@
 // Text rasterizer costs: a HUD counter whose value changes every frame, the
 // same request asked again (what the renderer does for unchanged texts each
-// frame), and a full paragraph laid out and drawn with the caches cold.
+// frame), and a full paragraph laid out and drawn with the caches cold, at its
+// size and shrunk to fit a box.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -67,6 +68,29 @@ void BM_ParagraphColdCaches(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ParagraphColdCaches);
+
+// The same paragraph in a box too low for it at its size: laid out again at
+// each size the search tries, down to the largest that fits.
+void BM_ParagraphShrunkToFitColdCaches(benchmark::State& state) {
+    FontLibrary fonts;
+    defineLists(fonts);
+    TextRequest r = hudRequest();
+    r.pixelSize = 24;
+    r.minPixelSize = 10;
+    r.wrap = true;
+    r.maxWidth = 400;
+    r.maxHeight = 60;
+    r.text = "While running, you will see different items on your way. Pick them up, if you collect the "
+             "neccessary number, you will be rewarded with the gift as shown above.";
+    int size = 0;
+    for (auto _ : state) {
+        FontTextRasterizer text(fonts);
+        benchmark::DoNotOptimize(text.render(r).rgba.data());
+        size = text.layout(r).pixelSize;
+    }
+    state.counters["fittedPixelSize"] = size;
+}
+BENCHMARK(BM_ParagraphShrunkToFitColdCaches);
 }  // namespace
 
 BENCHMARK_MAIN();

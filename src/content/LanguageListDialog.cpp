@@ -101,7 +101,8 @@ engine::SceneObject& BuildLanguageListDialog(engine::SceneObject& canvas) {
         .bind(root, "CloseListLanguage");
     // The box takes taps itself, so that only the area around it closes the list.
     engine::SceneObject& box = UiPanel(root, "Box", {{0.5f, 0.5f}, {}, kBoxSize}, palette::kBox, kBoxSprite).object();
-    list.textTitle = &UiLabel(box, "TextTitle", {{0.5f, 1}, {0, -42}, {300, 56}}, "", 36, palette::kGold);
+    // Clear of the close button.
+    list.textTitle = &UiLabel(box, "TextTitle", {{0.5f, 1}, {0, -42}, {260, 56}}, "", 36, palette::kGold);
     engine::Button& close = UiButton(box, "ButtonClose", {{1, 1}, {-38, -38}, {48, 48}}, kClose, "X", root, "CloseListLanguage");
     close.object().getComponent<engine::Image>()->sprite = kSpriteRound;
     close.object().findChild("Label")->getComponent<engine::Text>()->font = FontListName(0, 'A');

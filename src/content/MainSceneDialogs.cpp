@@ -85,7 +85,8 @@ void BonusFirst(engine::SceneObject& canvas, PageMainGame& page, const std::shar
     root.addComponent<MessageBonusFirst>();
     UiTranslate(UiLabel(*box, "TextTitle", {{0.5f, 1}, {0, -45}, {360, 56}}, "", 44, kGold), "playBonusTitle");
     UiPanel(*box, "Coin", {{0.5f, 1}, {0, -120}, {72, 72}}, {1, 1, 1, 1}, kIconCoin);
-    engine::Text& content = UiLabel(*box, "TextContent", {{0.5f, 0.5f}, {0, -20}, {350, 120}}, "", 24);
+    // Between the coin and the button.
+    engine::Text& content = UiLabel(*box, "TextContent", {{0.5f, 0.5f}, {0, -36}, {360, 128}}, "", 24);
     content.wrap = true;
     UiTranslate(content, "playBonusContent", 'B');
     UiCaption(UiButton(*box, "ButtonBonusFirst", {{0.5f, 0}, {0, 52}, {180, 62}}, kGreen, " ", root, "ButtonCloseBox"),

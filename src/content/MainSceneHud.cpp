@@ -97,11 +97,12 @@ void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
     beat.object().setActive(false);
     page.panelHighScoreNow = &beat.object();
 
-    engine::Image& guide = UiPanel(hud, "PanelGameGuide", {{0.5f, 0.5f}, {0, 170}, {360, 120}}, kPanel, kSpriteRound);
-    UiLabel(guide.object(), "TextGuide", {{0.5f, 0.5f}, {0, 22}, {340, 44}}, "", 34);
+    // Room for the two-line prompts above the arrow, and for the icon the hoverbike prompt points at under them.
+    engine::Image& guide = UiPanel(hud, "PanelGameGuide", {{0.5f, 0.5f}, {0, 150}, {420, 150}}, kPanel, kSpriteRound);
+    UiLabel(guide.object(), "TextGuide", {{0.5f, 0.5f}, {0, 26}, {400, 88}}, "", 34);
     // Points left; the tutorial turns it to each swipe's direction.
-    UiPanel(guide.object(), "ArrowGuide", {{0.5f, 0.5f}, {0, -30}, {54, 36}}, {1, 1, 1, 1}, kSpriteGuideArrow);
-    UiPanel(guide.object(), "IconItemBuy", {{1, 0.5f}, {-30, -30}, {40, 40}}, {1, 1, 1, 1}, kIconHeadStart);
+    UiPanel(guide.object(), "ArrowGuide", {{0.5f, 0.5f}, {0, -45}, {54, 36}}, {1, 1, 1, 1}, kSpriteGuideArrow);
+    UiPanel(guide.object(), "IconItemBuy", {{0.5f, 0.5f}, {0, -45}, {44, 44}}, {1, 1, 1, 1}, kIconHeadStart);
     guide.object().setActive(false);
     page.panelGameGuide = &guide.object();
 

@@ -69,7 +69,8 @@ void BuildRateDialog(engine::SceneObject& canvas, PageMainGame& page) {
     engine::SceneObject& root = PausableDialog(canvas, "RateBox", {380, 340}, box);
     auto& rate = root.addComponent<MessageRate>();
     rate.storeSite = LoadLink("storeSite");
-    rate.textTitle = &UiLabel(*box, "TextTitle", {{0.5f, 1}, {0, -46}, {300, 56}}, "", 40, kGold);
+    // Clear of the close button.
+    rate.textTitle = &UiLabel(*box, "TextTitle", {{0.5f, 1}, {0, -46}, {240, 56}}, "", 40, kGold);
     engine::Button& close = UiButton(*box, "ButtonClose", {{1, 1}, {-38, -38}, {48, 48}}, kClose, "X", root, "ButtonCloseClick");
     close.object().getComponent<engine::Image>()->sprite = kSpriteRound;
 
@@ -83,7 +84,9 @@ void BuildRateDialog(engine::SceneObject& canvas, PageMainGame& page) {
         star.object().addComponent<engine::Button>().bind(row, "selectStars", i);
         stars.stars.push_back(&star.object());
     }
-    rate.textNote = &UiLabel(*box, "TextNote", {{0.5f, 0.5f}, {0, -30}, {330, 40}}, "", 24);
+    // Two lines where a translation needs them, between the stars and the button.
+    rate.textNote = &UiLabel(*box, "TextNote", {{0.5f, 0.5f}, {0, -39}, {340, 76}}, "", 24);
+    rate.textNote->wrap = true;
     engine::Button& button = UiButton(*box, "ButtonRate", {{0.5f, 0}, {0, 56}, {200, 62}}, kOrange, " ", root,
                                       "ButtonRateClick");
     rate.textButton = button.object().findChild("Label")->getComponent<engine::Text>();

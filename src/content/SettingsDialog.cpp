@@ -110,7 +110,8 @@ void BuildSettingsDialog(engine::SceneObject& canvas, PageMainGame& page) {
     engine::SceneObject& root = PausableDialog(canvas, "MesSetting", kBoxSize, box);
     auto& s = root.addComponent<MessageSetting>();
     s.publisherSite = LoadLink("publisherSite");
-    s.textTitle = &UiLabel(*box, "TextTitle", {{0.5f, 1}, {0, -46}, {300, 56}}, "", 40, kGold);
+    // Clear of the close button.
+    s.textTitle = &UiLabel(*box, "TextTitle", {{0.5f, 1}, {0, -46}, {280, 56}}, "", 40, kGold);
     engine::Button& close = UiButton(*box, "ButtonClose", {{1, 1}, {-38, -38}, {48, 48}}, kClose, "X", root, "ButtonCloseMessage");
     close.object().getComponent<engine::Image>()->sprite = kSpriteRound;
 
@@ -141,7 +142,7 @@ void BuildSettingsDialog(engine::SceneObject& canvas, PageMainGame& page) {
     engine::Button& privacy = UiButton(*box, "ButtonPrivacyPolicy", {{0.5f, 0}, {-96, 52}, {180, 58}}, kGrey, " ", root,
                                        "ButtonPrivacyPolicy");
     s.textButtonPrivacyPolicy = privacy.object().findChild("Label")->getComponent<engine::Text>();
-    s.textButtonPrivacyPolicy->fontSize = 16;  // long single words in some languages
+    s.textButtonPrivacyPolicy->fontSize = 20;
     engine::Button& quit = UiButton(*box, "ButtonQuitGame", {{0.5f, 0}, {96, 52}, {180, 58}}, kOrange, " ", root,
                                     "ButtonQuitGame");
     s.textButtonQuitGame = quit.object().findChild("Label")->getComponent<engine::Text>();

@@ -44,9 +44,20 @@ engine::Image& UiPanel(engine::SceneObject& parent, const std::string& name, con
     return image;
 }
 
+namespace {
+// The colour of the nearest opaque enough picture the label stands on; none over the open scene.
+engine::Color BackdropOf(const engine::SceneObject& parent) {
+    for (const engine::SceneObject* o = &parent; o; o = o->parent())
+        if (const auto* image = o->getComponent<engine::Image>(); image && image->color.a >= 0.5f)
+            return {image->color.r, image->color.g, image->color.b, 1};
+    return {0, 0, 0, 0};
+}
+}  // namespace
+
 engine::Text& UiLabel(engine::SceneObject& parent, const std::string& name, const UiPlace& place,
                       const std::string& text, int fontSize, engine::Color color) {
     auto& label = UiGroup(parent, name, place).addComponent<engine::Text>();
+    label.backdrop = BackdropOf(parent);
     label.setText(text);
     // The current language's title font; translated labels follow each change of language.
     label.font = LangEntry(AllLanguages::Instance().listFontLangA, Modules::indexLanguage);

@@ -87,7 +87,8 @@ void AutoPilot::Keep(float dt) {
     if (!running) return;
     record_.runSeconds += dt;
     record_.longestRun = std::max(record_.longestRun, record_.runSeconds);
-    if (Modules::speedGame >= Modules::maxSpeedGame) record_.topSpeedSeconds += dt;
+    // A bonus road's lift races the track far beyond the run's own speed for a moment.
+    if (status == StatusGame::play && Modules::speedGame >= Modules::maxSpeedGame) record_.topSpeedSeconds += dt;
 }
 
 // What the hero ran into, for whoever reads a soak test's log.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -79,6 +80,18 @@ std::string ChildProcess::output() const {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+int waitForListeningPort(ChildProcess& server, std::chrono::seconds limit) {
+    static const std::regex listening(R"(event=listening address=127\.0\.0\.1:(\d+))");
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end && server.running()) {
+        std::smatch m;
+        std::string out = server.output();
+        if (std::regex_search(out, m, listening)) return std::stoi(m[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return -1;
 }
 
 std::pair<int, std::string> runToEnd(const std::vector<std::string>& argv, const std::filesystem::path& outputFile) {

@@ -35,6 +35,10 @@ private:
     std::filesystem::path outputFile_;
 };
 
+// The loopback port a server logs as "event=listening address=127.0.0.1:PORT";
+// -1 when it stops or `limit` passes first.
+int waitForListeningPort(ChildProcess& server, std::chrono::seconds limit = std::chrono::seconds(20));
+
 // Runs a program to its end; its exit status and output.
 std::pair<int, std::string> runToEnd(const std::vector<std::string>& argv, const std::filesystem::path& outputFile);
 

@@ -1,9 +1,5 @@
 #include "support/ScoreServerProcess.h"
 
-#include <chrono>
-#include <regex>
-#include <thread>
-
 namespace testing_support {
 
 std::filesystem::path scoreServerProgram() {
@@ -18,17 +14,7 @@ ScoreServerProcess::ScoreServerProcess(const std::filesystem::path& dataDir, con
     static int serial = 0;
     auto logFile = dataDir.parent_path() / ("score-server-" + std::to_string(++serial) + ".log");
     process_ = std::make_unique<ChildProcess>(argv, logFile, env);
-    static const std::regex listening(R"(event=listening address=127\.0\.0\.1:(\d+))");
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < end && process_->running()) {
-        std::smatch m;
-        std::string out = process_->output();
-        if (std::regex_search(out, m, listening)) {
-            port_ = std::stoi(m[1]);
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    port_ = waitForListeningPort(*process_);
 }
 
 std::string ScoreServerProcess::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/core/Log.h"
@@ -83,20 +84,38 @@ TtfFont* FontLibrary::font(int face, int pixelSize) {
     if (face < 0 || static_cast<size_t>(face) >= faces_.size()) return nullptr;
     Face& f = faces_[static_cast<size_t>(face)];
     if (f.failed) return nullptr;
-    for (const OpenSize& s : f.sizes)
-        if (s.pixelSize == pixelSize) return s.font;
+    ++clock_;
+    for (OpenSize& s : f.sizes)
+        if (s.pixelSize == pixelSize) {
+            s.lastUse = clock_;
+            return s.font;
+        }
+    if (f.sizes.size() >= kOpenSizesPerFace)
+        if (TtfFont* reused = resize(f, pixelSize)) return reused;
     TTF_Font* opened = TTF_OpenFontIndex(f.path.c_str(), pixelSize, f.index);
     if (!opened) {
         logWarn("text: cannot open font '{}' face {} ({}); skipping it in every list", f.path, f.index, TTF_GetError());
         f.failed = true;
         return nullptr;
     }
-    f.sizes.push_back({pixelSize, opened});
+    f.sizes.push_back({pixelSize, opened, clock_});
     return opened;
 }
 
+// The size asked least recently becomes `pixelSize`; nullptr when the library refuses.
+TtfFont* FontLibrary::resize(Face& f, int pixelSize) {
+    auto oldest = std::min_element(f.sizes.begin(), f.sizes.end(),
+                                   [](const OpenSize& a, const OpenSize& b) { return a.lastUse < b.lastUse; });
+    if (TTF_SetFontSize(oldest->font, pixelSize) != 0) return nullptr;
+    oldest->pixelSize = pixelSize;
+    oldest->lastUse = clock_;
+    return oldest->font;
+}
+
+// Whether a face has a glyph does not depend on its size: asked at any size it is open at.
 bool FontLibrary::provides(int face, int pixelSize, char32_t c) {
-    TTF_Font* f = font(face, pixelSize);
+    const bool open = face >= 0 && static_cast<size_t>(face) < faces_.size() && !faces_[static_cast<size_t>(face)].sizes.empty();
+    TTF_Font* f = open ? faces_[static_cast<size_t>(face)].sizes.front().font : font(face, pixelSize);
     return f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)) != 0;
 }
 

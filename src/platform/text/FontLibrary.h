@@ -2,7 +2,10 @@
 // Font lists by name: ordered lists of font files, the first file that has a
 // character draws it. A file may name a face of a collection with "#N"
 // ("NotoSansCJK-Regular.ttc#1"); a bare file name is looked up in the search
-// folders. Fonts are opened lazily, once per file and pixel size.
+// folders. Faces are opened lazily, at a few sizes each: past that the size
+// asked least recently is changed to the new one, because every open size of
+// a large face costs megabytes and texts that shrink to fit their boxes ask
+// for many sizes.
 // The game defines its lists from its font list file.
 #include <cstdint>
 #include <filesystem>
@@ -32,7 +35,8 @@ public:
     const std::string& firstListName() const;
     uint64_t generation() const { return generation_; }
 
-    // The face opened at that size; nullptr (logged once per face) when it cannot be opened.
+    // The face at that size; nullptr (logged once per face) when it cannot be
+    // opened. Valid until the next call that asks the same face at another size.
     TtfFont* font(int face, int pixelSize);
     // First face of `list` that has a glyph for `c`; -1 when none has.
     int faceFor(const std::vector<int>& list, int pixelSize, char32_t c);
@@ -41,9 +45,11 @@ public:
     bool provides(int face, int pixelSize, char32_t c);
 
 private:
+    static constexpr size_t kOpenSizesPerFace = 8;
     struct OpenSize {
         int pixelSize;
         TtfFont* font;
+        uint64_t lastUse;
     };
     struct Face {
         std::string path;
@@ -51,6 +57,7 @@ private:
         bool failed = false;
         std::vector<OpenSize> sizes;
     };
+    TtfFont* resize(Face& f, int pixelSize);
     struct List {
         std::string name;
         std::vector<int> faces;
@@ -63,6 +70,7 @@ private:
     std::vector<Face> faces_;
     std::vector<List> lists_;
     uint64_t generation_ = 1;
+    uint64_t clock_ = 0;
 };
 
 }  // namespace engine

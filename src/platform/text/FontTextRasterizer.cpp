@@ -8,20 +8,24 @@
 
 #include "platform/core/Log.h"
 #include "platform/text/FontLibrary.h"
+#include "platform/text/ReadableColor.h"
 
 namespace engine {
 namespace {
 bool sameRequest(const TextRequest& a, const TextRequest& b) {
     return a.text == b.text && a.fontList == b.fontList && a.pixelSize == b.pixelSize && a.color == b.color &&
-           a.alignment == b.alignment && a.richText == b.richText && a.wrap == b.wrap && a.maxWidth == b.maxWidth;
+           a.alignment == b.alignment && a.richText == b.richText && a.wrap == b.wrap && a.maxWidth == b.maxWidth &&
+           a.maxHeight == b.maxHeight && a.minPixelSize == b.minPixelSize && a.backdrop == b.backdrop;
 }
 
 uint64_t hashRequest(const TextRequest& r) {
     uint64_t h = std::hash<std::string_view>{}(r.text);
     auto mix = [&h](uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
     mix(std::hash<std::string_view>{}(r.fontList));
-    mix(static_cast<uint64_t>(r.pixelSize));
-    for (float f : {r.color.r, r.color.g, r.color.b, r.color.a, r.maxWidth}) mix(std::hash<float>{}(f));
+    mix(static_cast<uint64_t>(r.pixelSize) | static_cast<uint64_t>(r.minPixelSize) << 32);
+    for (float f : {r.color.r, r.color.g, r.color.b, r.color.a, r.maxWidth, r.maxHeight, r.backdrop.r, r.backdrop.g,
+                    r.backdrop.b, r.backdrop.a})
+        mix(std::hash<float>{}(f));
     mix(static_cast<uint64_t>(r.alignment) | (r.richText ? 16u : 0u) | (r.wrap ? 32u : 0u));
     return h;
 }
@@ -139,11 +143,17 @@ const std::vector<int>* FontTextRasterizer::resolveList(const std::string& name)
 void FontTextRasterizer::lay(Entry& e) {
     const TextRequest& r = e.request;
     parseRichText(limitedText(r.text), r.color, r.richText, rich_);
+    // Tag colours come with the words, chosen without knowing the background.
+    if (r.backdrop.a > 0)
+        for (ColorSpan& span : rich_.spans)
+            if (span.color != r.color) span.color = readableOn(span.color, r.backdrop);
     LayoutOptions options;
     options.faces = resolveList(r.fontList);
     options.pixelSize = std::clamp(r.pixelSize, 1, 512);
+    options.minPixelSize = std::clamp(r.minPixelSize, 0, options.pixelSize);
     options.alignment = r.alignment;
     options.maxWidth = r.wrap ? std::max(r.maxWidth, 0.0f) : 0.0f;
+    options.box = {std::max(r.maxWidth, 0.0f), std::max(r.maxHeight, 0.0f)};
     builder_.build(rich_, options, e.layout);
 }
 
@@ -172,9 +182,11 @@ void FontTextRasterizer::compose(Entry& e) {
     b.rgba.assign(static_cast<size_t>(b.width) * static_cast<size_t>(b.height) * 4, 0);
     bitmapBytes_ += b.rgba.size();
     b.baseline = l.lines.empty() ? 0.0f : static_cast<float>(l.lines.front().ascent);
+    b.inkTop = static_cast<float>(l.inkTop);
+    b.inkBottom = static_cast<float>(l.inkBottom);
     b.serial = ++serial_;
     e.rendered = true;
-    int pixelSize = std::clamp(e.request.pixelSize, 1, 512);
+    const int pixelSize = l.pixelSize;
     for (const LayoutLine& line : l.lines) {
         for (uint32_t i = line.firstRun; i < line.firstRun + line.runCount; ++i) {
             const LayoutRun& run = l.runs[i];

@@ -25,6 +25,9 @@ struct LayoutLine {
     uint32_t begin = 0, end = 0;  // code points shown on this line (trailing spaces left out)
     int x = 0, y = 0;             // left edge after alignment, top edge; pixels
     int width = 0, height = 0, ascent = 0;
+    // The rows its letters' ink takes, from the line's top: fonts for scripts
+    // with tall marks reserve far more room above and below than most words use.
+    int inkTop = 0, inkBottom = 0;
 };
 
 struct TextLayout {
@@ -32,12 +35,22 @@ struct TextLayout {
     std::vector<LayoutRun> runs;
     std::vector<LayoutLine> lines;
     int width = 0, height = 0;
+    int inkTop = 0, inkBottom = 0;  // rows of all the lines' ink, from the top
+    int pixelSize = 0;  // the size it is laid out at: below the one asked when shrunk to fit
+    // False when it sticks out of its box or a word had to be cut between
+    // characters, even at the smallest size it may take.
+    bool fits = true;
 
-    void clear() {
-        chars.clear();
+    void clearLines() {
         runs.clear();
         lines.clear();
-        width = height = 0;
+        width = height = inkTop = inkBottom = 0;
+        pixelSize = 0;
+        fits = true;
+    }
+    void clear() {
+        chars.clear();
+        clearLines();
     }
 };
 

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/text/FontLibrary.h"
 #include "platform/text/ShapedRunCache.h"
@@ -20,8 +21,55 @@ void TextLayoutBuilder::build(const RichText& text, const LayoutOptions& options
     if (!options_.faces || options_.faces->empty()) return;
     decode(text, out);
     if (out.chars.empty()) return;
-    assignFaces(out);
     assignScripts(out);
+    resolveLevels(out);
+    const int largest = options.pixelSize;
+    const int smallest = options.minPixelSize > 0 ? std::min(options.minPixelSize, largest) : largest;
+    if (layAt(largest, out) || smallest == largest) return;
+    // Every size tried opens the fonts at it: first the size the overflow
+    // points to and its neighbour, and a bisection only of what is left (a
+    // smaller size almost always fits where a larger one does).
+    int fitting = 0, failing = largest;
+    auto tryAt = [&](int size) {
+        bool fits = layAt(size, out);
+        (fits ? fitting : failing) = size;
+    };
+    const int guess = std::clamp(estimatedFit(out), smallest, largest - 1);
+    tryAt(guess);
+    if (fitting == guess && guess + 1 < failing) tryAt(guess + 1);
+    else if (failing == guess && guess > smallest) tryAt(guess - 1);
+    for (int low = std::max(fitting + 1, smallest), high = failing - 1; low <= high;) {
+        int middle = low + (high - low) / 2;
+        tryAt(middle);
+        if (fitting == middle) low = middle + 1;
+        else high = middle - 1;
+    }
+    const int chosen = fitting > 0 ? fitting : smallest;
+    if (out.pixelSize != chosen) layAt(chosen, out);
+}
+
+// The size a layout that overflowed at options_.pixelSize should fit at:
+// widths scale with the size; so does the height of a text that keeps its
+// lines, while a wrapping one also needs fewer lines when smaller.
+int TextLayoutBuilder::estimatedFit(const TextLayout& out) const {
+    const Vec2 box = options_.box;
+    float scale = 1;
+    const int widest = options_.maxWidth > 0 ? widestPiece_ : out.width;
+    if (box.x > 0 && static_cast<float>(widest) > box.x) scale = box.x / static_cast<float>(widest);
+    const int ink = out.inkBottom - out.inkTop;
+    if (box.y > 0 && static_cast<float>(ink) > box.y) {
+        float tall = box.y / static_cast<float>(ink);
+        scale = std::min(scale, options_.maxWidth > 0 ? std::sqrt(tall) : tall);
+    }
+    return static_cast<int>(static_cast<float>(options_.pixelSize) * scale);
+}
+
+// One attempt at one size; true when the result fits the box.
+bool TextLayoutBuilder::layAt(int pixelSize, TextLayout& out) {
+    out.clearLines();
+    out.pixelSize = options_.pixelSize = pixelSize;
+    widestPiece_ = 0;
+    assignFaces(out);
     itemise(out);
     uint32_t n = static_cast<uint32_t>(out.chars.size());
     for (uint32_t begin = 0; begin <= n;) {
@@ -31,6 +79,13 @@ void TextLayoutBuilder::build(const RichText& text, const LayoutOptions& options
         begin = end + 1;
     }
     align(out);
+    const Vec2 box = options_.box;
+    // The height that counts is the ink's: the bitmap may reach past the box
+    // where it is empty (the renderer keeps the letters inside).
+    if ((box.x > 0 && static_cast<float>(out.width) > box.x + 0.5f) ||
+        (box.y > 0 && static_cast<float>(out.inkBottom - out.inkTop) > box.y + 0.5f))
+        out.fits = false;
+    return out.fits;
 }
 
 void TextLayoutBuilder::decode(const RichText& text, TextLayout& out) {
@@ -88,7 +143,7 @@ void TextLayoutBuilder::assignScripts(const TextLayout& out) {
     }
 }
 
-void TextLayoutBuilder::itemise(TextLayout& out) {
+void TextLayoutBuilder::resolveLevels(const TextLayout& out) {
     size_t n = out.chars.size();
     levels_.assign(n, 0);
     for (size_t begin = 0; begin < n;) {
@@ -98,6 +153,10 @@ void TextLayoutBuilder::itemise(TextLayout& out) {
         std::copy(paragraphLevels_.begin(), paragraphLevels_.end(), levels_.begin() + static_cast<std::ptrdiff_t>(begin));
         begin = end + 1;
     }
+}
+
+void TextLayoutBuilder::itemise(const TextLayout& out) {
+    size_t n = out.chars.size();
     logicalRuns_.clear();
     for (uint32_t i = 0; i < n; ++i) {
         if (out.chars[i] == '\n') continue;
@@ -125,11 +184,18 @@ void TextLayoutBuilder::itemise(TextLayout& out) {
 }
 
 namespace {
+// Between words, and between the characters of scripts written without
+// spaces; never before a closing mark nor after an opening one, even where
+// spaces stand between (French puts one before "!" and "?").
 bool canBreakBefore(const std::vector<char32_t>& chars, uint32_t k) {
-    char32_t before = chars[k - 1], c = chars[k];
-    if (isCombining(c) || isSpace(c)) return false;
-    if (isSpace(before)) return true;
-    return (breaksAnywhere(before) || breaksAnywhere(c)) && !prohibitsBreakBefore(c);
+    char32_t c = chars[k];
+    if (isCombining(c) || isSpace(c) || prohibitsBreakBefore(c)) return false;
+    uint32_t p = k;
+    while (p > 0 && isSpace(chars[p - 1])) --p;
+    if (p == 0) return true;
+    char32_t before = chars[p - 1];
+    if (prohibitsBreakAfter(before)) return false;
+    return p < k || breaksAnywhere(before) || breaksAnywhere(c);
 }
 }  // namespace
 
@@ -148,9 +214,12 @@ void TextLayoutBuilder::breakParagraph(TextLayout& out, uint32_t begin, uint32_t
         uint32_t coreEnd = j;
         while (coreEnd > i && isSpace(out.chars[coreEnd - 1])) --coreEnd;
         int core = pieceWidth(out, i, coreEnd);
+        widestPiece_ = std::max(widestPiece_, core);
         if (core > limit && coreEnd - i > 1) {
             // A word wider than the whole line (a long name, a web address) is
-            // cut between characters rather than left sticking out.
+            // cut between characters rather than left sticking out; a text
+            // that may shrink is tried smaller first.
+            out.fits = false;
             uint32_t fit = fittingEnd(out, i, coreEnd, limit);
             if (i > lineStart) emitLine(out, lineStart, i);
             emitLine(out, i, fit);
@@ -224,17 +293,41 @@ void TextLayoutBuilder::emitLine(TextLayout& out, uint32_t begin, uint32_t end) 
         line.ascent = std::max(line.ascent, TTF_FontAscent(f));
         line.height = std::max(line.height, TTF_FontLineSkip(f));
     }
+    measureInk(out, line);
     out.lines.push_back(line);
+}
+
+// From each glyph's own box: close enough for the few letters that shaping
+// changes (joined forms, stacked marks).
+void TextLayoutBuilder::measureInk(const TextLayout& out, LayoutLine& line) {
+    int above = 0, below = 0;
+    bool any = false;
+    for (uint32_t i = line.begin; i < line.end; ++i) {
+        TtfFont* f = isSpace(out.chars[i]) ? nullptr : fonts_.font(faces_[i], options_.pixelSize);
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (!f || TTF_GlyphMetrics32(f, static_cast<Uint32>(out.chars[i]), &minX, &maxX, &minY, &maxY, &advance) != 0) continue;
+        above = any ? std::max(above, maxY) : maxY;
+        below = any ? std::max(below, -minY) : -minY;
+        any = true;
+    }
+    line.inkTop = any ? line.ascent - above : line.ascent;
+    line.inkBottom = any ? line.ascent + below : line.ascent;
 }
 
 void TextLayoutBuilder::align(TextLayout& out) {
     for (const LayoutLine& l : out.lines) out.width = std::max(out.width, l.width);
     int y = 0;
     int column = static_cast<int>(options_.alignment) % 3;  // 0 left, 1 centre, 2 right
+    bool inked = false;
     for (LayoutLine& l : out.lines) {
         l.y = y;
-        y += l.height;
         l.x = column == 0 ? 0 : column == 1 ? (out.width - l.width) / 2 : out.width - l.width;
+        if (l.end > l.begin) {
+            out.inkTop = inked ? std::min(out.inkTop, y + l.inkTop) : y + l.inkTop;
+            out.inkBottom = std::max(out.inkBottom, y + l.inkBottom);
+            inked = true;
+        }
+        y += l.height;
     }
     out.height = y;
 }

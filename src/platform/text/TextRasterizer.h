@@ -20,14 +20,25 @@ struct TextRequest {
     TextAlign alignment = TextAlign::MiddleCenter;
     bool richText = true;
     bool wrap = false;
-    float maxWidth = 0;        // wrapping width in pixels (0: no limit)
+    // The box the text is shown in, pixels (0: no limit): a wrapping text
+    // wraps at maxWidth; with minPixelSize set the text shrinks towards it
+    // until it fits the box.
+    float maxWidth = 0;
+    float maxHeight = 0;
+    int minPixelSize = 0;      // 0, or pixelSize and above: the text keeps its size
+    Color backdrop{0, 0, 0, 0};  // what it is drawn on (alpha 0: unknown); tagged colours are kept readable on it
 };
+
+// The request that draws `text` `scale` times its font size into a box of
+// `box` pixels; `out` keeps its buffers.
+void fillTextRequest(const Text& text, float scale, Vec2 box, TextRequest& out);
 
 // Straight (not premultiplied) RGBA8, rows top to bottom.
 struct TextBitmap {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
     float baseline = 0;        // pixels from the top to the first line's baseline
+    float inkTop = 0, inkBottom = 0;  // rows of the letters' ink, from the top
     uint64_t serial = 0;       // changes whenever the pixels change
 };
 

@@ -2,6 +2,8 @@
 
 #include <hb.h>
 
+#include <string_view>
+
 namespace engine {
 namespace {
 hb_unicode_funcs_t* funcs() {
@@ -37,11 +39,15 @@ bool breaksAnywhere(char32_t c) {
 }  // namespace engine
 
 namespace engine {
+namespace {
+bool oneOf(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
+}  // namespace
+
 bool prohibitsBreakBefore(char32_t c) {
-    static constexpr char32_t kClosers[] = {U'、', U'。', U'，', U'．', U'！', U'？', U'）', U'」', U'』', U'】', U'〕',
-                                            U'ー', U'ッ', U'っ', U'ゃ', U'ゅ', U'ょ', U'.', U',', U'!', U'?', U')', U':', U';'};
-    for (char32_t k : kClosers)
-        if (c == k) return true;
-    return false;
+    return oneOf(c, U".,:;!?)]}»”’%"
+                    U"、。，．・：；！？‼⁇）］｝」』】〕〉》〗〙〛"
+                    U"ー々〻ゝゞヽヾぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ");
 }
+
+bool prohibitsBreakAfter(char32_t c) { return oneOf(c, U"([{«“‘（［｛「『【〔〈《〖〘〚"); }
 }  // namespace engine

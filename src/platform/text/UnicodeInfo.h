@@ -26,6 +26,9 @@ bool breaksAnywhere(char32_t c);
 }  // namespace engine
 
 namespace engine {
-// Closing punctuation that must not start a line ("。", "、", "）", ...).
+// Closing and stopping marks, small kana and the like, which never start a
+// line ("。", "、", "）", "ー", "!", ...), even after a space.
 bool prohibitsBreakBefore(char32_t c);
+// Opening brackets and quotes, which never end a line ("「", "（", "«", ...).
+bool prohibitsBreakAfter(char32_t c);
 }  // namespace engine

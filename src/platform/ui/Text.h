@@ -1,6 +1,8 @@
 #pragma once
 // A line or block of text. `richText` turns on the <color=NAME>/<color=#RRGGBB>
 // tags of the text tables; turn it off for untrusted text such as player names.
+// A text fits its rectangle: one that would stick out at fontSize is drawn
+// smaller, down to minFontSize, and wrapping breaks lines between words only.
 // Drawing, shaping and measuring belong to the UI renderer.
 #include <string>
 
@@ -27,10 +29,14 @@ public:
 
     std::string font;          // a font list name, e.g. "A" or "B" of the current language
     int fontSize = 24;
+    int minFontSize = 10;      // the smallest size it shrinks to; fontSize or more: never shrinks
     Color color{1, 1, 1, 1};
     TextAlign alignment = TextAlign::MiddleCenter;
     bool richText = true;
     bool wrap = false;
+    // What the text stands on (alpha 0: not known). Colour tags too close to
+    // it are lightened or darkened until they read.
+    Color backdrop{0, 0, 0, 0};
     bool raycastTarget = false;  // texts do not block clicks unless asked
 
 private:

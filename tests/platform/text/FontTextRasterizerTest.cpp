@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/text/FontLibrary.h"
 #include "platform/text/UnicodeInfo.h"
 #include "platform/text/Utf8.h"
@@ -140,6 +142,139 @@ TEST_F(RasterizerTest, WordWiderThanTheLineIsCutBetweenCharacters) {
     for (const LayoutLine& line : l.lines) EXPECT_LE(line.width, int(r.maxWidth));
     r.maxWidth = 1;  // narrower than any letter: one letter a line, never zero
     EXPECT_EQ(text.layout(r).lines.size(), 20u);
+}
+
+// A text too big for its box is laid out at the largest smaller size that fits.
+struct FitCase {
+    const char* name;
+    const char* text;
+    const char* list;
+    bool wrap;
+    float width, height;  // the box
+};
+class ShrinkToFit : public RasterizerTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(ShrinkToFit, LargestSizeThatFitsTheBox) {
+    const FitCase& c = GetParam();
+    TextRequest r = request(c.text, c.list);
+    r.wrap = c.wrap;
+    r.maxWidth = c.width;
+    r.maxHeight = c.height;
+    r.minPixelSize = 8;
+    const TextLayout& l = text.layout(r);
+    const int fitted = l.pixelSize;
+    EXPECT_TRUE(l.fits);
+    EXPECT_LT(fitted, r.pixelSize);
+    EXPECT_LE(l.width, int(c.width));
+    EXPECT_LE(l.inkBottom - l.inkTop, int(c.height));
+    for (size_t i = 1; i < l.lines.size(); ++i) {  // lines start at words
+        char32_t before = l.chars[l.lines[i].begin - 1];
+        EXPECT_TRUE(before == '\n' || isSpace(before) || breaksAnywhere(l.chars[l.lines[i].begin])) << i;
+    }
+    r.minPixelSize = fitted + 1;  // one size larger no longer fits
+    EXPECT_FALSE(text.layout(r).fits);
+    EXPECT_EQ(text.layout(r).pixelSize, fitted + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ShrinkToFit,
+    ::testing::Values(FitCase{"OneLineTooWide", "КОНФИДЕНЦИАЛЬНОСТЬ", "A", false, 180, 58},
+                      FitCase{"LongWordInAWrappingButton", "ПОЛИТИКА КОНФИДЕНЦИАЛЬНОСТИ", "A", true, 180, 58},
+                      FitCase{"ParagraphTooTall", "While running, you will see different items on your way. Pick them up.", "B", true, 300, 90},
+                      FitCase{"TwoLinesInAOneLineBox", "To use HOVERBIKE\nTap the button with the icon", "A", false, 340, 44},
+                      FitCase{"ChineseTooTall", "要使用飞行摩托请点击带图标的按钮要使用飞行摩托请点击带图标的按钮", "B", true, 200, 60}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RasterizerTest, TextThatFitsKeepsItsSize) {
+    TextRequest r = request("Tap to play");
+    r.maxWidth = 400;
+    r.maxHeight = 60;
+    r.minPixelSize = 8;
+    EXPECT_EQ(text.layout(r).pixelSize, 32);
+    EXPECT_TRUE(text.layout(r).fits);
+}
+
+TEST_F(RasterizerTest, ArabicFitsByItsLettersNotItsFontsTallLineBox) {
+    // The Arabic font reserves about twice its size for each line; the word itself is far lower.
+    TextRequest r = request("انقر للعب");
+    r.alignment = TextAlign::MiddleCenter;
+    const TextLayout& free = text.layout(r);
+    ASSERT_GT(free.height, 56);
+    r.maxWidth = 400;
+    r.maxHeight = 56;
+    r.minPixelSize = 8;
+    EXPECT_EQ(text.layout(r).pixelSize, 32);
+}
+
+TEST_F(RasterizerTest, TooNarrowEvenAtTheSmallestSizeIsCutAndSaysSo) {
+    TextRequest r = request("Supercalifragilistic", "B");
+    r.wrap = true;
+    r.maxWidth = 40;
+    r.minPixelSize = 12;
+    const TextLayout& l = text.layout(r);
+    EXPECT_EQ(l.pixelSize, 12);
+    EXPECT_FALSE(l.fits);
+    EXPECT_GE(l.lines.size(), 2u);
+}
+
+// Where a wrapping line may break: between words, and in Japanese and Chinese
+// between characters, but never before a closing mark nor after an opening one.
+struct BreakCase {
+    const char* name;
+    const char* text;
+    float widthFactor;  // the wrapping width, as a part of the text's one-line width
+    const char* neverStarts;  // characters no line may start with
+    const char* neverEnds;    // characters no line may end with
+};
+class LineBreaks : public RasterizerTest, public ::testing::WithParamInterface<BreakCase> {};
+
+TEST_P(LineBreaks, FollowTheRulesOfTheScript) {
+    const BreakCase& c = GetParam();
+    TextRequest r = request(c.text, "B");
+    float oneLine = text.measure(r).x;
+    std::vector<char32_t> starts, ends;
+    decodeUtf8(c.neverStarts, starts);
+    decodeUtf8(c.neverEnds, ends);
+    r.wrap = true;
+    // Every width from a few characters to the whole line.
+    for (float f = c.widthFactor; f < 1; f += 0.04f) {
+        r.maxWidth = oneLine * f;
+        const TextLayout& l = text.layout(r);
+        ASSERT_TRUE(l.fits) << f;
+        for (const LayoutLine& line : l.lines) {
+            ASSERT_GT(line.end, line.begin);
+            EXPECT_EQ(std::count(starts.begin(), starts.end(), l.chars[line.begin]), 0) << c.name << " at " << f;
+            EXPECT_EQ(std::count(ends.begin(), ends.end(), l.chars[line.end - 1]), 0) << c.name << " at " << f;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, LineBreaks,
+    ::testing::Values(BreakCase{"FrenchSpaceBeforeMarks", "Prêt ? Cours ! Vite : gagne ; encore !", 0.3f, "?!:;", ""},
+                      BreakCase{"JapaneseKinsoku", "「タップ」して、ホバーボードを使おう。ジャンプ！", 0.2f, "」、。！ーッ", "「"},
+                      BreakCase{"ChineseKinsoku", "点击（按钮）即可，使用飞行摩托！", 0.2f, "）,，！", "（"},
+                      BreakCase{"KoreanOnlyAtSpaces", "두 번 탭해서 호버보드를 쓰세요", 0.4f, "해서버보드를세요", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RasterizerTest, AFaceAskedAtManySizesMeasuresEachAlike) {
+    // More sizes than a face keeps open: sizes asked again come back the same.
+    std::vector<float> first;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int size = 10; size < 40; ++size) {
+            FontTextRasterizer fresh(fonts);  // no cached layouts or runs: the fonts themselves answer
+            TextRequest r = request("Tap to play");
+            r.pixelSize = size;
+            Vec2 measured = fresh.measure(r);
+            if (pass == 0) {
+                first.push_back(measured.x);
+                if (size > 10) {
+                    EXPECT_GT(measured.x, first[first.size() - 2]);
+                }
+            } else {
+                EXPECT_EQ(measured.x, first[static_cast<size_t>(size - 10)]) << size;
+            }
+        }
 }
 
 TEST_F(RasterizerTest, AlignmentPlacesShortLines) {

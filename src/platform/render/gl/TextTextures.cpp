@@ -1,7 +1,5 @@
 #include "platform/render/gl/TextTextures.h"
 
-#include <cmath>
-
 namespace engine {
 namespace {
 constexpr int64_t kForgetAfterFrames = 120;
@@ -12,24 +10,12 @@ TextTextures::~TextTextures() {
         if (e.texture) glDeleteTextures(1, &e.texture);
 }
 
-void TextTextures::refreshRequest(Entry& e, const Text& text, float scale, float wrapWidth) {
-    e.request.text = text.text();
-    e.request.fontList = text.font;
-    e.request.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
-    e.request.color = text.color;
-    e.request.alignment = text.alignment;
-    e.request.richText = text.richText;
-    e.request.wrap = text.wrap;
-    e.request.maxWidth = text.wrap ? wrapWidth : 0;
-    e.revision = text.revision();
-    e.scale = scale;
-    e.wrapWidth = wrapWidth;
-}
-
 void TextTextures::upload(Entry& e, const TextBitmap& bitmap) {
     e.serial = bitmap.serial;
     e.width = bitmap.width;
     e.height = bitmap.height;
+    e.inkTop = bitmap.inkTop;
+    e.inkBottom = bitmap.inkBottom;
     if (bitmap.width <= 0 || bitmap.height <= 0 || bitmap.rgba.size() < static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height) * 4) {
         e.width = e.height = 0;
         return;
@@ -47,18 +33,21 @@ void TextTextures::upload(Entry& e, const TextBitmap& bitmap) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
 }
 
-TextTextures::Drawn TextTextures::get(TextRasterizer& rasterizer, const Text& text, Handle owner, float scale, float wrapWidth) {
+TextTextures::Drawn TextTextures::get(TextRasterizer& rasterizer, const Text& text, Handle owner, float scale, Vec2 box) {
     if (text.text().empty()) return {};
     Entry& e = entries_[key(owner)];
     e.lastUsed = frame_;
-    bool changed = e.revision != text.revision() || e.scale != scale || (text.wrap && e.wrapWidth != wrapWidth);
+    bool changed = e.revision != text.revision() || e.scale != scale || e.box.x != box.x || e.box.y != box.y;
     if (changed) {
-        refreshRequest(e, text, scale, wrapWidth);
+        fillTextRequest(text, scale, box, e.request);
+        e.revision = text.revision();
+        e.scale = scale;
+        e.box = box;
         const TextBitmap& bitmap = rasterizer.render(e.request);
         if (bitmap.serial != e.serial || !e.texture) upload(e, bitmap);
     }
     if (!e.texture || e.width <= 0) return {};
-    return {e.texture, e.width, e.height};
+    return {e.texture, e.width, e.height, e.inkTop, e.inkBottom};
 }
 
 void TextTextures::endFrame() {

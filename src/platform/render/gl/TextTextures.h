@@ -18,6 +18,7 @@ public:
     struct Drawn {
         GLuint texture = 0;
         int width = 0, height = 0;  // pixels
+        float inkTop = 0, inkBottom = 0;  // rows of the letters, from the top
     };
 
     TextTextures() = default;
@@ -25,9 +26,9 @@ public:
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
 
-    // The texture of `text` drawn `scale` times its font size, wrapping at
-    // `wrapWidth` pixels when it wraps; an empty result when nothing shows.
-    Drawn get(TextRasterizer& rasterizer, const Text& text, Handle owner, float scale, float wrapWidth);
+    // The texture of `text` drawn `scale` times its font size, fitted to a box
+    // of `box` pixels; an empty result when nothing shows.
+    Drawn get(TextRasterizer& rasterizer, const Text& text, Handle owner, float scale, Vec2 box);
     // Frees the textures of texts that were not drawn for a while.
     void endFrame();
     size_t size() const { return entries_.size(); }
@@ -36,13 +37,14 @@ private:
     struct Entry {
         GLuint texture = 0;
         uint64_t revision = 0, serial = 0;
-        float scale = 0, wrapWidth = 0;
+        float scale = 0;
+        Vec2 box{};
         int width = 0, height = 0;
+        float inkTop = 0, inkBottom = 0;
         int64_t lastUsed = 0;
         TextRequest request;
     };
     static uint64_t key(Handle h) { return (static_cast<uint64_t>(h.generation) << 32) | h.slot; }
-    void refreshRequest(Entry& e, const Text& text, float scale, float wrapWidth);
     void upload(Entry& e, const TextBitmap& bitmap);
 
     std::unordered_map<uint64_t, Entry> entries_;

@@ -1,7 +1,6 @@
 #include "platform/render/gl/UiPass.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <span>
 
@@ -15,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextPlacement.h"
 #include "platform/ui/VertexModifier.h"
 
 namespace engine {
@@ -31,13 +31,6 @@ void flipV(std::span<UiVertex> vertices) {
     for (UiVertex& v : vertices) v.uv.y = 1 - v.uv.y;
 }
 
-// Where a text bitmap of w x h pixels sits inside `r` for its alignment.
-Vec2 alignedCorner(const Rect& r, TextAlign a, float w, float h) {
-    int column = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;  // row 0 upper, 2 lower
-    float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
-    float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;
-    return {std::round(x), std::round(y)};
-}
 }  // namespace
 
 UiPass::~UiPass() {
@@ -131,10 +124,11 @@ void UiPass::addText(const Parts& f, SceneObject& o, const UiElement& e, const R
     // stretched: an opening dialog does not re-shape its texts every frame.
     if (e.zoom.x <= 0 || e.zoom.y <= 0) return;
     const Rect& px = e.screenRect;
-    TextTextures::Drawn d = texts_.get(*f.text, *text, o.handle(), e.scale, e.canvasRect.width * e.scale);
+    const Vec2 box{e.canvasRect.width * e.scale, e.canvasRect.height * e.scale};
+    TextTextures::Drawn d = texts_.get(*f.text, *text, o.handle(), e.scale, box);
     if (!d.texture) return;
     float w = static_cast<float>(d.width) * e.zoom.x, h = static_cast<float>(d.height) * e.zoom.y;
-    Vec2 at = alignedCorner(px, text->alignment, w, h);
+    Vec2 at = placeText(px, text->alignment, {{w, h}, d.inkTop * e.zoom.y, d.inkBottom * e.zoom.y});
     Color white{1, 1, 1, 1};
     // The bitmap's first row is its top: v = 0 at the top edge.
     UiVertex a{{at.x, at.y}, {0, 1}, white}, b{{at.x + w, at.y}, {1, 1}, white};
