@@ -86,8 +86,8 @@ HttpRequestParser::State HttpRequestParser::parseHead(std::string_view head) {
         return refuse(400, "malformed request line");
     if (version != "HTTP/1.1" && version != "HTTP/1.0") return refuse(400, "not HTTP/1.x");
     http10_ = version == "HTTP/1.0";
-    request_.method = std::string(method);
-    request_.path = std::string(target.substr(0, target.find('?')));
+    request_.method.assign(method);
+    request_.path.assign(target.substr(0, target.find('?')));
     request_.keepAlive = !http10_;
     while (lineEnd != std::string_view::npos) {
         head.remove_prefix(lineEnd + 1);
@@ -124,10 +124,15 @@ bool HttpRequestParser::parseHeader(std::string_view line) {
     return true;
 }
 
-HttpRequest HttpRequestParser::take() {
-    HttpRequest r = std::move(request_);
-    *this = HttpRequestParser(limits_);
-    return r;
+void HttpRequestParser::next() {
+    request_.method.clear();
+    request_.path.clear();
+    request_.body.clear();
+    request_.keepAlive = true;
+    bodyLength_ = headerCount_ = 0;
+    started_ = inBody_ = sawLength_ = expectContinue_ = continueSent_ = http10_ = false;
+    refused_ = 0;
+    reason_ = "";
 }
 
 }  // namespace scoreserver

@@ -27,13 +27,18 @@ class HttpRequestParser {
 public:
     enum class State { NeedMore, Complete, Refused };
 
-    explicit HttpRequestParser(const HttpLimits& limits) : limits_(limits) {}
+    // `client`: the peer's address, given to every request.
+    HttpRequestParser(const HttpLimits& limits, std::string client) : limits_(limits) {
+        request_.client = std::move(client);
+    }
 
     // Takes bytes from the front of `buffer` (which keeps what belongs to the
     // next request) and says how far the current request is.
     State feed(std::string& buffer);
-    // Once Complete: the request; the parser is ready for the next one.
-    HttpRequest take();
+    // Once Complete: the request, until next().
+    const HttpRequest& request() const { return request_; }
+    // Ready for the next request; the last one's room is reused.
+    void next();
     // Once Refused: the status to answer with before closing.
     int refusedStatus() const { return refused_; }
     const char* refusedReason() const { return reason_; }

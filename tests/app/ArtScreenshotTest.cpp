@@ -1,6 +1,6 @@
 // The game's own art as a player sees it, in real offscreen pictures: the
-// tutorial's arrow turned to each swipe, a hoverbike ride that gathers the sky
-// trail, the goods' icons on the menu, and the low effects world. The pictures
+// tutorial's arrow turned to each swipe, a balloon climb, a hoverbike ride that
+// gathers the sky trail, the goods' icons on the menu, and the low effects world. The pictures
 // stay in the build folder (art_*.png) for a person to look at.
 #include <gtest/gtest.h>
 
@@ -21,11 +21,12 @@ float Difference(engine::Color a, engine::Color b) { return std::fabs(a.r - b.r)
 
 class ArtScreenshots : public ::testing::Test {
 protected:
-    // Runs `script` after the menu has come up; false when there is no OpenGL here.
-    bool Run(const std::string& script) {
+    // Runs `script` after the menu has come up (and `beforeMenu` during the
+    // loading screen); false when there is no OpenGL here.
+    bool Run(const std::string& script, const std::string& beforeMenu = "") {
         result = testing_support::runProcess(
             QUINDLE_EXECUTABLE, {"--offscreen", "--seed", "7", "--data-dir", dir.path().string(), "--script", "-"},
-            "wait 6\n" + script + "quit\n");
+            beforeMenu + "wait 6\n" + script + "quit\n");
         if (result.exitCode == 1 && result.err.find("no window or OpenGL") != std::string::npos) return false;
         EXPECT_EQ(result.exitCode, 0) << result.err;
         return true;
@@ -92,6 +93,28 @@ TEST_F(ArtScreenshots, AHoverbikeRideShowsTheBikeAndGathersTheSkyTrail) {
     EXPECT_GE(std::stoi(result.out.substr(at + 13)), 5) << "three seconds over the sky trail";
 }
 
+TEST_F(ArtScreenshots, TheHeroClimbsUnderTheBalloonUntilItLetsGoAtTheTop) {
+    std::string script = "set gameGuide NO\ntap 240 400\nwait-until play 4\nwait 2\npickup balloon\n";
+    // Seconds after the pickup: three during the two-second climb, one in the fall after it.
+    for (const char* at : {"0.25", "1.0", "1.75", "2.5"})
+        script += std::string(at[0] == '0' ? "wait 0.25" : "wait 0.75") + "\nscreenshot " +
+                  Shot(std::string("balloon_") + at).string() + "\n";
+    if (!Run(script)) GTEST_SKIP() << "no OpenGL here";
+    // The red envelope over the hero, in the upper half of the picture.
+    auto envelope = [&](const char* at) {
+        engine::Picture p = Load(std::string("balloon_") + at);
+        int n = 0;
+        for (int y = 100; y < 450; y += 2)
+            for (int x = 80; x < 400; x += 2) {
+                engine::Color c = p.pixel(x, y);
+                n += c.r - c.g > 0.35f && c.r - c.b > 0.35f;
+            }
+        return n;
+    };
+    for (const char* at : {"0.25", "1.0", "1.75"}) EXPECT_GT(envelope(at), 3000) << at << " s into the climb";
+    EXPECT_LT(envelope("2.5"), 100) << "let go at the top, the hero falls alone";
+}
+
 TEST_F(ArtScreenshots, TheMenuShowsEachCounterWithItsOwnIcon) {
     if (!Run("screenshot " + Shot("menu").string() + "\n")) GTEST_SKIP() << "no OpenGL here";
     engine::Picture p = Load("menu");
@@ -114,9 +137,9 @@ TEST_F(ArtScreenshots, TheMenuShowsEachCounterWithItsOwnIcon) {
 }
 
 TEST_F(ArtScreenshots, LowEffectsKeepBlocksBesideTheRoad) {
-    std::string script = "set reducedEffect 2\nset gameGuide NO\ntap 240 400\nwait-until play 4\nwait 4\nscreenshot " +
-                         Shot("low_effects").string() + "\n";
-    if (!Run(script)) GTEST_SKIP() << "no OpenGL here";
+    // Set while loading, as a saved setting is: the track of the menu is laid with it.
+    std::string script = "set gameGuide NO\ntap 240 400\nwait-until play 4\nwait 4\nscreenshot " + Shot("low_effects").string() + "\n";
+    if (!Run(script, "set reducedEffect 2\n")) GTEST_SKIP() << "no OpenGL here";
     engine::Picture p = Load("low_effects");
     // Beside the road, above the horizon: something other than the fog down the middle.
     int scenery = 0, seen = 0;

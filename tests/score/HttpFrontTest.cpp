@@ -49,8 +49,8 @@ protected:
         front->wake();
     }
     static bool answered(RawClient& c) { return c.reply().find("200 OK") != std::string::npos; }
-    // Once a new request is answered, the front has read every byte sent before it: the front
-    // sends replies only between rounds of reading.
+    // With one front thread: once a new request is answered, the front has read every byte sent
+    // before it, as it answers only between rounds of reading.
     void settle() {
         RawClient c(port, "127.0.0.9");
         c.send(request());
@@ -125,6 +125,7 @@ TEST_F(HttpFrontTest, SlowHeadersAndSlowBodiesAreCutAtTheirDeadlines) {
     FrontLimits l;
     l.headerTimeout = 5000ms;
     l.bodyTimeout = 3000ms;
+    l.workers = 1;
     start(l);
     RawClient slowHead(port), slowBody(port), silent(port);
     slowHead.send("POST /echo HTTP/1.1\r\nX-1: a\r\n");
@@ -188,6 +189,20 @@ TEST_F(HttpFrontTest, OpenConnectionsAreCappedPerAddressAndIdleOnesStarveNoOne) 
     RawClient later(port, "127.0.0.2");
     later.send(request());
     EXPECT_TRUE(answered(later)) << "places free up as the slow ones are cut";
+}
+
+TEST_F(HttpFrontTest, ARequestInHandHoldsUpOnlyItsOwnFrontThread) {
+    FrontLimits l;
+    l.workers = 2;
+    start(l);
+    RawClient busy(port, "127.0.0.2"), other(port, "127.0.0.3");
+    holdHandler = true;
+    busy.send(request("slow=1"));
+    while (handled == 0) std::this_thread::sleep_for(1ms);
+    other.send("GET /refuse HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(other.reply().substr(0, 12), "HTTP/1.1 429") << "answered by the other thread meanwhile";
+    holdHandler = false;
+    EXPECT_NE(busy.reply().find("slow=1"), std::string::npos);
 }
 
 TEST_F(HttpFrontTest, StopAnswersTheRequestsInHandAndClosesTheRest) {
