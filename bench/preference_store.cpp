@@ -96,7 +96,7 @@ BENCHMARK(BM_OpenDamagedSalvageOnly)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    spdlog::set_level(spdlog::level::off);
+    engine::setLogLevel(engine::LogLevel::Off);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::filesystem::remove_all(Folder());
