@@ -6,11 +6,11 @@
 // - opening a clean file, a damaged one with its copy beside it (recovery,
 //   including the save it makes at once) and one without a copy (salvage).
 #include <benchmark/benchmark.h>
-#include <spdlog/spdlog.h>
 
 #include <filesystem>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/PreferenceStore.h"
 
