@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/GameTypes.h"
+#include "lang/TextParameters.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/device/Device.h"
 #include "platform/math/Vec.h"
@@ -97,7 +98,7 @@ public:
     static inline std::vector<std::string> fbNameEnemy;
     static inline std::vector<float> fbHighScore;
     static inline std::shared_ptr<const engine::Picture> fbEnemyAvatar;
-    static inline int coinBonusInvite = 300;
+    static inline int& coinBonusInvite = TextParameters::coinBonusInvite;
     static inline engine::Color colorListLine{235 / 255.0f, 235 / 255.0f, 235 / 255.0f, 1};
     static inline std::string namePlayOnline;
     static inline std::string nameRoomOnline;

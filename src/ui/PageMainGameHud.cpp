@@ -5,6 +5,7 @@
 
 #include "core/Modules.h"
 #include "hero/PanelShowUseItem.h"
+#include "lang/AllLanguages.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/ObjectViews.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
 #include "ui/ButtonItemBuy.h"
 #include "ui/PageMainGame.h"
 
