@@ -2,6 +2,7 @@
 
 #include "core/Modules.h"
 #include "online/LoadListEnemy.h"
+#include "online/PageAchievement.h"
 #include "online/RemoteSettings.h"
 #include "online/ScorePosts.h"
 #include "platform/automation/Automation.h"
@@ -28,6 +29,22 @@ engine::Json rivals(engine::World&) {
             {"left", Modules::fbHighScore.size()},
             {"target", Modules::totalScoreNow}};
 }
+engine::Json list(const TopListView& view) {
+    engine::Json rows = engine::Json::array();
+    for (const ScoreRow& r : view.rows) rows.push_back({r.rank, r.name, r.value});
+    const bool loading = view.panelLoading && view.panelLoading->activeInHierarchy();
+    return {{"rows", rows}, {"built", view.built()}, {"loading", loading}};
+}
+
+engine::Json results() {
+    PageAchievement* page = PageAchievement::Find();
+    if (!page) return nullptr;
+    return {{"tab", page->shownTab()},
+            {"statusPost", page->post.statusPost},
+            {"country", list(page->listCountry)},
+            {"world", list(page->listWorld)},
+            {"multiplayer", list(page->listMultiplayer)}};
+}
 }  // namespace
 
 void AddOnlineAutomation(engine::Automation& automation) {
@@ -35,6 +52,7 @@ void AddOnlineAutomation(engine::Automation& automation) {
     automation.addDumpProvider([&world](engine::Json& out) {
         out["online"] = {{"posts", posts(world)},
                          {"rivals", rivals(world)},
+                         {"results", results()},
                          {"remoteSettingsReceived", SharedRemoteSettings().replies()}};
     });
 }
