@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
-#include "FakeScoreServer.h"
+#include "support/FakeScoreServer.h"
 #include "OnlineFixture.h"
 #include "online/LoadImage.h"
 
