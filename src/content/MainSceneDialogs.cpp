@@ -24,7 +24,7 @@
 #include "ui/MessageSaveMe.h"
 #include "ui/PageMainGame.h"
 #include "ui/PageReturnMenu.h"
-#include "online/OnlinePages.h"
+#include "content/OnlinePages.h"
 
 namespace content {
 namespace {

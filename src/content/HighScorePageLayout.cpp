@@ -2,7 +2,7 @@
 // the character running in, and the whole screen as the tap to continue.
 #include "content/UiBuilder.h"
 #include "content/UiSprites.h"
-#include "online/OnlinePages.h"
+#include "content/OnlinePages.h"
 #include "online/PageHighScore.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Layers.h"

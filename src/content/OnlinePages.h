@@ -1,5 +1,5 @@
 #pragma once
-// The two page roots of the online side, built by code: the leaderboard and
+// The two page roots of the online side, built by code (their behaviour is in online/): the leaderboard and
 // results page ("ContainAchievement") and the new-high-score page
 // ("ContainHighScore"), each inactive until shown.
 namespace engine {

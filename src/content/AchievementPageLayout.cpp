@@ -7,7 +7,7 @@
 
 #include "content/UiBuilder.h"
 #include "content/UiSprites.h"
-#include "online/OnlinePages.h"
+#include "content/OnlinePages.h"
 #include "online/PageAchievement.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Layers.h"
