@@ -15,6 +15,7 @@
 #include "content/RunFeedbackSetup.h"
 #include "core/LoadDataGame.h"
 #include "hero/AutoPilot.h"
+#include "multiplayer/RaceAutomation.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
 #include "online/OnlineSettings.h"
@@ -116,4 +117,5 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     AddDialogAutomation(automation);
     AddPowerUpAutomation(automation);
     AddHeroAutomation(automation);
+    AddRaceAutomation(automation);
 }

@@ -78,6 +78,9 @@ void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
     engine::Button& settings = UiButton(menu, "ButtonSetting", {{0, 1}, {80, -100}, {130, 44}}, kBlue, " ", page.object(),
                                         "ButtonSettingClick");
     UiCaption(settings, "menuSetting").fontSize = 20;
+    engine::Button& online = UiButton(menu, "ButtonOnline", {{0.5f, 0}, {0, 150}, {200, 64}}, kGreen, " ", page.object(),
+                                      "ButtonOnlineClick");
+    UiCaption(online, "menuOnline");
 }
 
 void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {

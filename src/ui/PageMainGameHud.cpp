@@ -155,7 +155,8 @@ std::vector<std::string> PageMainGame::OpenDialogNames() const {
     const std::pair<const char*, engine::SceneObject*> dialogs[] = {
         {"mesSaveMeBox", mesSaveMeBox}, {"mesNotEnoughKey", mesNotEnoughKey}, {"bonusFirstBox", bonusFirstBox},
         {"mesPauseGame", mesPauseGame}, {"mesCountTime", mesCountTime},       {"mesSetting", mesSetting},
-        {"rateBox", rateBox},           {"resultOnlineBox", resultOnlineBox}, {"listLanguageBox", listLanguageBox}};
+        {"rateBox", rateBox},           {"resultOnlineBox", resultOnlineBox}, {"listLanguageBox", listLanguageBox},
+        {"findOpponentsBox", findOpponentsBox}, {"networkBox", networkBox}, {"roomBox", roomBox}};
     for (auto [name, box] : dialogs)
         if (box && box->activeInHierarchy()) open.emplace_back(name);
     return open;
