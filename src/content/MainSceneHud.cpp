@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonItemBuy.h"
+#include "ui/ButtonStatus.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/PageMainGame.h"
 
@@ -91,6 +92,7 @@ void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
     page.textScorePlay = &UiLabel(scoreBack.object(), "Value", {{0.5f, 0.5f}, {}, {190, 52}}, "0000000", 36);
     page.buttonPause =
         &UiButton(hud, "ButtonPause", {{0, 1}, {42, -100}, {56, 56}}, kBlue, "II", page.object(), "ButtonPauseGameClick").object();
+    page.buttonPause->addComponent<ButtonStatus>();  // greyed during a race
     page.textXPointPlay = &UiLabel(hud, "XPointPlay", {{1, 1}, {-50, -94}, {80, 40}}, "x1", 32, palette::kGold);
 
     engine::Image& beat = UiPanel(hud, "PanelHighScoreNow", {{0.5f, 1}, {0, -130}, {230, 64}}, kPanel, kSpriteRound);

@@ -11,6 +11,7 @@
 #include "multiplayer/NetworkMagnager.h"
 #include "multiplayer/RaceNames.h"
 #include "multiplayer/RaceProtocol.h"
+#include "multiplayer/RaceRecord.h"
 #include "multiplayer/RaceTuning.h"
 #include "multiplayer/RunEffectViewEnemy.h"
 #include "multiplayer/SendViewEnemyNew.h"
@@ -175,6 +176,8 @@ void NetworkMagnager::StartRace() {
     }
     if (cameraRender) cameraRender->setActive(true);
     Modules::startViewOnline = true;
+    RaceRecord::Current() = {};
+    engine::logInfo("race: started against player {} as the {}", Peer(), Client()->isMaster() ? "master" : "second player");
     page->ClickPlayGame(false);
     for (engine::SceneObject* box : {messageFindBox, roomBox, networkBox})
         if (box && box->activeSelf()) CloseDialog(box);

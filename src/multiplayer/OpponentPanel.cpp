@@ -32,7 +32,6 @@ engine::SceneObject& BuildOpponentPanel(engine::SceneObject& hud, NetworkMagnage
     engine::Text& waiting = UiLabel(panel, "ImageLoading", {{0.5f, 0}, {0, 88}, {120, 36}}, "", 20);
     waiting.object().addComponent<TextLoading>().textLoading = &waiting;
     view.imageLoading = &waiting.object();
-    view.imageCheck = &UiPanel(panel, "ImageCheck", {{1, 0}, {-18, 20}, {24, 24}}, {1, 1, 1, 1});
     view.avatarEnemy = &UiPanel(panel, "AvatarEnemy", {{0, 0}, {22, 20}, {34, 34}}, {1, 1, 1, 1}, kIconAvatarNull);
     view.textMessage = &UiLabel(panel, "TextMessage", {{0.5f, 0}, {0, 88}, {124, 110}}, "", 40);
     view.textMessage->richText = false;

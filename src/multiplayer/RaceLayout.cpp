@@ -100,7 +100,8 @@ void BuildRace(engine::SceneObject& camera, engine::SceneObject& hud, engine::Sc
     auto& view = *page.panelViewEnemy->getComponent<RunEffectViewEnemy>();
     view.containUIPlay = page.containUIPlay;
     page.parentResultOnline = &ResultStage(camera, view);
-    page.resultOnlineBox = &BuildResultOnlineBox(hud);
+    // Beside the run display, which the result stage hides.
+    page.resultOnlineBox = &BuildResultOnlineBox(*hud.parent());
     RegisterDialog("findOpponentsBox", *manager.messageFindBox, OpenFindOpponents);
     RegisterDialog("networkBox", *manager.networkBox, OpenRooms);
     RegisterDialog("roomBox", *manager.roomBox, OpenRoom);

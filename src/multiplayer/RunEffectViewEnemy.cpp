@@ -43,7 +43,6 @@ void RunEffectViewEnemy::ResetView() {
         animator->resetTrigger("TriLose");
         animator->setTrigger("TriClose");
     }
-    if (imageCheck) imageCheck->sprite.clear();
     if (textMessage) textMessage->setText("");
     show(imageLoading, true);
     statusRun = false;

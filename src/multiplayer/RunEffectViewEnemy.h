@@ -28,7 +28,6 @@ public:
     engine::Color colorLose{1, 0, 0, 1};
     engine::ClipRef audioEffect;
     engine::Image* avatarEnemy = nullptr;
-    engine::Image* imageCheck = nullptr;
     engine::SceneObject* imageLoading = nullptr;
     engine::SceneObject* containUIPlay = nullptr;
     // The stage's background (ColorBGWinLose) and the clips its model plays.

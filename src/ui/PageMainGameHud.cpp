@@ -79,7 +79,8 @@ void PageMainGame::AudoHideChallenge() {
 }
 
 void PageMainGame::CheckAvatarEnemy() {
-    if (Modules::fbHighScore.empty() && ++retryAvatar_ <= maxTime) {
+    // A race shows the opponent at once; only the score to beat waits for the rival list.
+    if (!Modules::startViewOnline && Modules::fbHighScore.empty() && ++retryAvatar_ <= maxTime) {
         invoke("CheckAvatarEnemy", 1.0f);
         return;
     }
