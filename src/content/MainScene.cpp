@@ -8,6 +8,7 @@
 #include "content/UiSprites.h"
 #include "hero/CameraController.h"
 #include "multiplayer/RaceLayout.h"
+#include "online/RemoteConfig.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CurveController.h"
@@ -89,6 +90,7 @@ void BuildMainScene(engine::World& world) {
     BuildOtherPages(world, page);
     BuildRunParticles(cam, mainRoot, page);
     cam.setActive(true);
+    AddAdsManagerObject(world);
 }
 
 }  // namespace content
