@@ -27,7 +27,7 @@ engine::SceneObject& BuildFindOpponentDialog(engine::SceneObject& dialogs) {
     engine::SceneObject* box = nullptr;
     engine::SceneObject& root = PausableDialog(dialogs, "FindOpponentsBox", {400, 360}, box);
     auto& find = root.addComponent<MessageFindOpponent>();
-    UiTranslate(UiLabel(*box, "TextTitle", {{0.5f, 1}, {-10, -46}, {300, 56}}, "", 34, kGold), "menuFindOpponents");
+    UiTranslate(UiLabel(*box, "TextTitle", {{0.5f, 1}, {-20, -46}, {280, 56}}, "", 34, kGold), "menuFindOpponents");
     CloseButton(*box, root, "ButtonCloseBox");
     find.myAvatar = &UiPanel(*box, "MyAvatar", {{0.5f, 0.5f}, {-120, 20}, {100, 100}}, {1, 1, 1, 1}, kIconAvatarNull);
     find.enemyAvatar = &UiPanel(*box, "EnemyAvatar", {{0.5f, 0.5f}, {120, 20}, {100, 100}}, {1, 1, 1, 1}, kIconAvatarNull);

@@ -1,5 +1,7 @@
 #include "multiplayer/RaceAutomation.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/Modules.h"
 #include "multiplayer/NetworkMagnager.h"
 #include "multiplayer/RaceRecord.h"

@@ -2,19 +2,20 @@
 
 #include <fmt/format.h>
 
-#include "content/ContentFile.h"
 #include "core/Modules.h"
 #include "platform/core/Log.h"
+#include "platform/data/ContentFile.h"
+#include "platform/data/ContentFolder.h"
 
 namespace {
 constexpr int kManyRooms = 100;  // no more come in one list
 
-std::vector<WinMilestone> ReadLadder(const content::ContentNode& root, std::vector<WinMilestone> fallback) {
+std::vector<WinMilestone> ReadLadder(const engine::ContentNode& root, std::vector<WinMilestone> fallback) {
     if (!root.has("ladder")) return fallback;
-    content::ContentNode list = root.child("ladder").expectArray();
+    engine::ContentNode list = root.child("ladder").expectArray();
     std::vector<WinMilestone> ladder;
     for (size_t i = 0; i < list.size(); ++i) {
-        content::ContentNode row = list.at(i).expectObject();
+        engine::ContentNode row = list.at(i).expectObject();
         WinMilestone m{row.integer("wins", 0, 1, 1'000'000), row.integer("coins", 0, 0, 1'000'000)};
         if (!ladder.empty() && m.wins <= ladder.back().wins) row.fail("milestones must come in rising order of wins");
         if (m.wins > Modules::maxTotalWin) row.fail(fmt::format("no more than {} wins are counted", Modules::maxTotalWin));
@@ -29,8 +30,8 @@ std::vector<WinMilestone> ReadLadder(const content::ContentNode& root, std::vect
 RaceTuning ReadRaceTuning(const std::filesystem::path& file) {
     RaceTuning t;
     try {
-        content::ContentFile f(file);
-        content::ContentNode r = f.root().expectObject();
+        engine::ContentFile f(file);
+        engine::ContentNode r = f.root().expectObject();
         RaceTuning read;
         read.roomCheckSeconds = r.number("roomCheckSeconds", t.roomCheckSeconds);
         read.countdown = r.integer("countdown", t.countdown, 0, 60);
@@ -49,7 +50,7 @@ RaceTuning ReadRaceTuning(const std::filesystem::path& file) {
                         read.placeholderRedSeconds, read.startHandshakeSeconds, read.pictureSeconds})
             if (!(s >= 0.02f && s <= 600)) r.fail("every time must lie between 0.02 and 600 seconds");
         t = std::move(read);
-    } catch (const content::ContentError& e) {
+    } catch (const engine::ContentError& e) {
         engine::logWarn("{}:{}: {}; the race keeps its built-in numbers", e.place().file, e.place().line, e.reason());
     }
     return t;
@@ -57,6 +58,6 @@ RaceTuning ReadRaceTuning(const std::filesystem::path& file) {
 
 const RaceTuning& LoadedRaceTuning() {
     static const RaceTuning tuning =
-        ReadRaceTuning(std::filesystem::path(QUINDLE_CONTENT_DIR) / "multiplayer" / "tuning.json");
+        ReadRaceTuning(engine::contentPath("multiplayer/tuning.json"));
     return tuning;
 }

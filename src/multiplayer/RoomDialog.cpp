@@ -25,7 +25,7 @@ engine::SceneObject& BuildRoomDialog(engine::SceneObject& dialogs) {
     engine::SceneObject* box = nullptr;
     engine::SceneObject& root = PausableDialog(dialogs, "RoomBox", {400, 320}, box);
     auto& room = root.addComponent<MessageRoom>();
-    room.textTitleMessage = &UiLabel(*box, "TextTitleMessage", {{0.5f, 1}, {-10, -46}, {300, 50}}, "", 30, kGold);
+    room.textTitleMessage = &UiLabel(*box, "TextTitleMessage", {{0.5f, 1}, {-20, -46}, {280, 50}}, "", 30, kGold);
     room.textTitleMessage->richText = false;
     CloseButton(*box, root, "ButtonClose");
     room.nameCompetitor = &UiLabel(*box, "NameCompetitor", {{0.5f, 0.5f}, {0, 20}, {360, 60}}, "", 32);
