@@ -18,6 +18,7 @@
 #include "multiplayer/RaceAutomation.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
+#include "online/OnlineAutomation.h"
 #include "online/OnlineSettings.h"
 #include "online/OnlineSetup.h"
 #include "platform/anim/AnimationSystem.h"
@@ -120,5 +121,6 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     AddDialogAutomation(automation);
     AddPowerUpAutomation(automation);
     AddHeroAutomation(automation);
+    AddOnlineAutomation(automation);
     AddRaceAutomation(automation);
 }
