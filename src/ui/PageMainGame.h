@@ -61,6 +61,8 @@ public:
     void ButtonRateClick();
     void ButtonPauseGameClick();
     void ButtonSettingClick();
+    void ButtonMissionsClick();
+    void ButtonChallengeClick();
     // ---- Gestures ----
     void InputButtonDown();
     void InputButtonStay();
@@ -91,7 +93,7 @@ public:
     engine::SceneObject *mesSaveMeBox = nullptr, *mesPauseGame = nullptr, *mesCountTime = nullptr,
                         *mesNotEnoughKey = nullptr, *mesSetting = nullptr, *rateBox = nullptr,
                         *bonusFirstBox = nullptr, *resultOnlineBox = nullptr, *buttonPause = nullptr,
-                        *listLanguageBox = nullptr;
+                        *listLanguageBox = nullptr, *missionsBox = nullptr, *challengeBox = nullptr;
 
     // ---- Swipe recognition ----
     engine::Vec2 startPos{};
@@ -113,6 +115,8 @@ private:
     void RegisterInModules() const;
     void ShowOnlyMainRoot();
     void OpenPage(engine::SceneObject* root);
+    void RefreshGoalDialogs();
+    void OpenGoalDialog(engine::SceneObject* box);
     void StepStartAnimation(float dt);
     void EndStartAnimation();
     void SetupCharacterStart();

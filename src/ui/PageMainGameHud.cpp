@@ -64,11 +64,11 @@ void PageMainGame::ReCreateButtonItemBuys() {
 
 void PageMainGame::ShowMissionsChallenge() {
     if (!Modules::dataMissionsUse.empty() && panelMissions) {
-        panelMissions->sendMessage("UpdateValueMissions");
+        Modules::UpdateValueMissions();
         panelMissions->setActive(true);
     }
     if (!Modules::dataChallengeUse.empty() && panelChallenge) {
-        panelChallenge->sendMessage("UpdateValueChallenge");
+        Modules::UpdateValueChallenge();
         panelChallenge->setActive(true);
         invoke("AudoHideChallenge", 2.0f);
     }
@@ -155,7 +155,8 @@ std::vector<std::string> PageMainGame::OpenDialogNames() const {
     const std::pair<const char*, engine::SceneObject*> dialogs[] = {
         {"mesSaveMeBox", mesSaveMeBox}, {"mesNotEnoughKey", mesNotEnoughKey}, {"bonusFirstBox", bonusFirstBox},
         {"mesPauseGame", mesPauseGame}, {"mesCountTime", mesCountTime},       {"mesSetting", mesSetting},
-        {"rateBox", rateBox},           {"resultOnlineBox", resultOnlineBox}, {"listLanguageBox", listLanguageBox}};
+        {"rateBox", rateBox},           {"resultOnlineBox", resultOnlineBox}, {"listLanguageBox", listLanguageBox},
+        {"missionsBox", missionsBox},   {"challengeBox", challengeBox}};
     for (auto [name, box] : dialogs)
         if (box && box->activeInHierarchy()) open.emplace_back(name);
     return open;

@@ -1,0 +1,66 @@
+#include "goals/GoalsAutomation.h"
+
+#include "core/Modules.h"
+#include "goals/GoalProgress.h"
+#include "platform/automation/Automation.h"
+#include "platform/core/ServiceSlot.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+int Paid(int GoalProgress::*count) {
+    auto* progress = dynamic_cast<GoalProgress*>(&engine::ServiceSlot<RunGoals>::get());
+    return progress ? progress->*count : 0;
+}
+
+engine::Json Mission() {
+    using M = Modules;
+    return {{"offered", M::dataMissionsNew},   {"accepted", M::dataMissionsUse},   {"completed", M::dataMissionsOld},
+            {"item", M::indexItemMissions},     {"required", M::totalItemMissions}, {"collected", M::runItemMissions},
+            {"rewardKind", M::indexBonusMissions}, {"rewardAmount", M::totalBonusMissions},
+            {"paid", Paid(&GoalProgress::missionsPaid)}};
+}
+
+engine::Json Challenge() {
+    using M = Modules;
+    return {{"offered", M::dataChallengeNew},  {"accepted", M::dataChallengeUse},     {"completed", M::dataChallengeOld},
+            {"letters", M::listTextRequire},    {"collected", M::listTextColect},       {"rewardKind", M::indexBonusChallenge},
+            {"rewardAmount", M::totalBonusChallenge}, {"paid", Paid(&GoalProgress::challengesPaid)}};
+}
+
+// What a shown panel reads; null while it is hidden.
+engine::Json MissionsPanel() {
+    engine::SceneObject* panel = Modules::Resolve(Modules::panelMissions);
+    if (!panel || !panel->activeInHierarchy()) return nullptr;
+    engine::SceneObject* holder = panel->findChild("TextMissions");
+    engine::SceneObject* text = holder ? holder->findChild("TextMissions") : nullptr;
+    engine::SceneObject* icon = panel->findDescendant("IconMissions");
+    auto* t = text ? text->getComponent<engine::Text>() : nullptr;
+    auto* i = icon ? icon->getComponent<engine::Image>() : nullptr;
+    return {{"text", t ? t->text() : ""}, {"icon", i ? i->sprite : ""}};
+}
+
+engine::Json ChallengePanel() {
+    engine::SceneObject* panel = Modules::Resolve(Modules::panelChallenge);
+    engine::SceneObject* content = panel && panel->activeInHierarchy() ? panel->findChild("Content") : nullptr;
+    if (!content) return nullptr;
+    engine::Json letters = engine::Json::array();
+    for (size_t i = 0; i < content->childCount(); ++i) {
+        engine::SceneObject* view = content->child(i);
+        auto* t = view->destroyPending() ? nullptr : view->getComponentInChildren<engine::Text>();
+        if (t) letters.push_back({{"letter", t->text()}, {"color", {t->color.r, t->color.g, t->color.b, t->color.a}}});
+    }
+    return letters;
+}
+
+}  // namespace
+
+void AddGoalsAutomation(engine::Automation& a) {
+    a.addDumpProvider([](engine::Json& out) {
+        out["goals"] = {{"mission", Mission()},
+                        {"challenge", Challenge()},
+                        {"panels", {{"missions", MissionsPanel()}, {"challenge", ChallengePanel()}}}};
+    });
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The "goals" section of the automation's dump: the day's mission and
+// challenge (offered, accepted, completed), the run's progress, the rewards
+// paid since start-up and what the two HUD panels show.
+namespace engine {
+class Automation;
+}
+
+void AddGoalsAutomation(engine::Automation& a);
