@@ -1,7 +1,9 @@
 #include "goals/GoalsAutomation.h"
 
 #include "core/Modules.h"
+#include "goals/ChallengeController.h"
 #include "goals/GoalProgress.h"
+#include "goals/MissionsController.h"
 #include "platform/automation/Automation.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/scene/SceneObject.h"
@@ -55,12 +57,31 @@ engine::Json ChallengePanel() {
     return letters;
 }
 
+// The texts a goal dialog shows now, open or not (it is filled while closed too).
+engine::Json Dialog(const GoalController* c) {
+    if (!c) return nullptr;
+    auto text = [](const engine::Text* t) { return t ? engine::Json(t->text()) : engine::Json(nullptr); };
+    bool offer = c->parentContent && c->parentContent->activeSelf();
+    return {{"title", text(c->textTitle)}, {"info", text(c->textInfo)}, {"button", text(c->textApplyCancel)},
+            {"noContent", offer ? engine::Json(nullptr) : text(c->textNoContent)}};
+}
+
+template <class Controller>
+const Controller* OnMainPage() {
+    engine::SceneObject* page = Modules::Resolve(Modules::containMainGame);
+    engine::SceneObject* camera = page ? page->findDescendant("MainCamera") : nullptr;
+    return camera ? camera->getComponent<Controller>() : nullptr;
+}
+
 }  // namespace
 
 void AddGoalsAutomation(engine::Automation& a) {
     a.addDumpProvider([](engine::Json& out) {
         out["goals"] = {{"mission", Mission()},
                         {"challenge", Challenge()},
-                        {"panels", {{"missions", MissionsPanel()}, {"challenge", ChallengePanel()}}}};
+                        {"panels", {{"missions", MissionsPanel()}, {"challenge", ChallengePanel()}}},
+                        {"dialogs",
+                         {{"missionsBox", Dialog(OnMainPage<MissionsController>())},
+                          {"challengeBox", Dialog(OnMainPage<ChallengeController>())}}}};
     });
 }

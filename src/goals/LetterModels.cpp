@@ -1,7 +1,7 @@
 #include "goals/LetterModels.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 
 #include "content/ModelParts.h"
 #include "platform/render/ImageTexture.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr int kFace = 64;         // texture pixels a side
 constexpr int kGlyphPixels = 50;  // font size of the letter in it
 constexpr int kOutline = 3;       // pixels of dark edge round the letter
-constexpr float kTokenRadius = 0.58f, kTokenDepth = 0.14f, kFaceSize = 0.92f;
+constexpr float kBlock = 1.0f, kFaceSize = 0.94f;
 const engine::Color kToken{1, 0.55f, 0.08f, 1};
 const engine::Color kEdge{0.04f, 0.07f, 0.2f, 1};
 
@@ -66,15 +66,18 @@ Alpha Grown(const Alpha& in, int r) {
     return out;
 }
 
+// A letter block: the pickup turns, so each of its four sides shows the letter.
 engine::SceneObject& Token(engine::World& world, const std::string& letter, std::shared_ptr<engine::Material> face) {
     engine::SceneObject& token = world.createTemplate("Letter." + letter);
-    content::Shape(token, engine::primitives::cylinder(kTokenRadius, kTokenDepth, 24), kToken, {}, 0.15f, {90, 0, 0});
+    content::Shape(token, engine::primitives::box({kBlock, kBlock, kBlock}), kToken, {}, 0.15f);
     auto quad = engine::primitives::quad(kFaceSize, kFaceSize);
-    // One face towards the runner, one away: the token turns, and reads from both sides.
-    for (float side : {-1.0f, 1.0f}) {
-        engine::SceneObject& o = token.createChild(side < 0 ? "Face" : "Back");
-        o.transform().setLocalPosition({0, 0, side * (kTokenDepth / 2 + 0.01f)});
-        o.transform().setLocalEuler({0, side < 0 ? 0.0f : 180.0f, 0});
+    for (int side = 0; side < 4; ++side) {
+        const float turn = 90.0f * static_cast<float>(side), r = turn * 3.14159265f / 180;
+        engine::SceneObject& o = token.createChild("Face" + std::to_string(side));
+        // A quad faces -z: turned about y, it faces out of the side it sits on.
+        const float out = kBlock / 2 + 0.01f;
+        o.transform().setLocalPosition({-out * std::sin(r), 0, -out * std::cos(r)});
+        o.transform().setLocalEuler({0, turn, 0});
         o.addComponent<engine::MeshRenderer>(quad, face);
     }
     return token;
@@ -107,6 +110,7 @@ std::vector<ListChallengeClass> BuildLetterTokens(engine::World& world, engine::
         auto face = std::make_shared<engine::Material>(engine::Color{1, 1, 1, 1});
         face->texture = engine::ImageTexture::make(LetterFace(letter, text));
         face->setFloat("_Cutoff", 0.5f);
+        face->setFloat("_Emission", 0.4f);  // the letter stays bright on the block's shaded sides
         letters.emplace_back(letter, Token(world, letter, face).handle());
     }
     return letters;

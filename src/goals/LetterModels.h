@@ -1,9 +1,9 @@
 #pragma once
 // The challenge pickups: one token per letter the score server may send (the
 // Latin letters and digits, the characters a saved goal can hold), an orange
-// disc with the letter on both faces, rendered from the game's title font into
-// a texture with a dark outline so it reads at speed. Built as templates at
-// start-up.
+// block with the letter on its four sides, rendered from the game's title font
+// into a texture with a dark outline so it reads at speed. Built as templates
+// at start-up.
 #include <vector>
 
 #include "core/ListChallengeClass.h"

@@ -43,24 +43,38 @@ engine::SceneObject& Gem(engine::World& world) {
     return gem;
 }
 
-// Five rays round a hub, upright, facing the runner.
+// A flat shape made twice, crossed: the pickup turns, and it keeps its outline from every side.
+template <class Build>
+void Crossed(engine::SceneObject& model, Build build) {
+    for (float turn : {0.0f, 90.0f}) {
+        engine::SceneObject& half = model.createChild(turn == 0 ? "Front" : "Side");
+        half.transform().setLocalEuler({0, turn, 0});
+        build(half);
+    }
+}
+
+// Five rays round a hub.
 engine::SceneObject& Star(engine::World& world) {
     engine::SceneObject& star = Model(world, "MissionStar");
-    for (int k = 0; k < 5; ++k) {
-        float a = 72.0f * static_cast<float>(k), r = a * 3.14159265f / 180;
-        Part(star, prim::box({0.22f, 0.5f, 0.16f}), kStarGold, {-0.28f * std::sin(r), 0.28f * std::cos(r), 0}, 0.35f,
-             {0, 0, a});
-    }
-    Part(star, prim::cylinder(0.2f, 0.2f), kStarLight, {}, 0.4f, {90, 0, 0});
+    Crossed(star, [](engine::SceneObject& half) {
+        for (int k = 0; k < 5; ++k) {
+            float a = 72.0f * static_cast<float>(k), r = a * 3.14159265f / 180;
+            Part(half, prim::box({0.22f, 0.5f, 0.16f}), kStarGold, {-0.28f * std::sin(r), 0.28f * std::cos(r), 0}, 0.35f,
+                 {0, 0, a});
+        }
+    });
+    Part(star, prim::sphere(0.2f), kStarLight, {}, 0.4f);
     return star;
 }
 
 // A lightning bolt of three slanted bars.
 engine::SceneObject& Bolt(engine::World& world) {
     engine::SceneObject& bolt = Model(world, "MissionBolt");
-    Part(bolt, prim::box({0.16f, 0.5f, 0.16f}), kBoltYellow, {0.1f, 0.3f, 0}, 0.55f, {0, 0, -25});
-    Part(bolt, prim::box({0.42f, 0.14f, 0.17f}), kBoltEdge, {0, 0.04f, 0}, 0.4f);
-    Part(bolt, prim::box({0.16f, 0.55f, 0.16f}), kBoltYellow, {-0.1f, -0.26f, 0}, 0.55f, {0, 0, -25});
+    Crossed(bolt, [](engine::SceneObject& half) {
+        Part(half, prim::box({0.16f, 0.5f, 0.16f}), kBoltYellow, {0.1f, 0.3f, 0}, 0.55f, {0, 0, -25});
+        Part(half, prim::box({0.42f, 0.14f, 0.17f}), kBoltEdge, {0, 0.04f, 0}, 0.4f);
+        Part(half, prim::box({0.16f, 0.55f, 0.16f}), kBoltYellow, {-0.1f, -0.26f, 0}, 0.55f, {0, 0, -25});
+    });
     return bolt;
 }
 
