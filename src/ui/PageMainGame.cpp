@@ -230,6 +230,7 @@ void PageMainGame::SetupCharacterStart() {
 }
 
 void PageMainGame::update(float dt) {
+    if (world().input().focusLost()) PauseOnFocusLoss();
     HandlePointer();
     if (mesAniStart) StepStartAnimation(dt);
     RefreshCoinText();
