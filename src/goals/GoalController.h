@@ -23,6 +23,8 @@ public:
     void StartShowMessage(bool updateLanguages) override;
     void UpdateLanguage() override;
     engine::SceneObject* MessageBox() const override { return messageBox; }
+    // A download of the day's goal is under way.
+    bool Downloading() const { return download_ != 0; }
     void HandleFailLoad();
     void ButtonApplyCancelClick();
     void ButtonCloseClick();

@@ -1,5 +1,6 @@
 #include "goals/GoalsAutomation.h"
 
+#include "content/GameAutomation.h"
 #include "core/Modules.h"
 #include "goals/ChallengeController.h"
 #include "goals/GoalProgress.h"
@@ -73,9 +74,25 @@ const Controller* OnMainPage() {
     return camera ? camera->getComponent<Controller>() : nullptr;
 }
 
+// Downloads take wall time while the fixed clock runs ahead: scripts wait for them by condition.
+void WaitGoals(engine::Automation& a, const engine::ScriptLine& line) {
+    float seconds = 0;
+    if (line.argCount() != 1 || !engine::parseTextFloat(line.arg(0), seconds) || seconds < 0) return a.usageError(line);
+    auto idle = [] {
+        const GoalController* m = OnMainPage<MissionsController>();
+        const GoalController* c = OnMainPage<ChallengeController>();
+        return m && c && !m->Downloading() && !c->Downloading();
+    };
+    WaitUntilDone(a, line, seconds, idle, [&] {
+        return "the daily goals are still downloading after " + std::string(line.arg(0)) + " s";
+    });
+}
+
 }  // namespace
 
 void AddGoalsAutomation(engine::Automation& a) {
+    a.addCommand("wait-goals", "wait-goals SECONDS (until the day's mission and challenge downloads have ended)",
+                 WaitGoals);
     a.addDumpProvider([](engine::Json& out) {
         out["goals"] = {{"mission", Mission()},
                         {"challenge", Challenge()},

@@ -11,8 +11,9 @@ ScoreServerProcess::ScoreServerProcess(const std::filesystem::path& dataDir, con
     std::vector<std::string> argv = {scoreServerProgram().string(), "--listen", "127.0.0.1:" + std::to_string(port), "--data-dir",
                                      dataDir.string()};
     argv.insert(argv.end(), extraArgs.begin(), extraArgs.end());
-    static int serial = 0;
-    auto logFile = dataDir.parent_path() / ("score-server-" + std::to_string(++serial) + ".log");
+    // Named after its data folder: a name counted within one test program is taken again by the next
+    // program (or one running beside it), and a listening line left there by an earlier server names its port.
+    auto logFile = dataDir.parent_path() / ("score-server-" + dataDir.filename().string() + ".log");
     process_ = std::make_unique<ChildProcess>(argv, logFile, env);
     port_ = waitForListeningPort(*process_);
 }
