@@ -1,5 +1,7 @@
 #include "goals/GoalsAutomation.h"
 
+#include <nlohmann/json.hpp>
+
 #include "content/GameAutomation.h"
 #include "core/Modules.h"
 #include "goals/ChallengeController.h"
