@@ -19,6 +19,7 @@
 #include "hero/AutoPilot.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
+#include "online/OnlineAutomation.h"
 #include "online/OnlineSettings.h"
 #include "online/OnlineSetup.h"
 #include "platform/anim/AnimationSystem.h"
@@ -128,4 +129,5 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     AddPowerUpAutomation(automation);
     AddHeroAutomation(automation);
     AddGoalsAutomation(automation);
+    AddOnlineAutomation(automation);
 }
