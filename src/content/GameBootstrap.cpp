@@ -17,6 +17,7 @@
 #include "goals/GoalModels.h"
 #include "goals/GoalsAutomation.h"
 #include "hero/AutoPilot.h"
+#include "multiplayer/RaceAutomation.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
 #include "online/OnlineAutomation.h"
@@ -130,4 +131,5 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     AddHeroAutomation(automation);
     AddGoalsAutomation(automation);
     AddOnlineAutomation(automation);
+    AddRaceAutomation(automation);
 }

@@ -61,6 +61,7 @@ public:
     void ButtonHeroClick();
     void ButtonShopClick();
     void ButtonRateClick();
+    void ButtonOnlineClick();
     void ButtonPauseGameClick();
     void ButtonSettingClick();
     void ButtonMissionsClick();
@@ -95,7 +96,8 @@ public:
     engine::SceneObject *mesSaveMeBox = nullptr, *mesPauseGame = nullptr, *mesCountTime = nullptr,
                         *mesNotEnoughKey = nullptr, *mesSetting = nullptr, *rateBox = nullptr,
                         *bonusFirstBox = nullptr, *resultOnlineBox = nullptr, *buttonPause = nullptr,
-                        *listLanguageBox = nullptr, *missionsBox = nullptr, *challengeBox = nullptr;
+                        *listLanguageBox = nullptr, *findOpponentsBox = nullptr, *networkBox = nullptr,
+                        *roomBox = nullptr, *missionsBox = nullptr, *challengeBox = nullptr;
 
     // ---- Swipe recognition ----
     engine::Vec2 startPos{};
