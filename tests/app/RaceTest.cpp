@@ -40,7 +40,9 @@ TEST_F(RaceTest, TheFirstToCrashLosesAndTheOtherWinsItsLadderCoins) {
 
     std::optional<long> startA = alice.RaceStartMs(), startB = bob.RaceStartMs();
     ASSERT_TRUE(startA && startB) << alice.Log();
-    EXPECT_LT(std::labs(*startA - *startB), 100) << "both start within a few frames of each other";
+    // One message apart: the sender's frame and the receiver's next one. A frame of the sanitized
+    // build drawn by llvmpipe on a busy machine takes up to about 80 ms, so a few frames are 250 ms.
+    EXPECT_LT(std::labs(*startA - *startB), 250) << "both start within a few frames of each other";
     EXPECT_FALSE(HasDialog(alice.last, "findOpponentsBox")) << Brief(alice.last);
     EXPECT_FALSE(HasDialog(alice.last, "mesPauseGame"));
 
