@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonItemBuy.h"
+#include "ui/ButtonStatus.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/PageMainGame.h"
 
@@ -86,8 +87,15 @@ void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
     page.textCoinPlay = &Counter(hud, "CoinsPlay", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
     engine::Image& scoreBack = UiPanel(hud, "ScorePlay", {{1, 1}, {-110, -40}, {200, 52}}, kPanel, kSpriteRound);
     page.textScorePlay = &UiLabel(scoreBack.object(), "Value", {{0.5f, 0.5f}, {}, {190, 52}}, "0000000", 36);
-    page.buttonPause =
-        &UiButton(hud, "ButtonPause", {{0, 1}, {42, -100}, {56, 56}}, kBlue, "II", page.object(), "ButtonPauseGameClick").object();
+    engine::Button& pause =
+        UiButton(hud, "ButtonPause", {{0, 1}, {42, -100}, {56, 56}}, kBlue, "II", page.object(), "ButtonPauseGameClick");
+    page.buttonPause = &pause.object();
+    // Greyed and deaf during a race, which cannot be paused.
+    auto& look = pause.object().addComponent<ButtonStatus>();
+    look.myBackground = pause.object().getComponent<engine::Image>();
+    look.myText = pause.object().findChild("Label")->getComponent<engine::Text>();
+    look.enableColorBackground = kBlue;
+    look.disableColorBackground = kGrey;
     page.textXPointPlay = &UiLabel(hud, "XPointPlay", {{1, 1}, {-50, -94}, {80, 40}}, "x1", 32, palette::kGold);
 
     engine::Image& beat = UiPanel(hud, "PanelHighScoreNow", {{0.5f, 1}, {0, -130}, {230, 64}}, kPanel, kSpriteRound);

@@ -153,6 +153,7 @@ void Modules::HandleGameOver() {
     showScorePlay = true;
     totalCoin += coinPlayer;
     SaveCoin();
+    SaveStockItems();
     if (scorePlayer > totalScore) {
         totalScore = scorePlayer;
         SaveScore();
