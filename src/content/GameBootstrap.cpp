@@ -32,6 +32,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
 #include "ui/LanguageStartup.h"
+#include "ui/ShopAutomation.h"
 
 namespace {
 constexpr int kFramesPerSecond = 60;
@@ -119,4 +120,5 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     AddDialogAutomation(automation);
     AddPowerUpAutomation(automation);
     AddHeroAutomation(automation);
+    AddShopAutomation(automation);
 }

@@ -21,18 +21,6 @@ namespace {
 using namespace palette;
 
 
-// A counter: a dark pill with an icon at its left and the number beside it.
-engine::Text& Counter(engine::SceneObject& parent, const std::string& name, const UiPlace& place, const char* icon) {
-    engine::Image& pill = UiPanel(parent, name, place, kPanel, kSpriteRound);
-    UiPanel(pill.object(), "Icon", {{0, 0.5f}, {place.size.y * 0.5f, 0}, {place.size.y * 0.8f, place.size.y * 0.8f}},
-            {1, 1, 1, 1}, icon);
-    engine::Text& value = UiLabel(pill.object(), "Value", {{0.5f, 0.5f}, {place.size.y * 0.35f, 0},
-                                                           {place.size.x - place.size.y, place.size.y}},
-                                  "0", static_cast<int>(place.size.y * 0.55f));
-    value.alignment = engine::TextAlign::MiddleRight;
-    return value;
-}
-
 engine::Button& MenuButton(engine::SceneObject& parent, const char* name, float x, const char* table,
                            PageMainGame& page, const char* operation) {
     engine::Button& b = UiButton(parent, name, {{0.5f, 0}, {x, 70}, {140, 64}}, kBlue, " ", page.object(), operation);
@@ -69,10 +57,10 @@ void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
     UiTranslate(prompt, "menuTapToPlay");
     engine::Text& title = UiLabel(menu, "TextTitle", {{0.5f, 1}, {0, -170}, {440, 80}}, "QUINDLE", 64, kGold);
     title.richText = false;
-    page.textCoins = &Counter(menu, "CoinsMenu", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
-    page.textKeys = &Counter(menu, "KeysMenu", {{1, 1}, {-80, -40}, {130, 48}}, kIconKey);
+    page.textCoins = &UiCounter(menu, "CoinsMenu", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
+    page.textKeys = &UiCounter(menu, "KeysMenu", {{1, 1}, {-80, -40}, {130, 48}}, kIconKey);
     page.textKey = page.textKeys;
-    page.textSkis = &Counter(menu, "SkisMenu", {{1, 1}, {-80, -96}, {130, 48}}, kIconHoverboard);
+    page.textSkis = &UiCounter(menu, "SkisMenu", {{1, 1}, {-80, -96}, {130, 48}}, kIconHoverboard);
     MenuButton(menu, "ButtonHero", -155, "menuHero", page, "ButtonHeroClick");
     MenuButton(menu, "ButtonTopRun", 0, "menuTopRun", page, "ButtonRankingClick");
     MenuButton(menu, "ButtonShop", 155, "menuShop", page, "ButtonShopClick");
@@ -84,7 +72,7 @@ void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
 void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
     engine::SceneObject& hud = UiFill(canvas, "ContainUIPlay");
     page.containUIPlay = &hud;
-    page.textCoinPlay = &Counter(hud, "CoinsPlay", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
+    page.textCoinPlay = &UiCounter(hud, "CoinsPlay", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
     engine::Image& scoreBack = UiPanel(hud, "ScorePlay", {{1, 1}, {-110, -40}, {200, 52}}, kPanel, kSpriteRound);
     page.textScorePlay = &UiLabel(scoreBack.object(), "Value", {{0.5f, 0.5f}, {}, {190, 52}}, "0000000", 36);
     engine::Button& pause =

@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "ui/BuyItemController.h"
 #include "ui/LanguageText.h"
+#include "ui/PageShopItems.h"
 #include "ui/ShopGoods.h"
 
 void ButtonBuyItem::RegisterOperations(engine::Operations<ButtonBuyItem>& ops) {
@@ -53,6 +54,7 @@ void ButtonBuyItem::Pay(int price) {
     Modules::totalCoin -= price;
     Modules::SaveCoin();
     if (textCoin) textCoin->setText(std::to_string(Modules::totalCoin));
+    if (PageShopItems* page = PageShopItems::Find()) page->UpdateCoins();
 }
 
 void ButtonBuyItem::ShowRefusal(const char* table) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "ui/AllLanguages.h"
 #include "ui/LanguageText.h"
+#include "ui/PageShopItems.h"
 #include "ui/ShopGoods.h"
 #include "ui/UpgradesController.h"
 
@@ -30,6 +31,7 @@ void ButtonUpgradesItem::ButtonClick() {
     Modules::totalCoin -= price;
     Modules::SaveCoin();
     if (textCoin) textCoin->setText(std::to_string(Modules::totalCoin));
+    if (PageShopItems* page = PageShopItems::Find()) page->UpdateCoins();
     upgrade->save();
     engine::SceneObject* row = object().parent() ? object().parent()->parent() : nullptr;
     if (auto* controller = row ? row->getComponent<UpgradesController>() : nullptr) controller->LoadDataNow();

@@ -87,10 +87,17 @@ void PageShopItems::ChangeAllLanguage() {
 
 void PageShopItems::UpdateCoins() {
     if (textCoin) textCoin->setText(std::to_string(Modules::totalCoin));
+    LoadTotalLine(0);
 }
 
 void PageShopItems::UpdateKeys() {
     if (textKey) textKey->setText(std::to_string(Modules::totalKey));
+    LoadTotalLine(1);
+}
+
+void PageShopItems::LoadTotalLine(int codeItem) {
+    for (BuyItemController* row : listSingleItems)
+        if (row->codeItem == codeItem) row->LoadDataNow();
 }
 
 void PageShopItems::ShowTab(engine::SceneObject* shown, engine::SceneObject* hidden) {
@@ -108,8 +115,10 @@ void PageShopItems::BackToMainPage() {
     PageMainGame* page = PageMainGame::Find();
     if (!page) return;
     // A finished run leaves the main page to be reset first.
-    if (Modules::statusGame == StatusGame::over) page->ResetGame();
-    else if (Modules::autoTapPlay) page->CheckTapNow();
+    if (Modules::statusGame == StatusGame::over) return page->ResetGame();
+    // The menu counts its coins only when it resets: what was spent here shows at once.
+    if (page->textCoins) page->textCoins->setText(std::to_string(Modules::totalCoin));
+    if (Modules::autoTapPlay) page->CheckTapNow();
 }
 
 void PageShopItems::ButtonGoHomeClick() {

@@ -28,6 +28,7 @@ public:
     void onDisable() override;
 
     void CallStart();
+    // The coin (key) counter and the coin (key) pack's total line.
     void UpdateCoins();
     void UpdateKeys();
     void ButtonBuyItemClick();
@@ -60,6 +61,7 @@ public:
 
 private:
     void ChangeAllLanguage();
+    void LoadTotalLine(int codeItem);
     void ShowTab(engine::SceneObject* shown, engine::SceneObject* hidden);
     void BackToMainPage();
 
