@@ -32,7 +32,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
 #include "ui/LanguageStartup.h"
-#include "ui/ShopAutomation.h"
+#include "content/ShopAutomation.h"
 
 namespace {
 constexpr int kFramesPerSecond = 60;

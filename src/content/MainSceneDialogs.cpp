@@ -24,7 +24,7 @@
 #include "ui/MessageSaveMe.h"
 #include "ui/PageMainGame.h"
 #include "ui/PageReturnMenu.h"
-#include "ui/ShopPageLayout.h"
+#include "content/ShopPageLayout.h"
 
 namespace content {
 namespace {

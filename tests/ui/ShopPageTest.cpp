@@ -18,7 +18,7 @@
 #include "ui/ButtonUpgradesItem.h"
 #include "ui/BuyItemController.h"
 #include "ui/PageShopItems.h"
-#include "ui/ShopPageLayout.h"
+#include "content/ShopPageLayout.h"
 #include "ui/UpgradesController.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/ShopAutomation.h"
+#include "content/ShopAutomation.h"
 
 #include "content/GameAutomation.h"
 #include "core/Modules.h"
