@@ -15,8 +15,10 @@
 #include "content/RunFeedbackSetup.h"
 #include "core/LoadDataGame.h"
 #include "hero/AutoPilot.h"
+#include "multiplayer/RaceAutomation.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
+#include "online/OnlineAutomation.h"
 #include "online/OnlineSettings.h"
 #include "online/OnlineSetup.h"
 #include "platform/anim/AnimationSystem.h"
@@ -120,5 +122,7 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     AddDialogAutomation(automation);
     AddPowerUpAutomation(automation);
     AddHeroAutomation(automation);
+    AddOnlineAutomation(automation);
+    AddRaceAutomation(automation);
     AddShopAutomation(automation);
 }

@@ -15,8 +15,10 @@ void ButtonStatus::Enable() { SetLook(true, enableColorBackground, enableColorTe
 void ButtonStatus::Disable() { SetLook(false, disableColorBackground, disableColorText); }
 
 void ButtonStatus::SetLook(bool enabled, engine::Color background, engine::Color text) {
+    enabled_ = enabled;
     if (auto* button = object().getComponent<engine::Button>()) button->interactable = enabled;
     if (myBackground) myBackground->color = background;
+    else if (auto* own = object().getComponent<engine::Image>()) own->color.a = enabled ? 1.0f : disabledAlpha;
     if (myText) {
         myText->color = text;
         myText->touch();

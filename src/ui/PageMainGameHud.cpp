@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "core/AvatarImages.h"
 #include "core/Modules.h"
 #include "hero/PanelShowUseItem.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/ServiceSlot.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
@@ -79,7 +81,8 @@ void PageMainGame::AudoHideChallenge() {
 }
 
 void PageMainGame::CheckAvatarEnemy() {
-    if (Modules::fbHighScore.empty() && ++retryAvatar_ <= maxTime) {
+    // A race shows the opponent at once; only the score to beat waits for the rival list.
+    if (!Modules::startViewOnline && Modules::fbHighScore.empty() && ++retryAvatar_ <= maxTime) {
         invoke("CheckAvatarEnemy", 1.0f);
         return;
     }
@@ -104,7 +107,9 @@ void PageMainGame::UpdateAvatarEnemy() {
     if (!Modules::fbHighScore.empty() && !Modules::fbNameEnemy.empty()) {
         setChildText(panelHighScoreNow, "TextHighScore", upper(Modules::fbNameEnemy.back()));
         Modules::totalScoreNow = Modules::fbHighScore.back();
-        if (avatar && !Modules::fbAvatarEnemy.empty()) avatar->sendMessage("LoadImage", Modules::fbAvatarEnemy.back());
+        if (picture) picture->sprite = Modules::iconAvatarNull;
+        if (avatar && !Modules::fbAvatarEnemy.empty())
+            engine::ServiceSlot<AvatarImages>::get().LoadAvatar(Modules::fbAvatarEnemy.back(), avatar->handle());
     } else {
         if (picture) picture->sprite = Modules::iconAvatarNull;
         setChildText(panelHighScoreNow, "TextHighScore", texts.Text("playHighScore", Modules::indexLanguage));
@@ -155,7 +160,8 @@ std::vector<std::string> PageMainGame::OpenDialogNames() const {
     const std::pair<const char*, engine::SceneObject*> dialogs[] = {
         {"mesSaveMeBox", mesSaveMeBox}, {"mesNotEnoughKey", mesNotEnoughKey}, {"bonusFirstBox", bonusFirstBox},
         {"mesPauseGame", mesPauseGame}, {"mesCountTime", mesCountTime},       {"mesSetting", mesSetting},
-        {"rateBox", rateBox},           {"resultOnlineBox", resultOnlineBox}, {"listLanguageBox", listLanguageBox}};
+        {"rateBox", rateBox},           {"resultOnlineBox", resultOnlineBox}, {"listLanguageBox", listLanguageBox},
+        {"findOpponentsBox", findOpponentsBox}, {"networkBox", networkBox}, {"roomBox", roomBox}};
     for (auto [name, box] : dialogs)
         if (box && box->activeInHierarchy()) open.emplace_back(name);
     return open;
