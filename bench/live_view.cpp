@@ -1,9 +1,10 @@
 // What the race's live picture costs the player's own frame: the real game,
-// offscreen at 480x800, well into a run, with the 60x80 view camera on. Frames
-// alternate: one that also draws the small view, reads it back and encodes it
-// as JPEG, and one without, beside a clear-and-swap frame in the same window.
-// The picture is taken ten times a second, so a 60 fps frame carries a sixth
-// of its cost on average (`perFrameMs`, `shareOfFrame`).
+// offscreen at 480x800, well into a run, with the 60x80 view camera on: six
+// frames that carry one picture (its view drawn, the last one read back and
+// encoded as JPEG) beside six without, and a clear-and-swap frame in the same
+// window. A picture goes ten times a second, so a 60 fps frame carries a sixth
+// of its cost (`perFrameMs`, `shareOfFrame` of the plain frame here,
+// `shareOf60fpsFrame` of the 16.7 ms a frame may take).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -25,7 +26,7 @@
 
 namespace {
 constexpr double kFrame = 1.0 / 60;
-constexpr double kFramesPerPicture = 6;  // 60 fps, ten pictures a second
+constexpr int kFramesPerPicture = 6;  // 60 fps, ten pictures a second
 
 using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
@@ -62,20 +63,31 @@ void BM_RunFrameWithLivePicture(benchmark::State& state) {
     engine::Camera& camera = *view->getComponent<engine::Camera>();
     engine::JpegEncoder encoder;
     std::vector<uint8_t> rgb;
-    double plain = 0, withPicture = 0, floor = 0;
-    bool capture = false;
-    for (auto _ : state) {
-        capture = !capture;
+    // As the game takes it: the view drawn in one frame, read back and encoded
+    // a tenth of a second later (so the read never waits for the GPU), the
+    // next one asked for at the same time.
+    double readMs = 0;
+    auto takePicture = [&] {
+        Clock::time_point r0 = Clock::now();
+        engine::RenderScene::of(world).readPixels(*camera.target, 0, 0, race::kPictureWidth, race::kPictureHeight, rgb);
+        encoder.encode(rgb, race::kPictureWidth, race::kPictureHeight, race::kPictureQuality);
+        readMs += msSince(r0);
+        camera.requestDraw();
+    };
+    auto frame = [&](bool picture) {
         Clock::time_point t0 = Clock::now();
-        if (capture) camera.requestDraw();
+        if (picture) takePicture();
         world.advanceFrame(kFrame);
         screen->present();
-        if (capture) {
-            engine::RenderScene::of(world).readPixels(*camera.target, 0, 0, race::kPictureWidth, race::kPictureHeight, rgb);
-            encoder.encode(rgb, race::kPictureWidth, race::kPictureHeight, race::kPictureQuality);
-        }
         glFinish();
-        (capture ? withPicture : plain) += msSince(t0);
+        return msSince(t0);
+    };
+    takePicture();
+    double plain = 0, withPicture = 0, floor = 0;
+    for (auto _ : state) {
+        // Six frames carrying one picture beside six without.
+        for (int i = 0; i < kFramesPerPicture; ++i) withPicture += frame(i == 0);
+        for (int i = 0; i < kFramesPerPicture; ++i) plain += frame(false);
         Clock::time_point t1 = Clock::now();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -83,18 +95,19 @@ void BM_RunFrameWithLivePicture(benchmark::State& state) {
         glFinish();
         floor += msSince(t1);
     }
-    double half = static_cast<double>(state.iterations()) / 2;
-    double frameMs = plain / half, pictureMs = withPicture / half - frameMs;
+    double frames = static_cast<double>(state.iterations()) * kFramesPerPicture;
+    double frameMs = plain / frames, perFrameMs = (withPicture - plain) / frames;
     state.counters["frameMs"] = frameMs;
-    state.counters["frameWithPictureMs"] = withPicture / half;
-    state.counters["pictureMs"] = pictureMs;
-    state.counters["perFrameMs"] = pictureMs / kFramesPerPicture;
-    state.counters["shareOfFrame"] = frameMs > 0 ? pictureMs / kFramesPerPicture / frameMs : 0;
-    state.counters["emptyFrameMs"] = floor / (2 * half);
+    state.counters["readEncodeMs"] = readMs / static_cast<double>(state.iterations() + 1);
+    state.counters["pictureMs"] = perFrameMs * kFramesPerPicture;
+    state.counters["perFrameMs"] = perFrameMs;
+    state.counters["shareOfFrame"] = frameMs > 0 ? perFrameMs / frameMs : 0;
+    state.counters["shareOf60fpsFrame"] = perFrameMs / (kFrame * 1000);
+    state.counters["emptyFrameMs"] = floor / static_cast<double>(state.iterations());
     state.counters["statusPlay"] = Modules::statusGame == StatusGame::play ? 1 : 0;
     state.counters["peakRssMB"] = peakResidentMiB();
 }
-BENCHMARK(BM_RunFrameWithLivePicture)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunFrameWithLivePicture)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

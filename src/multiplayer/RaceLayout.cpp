@@ -22,7 +22,7 @@
 namespace content {
 namespace {
 // The live picture sees the track ahead as the player does, but no farther than the fog lets it.
-constexpr float kLiveFarClip = 120;
+constexpr float kLiveFarClip = 60;
 // The result stage, in front of the main camera: the hero on a tinted backdrop
 // that stands nearer than the run's own hero, so that it hides the track.
 constexpr engine::Vec3 kStagePlace{0, -1.7f, 5};
