@@ -138,10 +138,10 @@ TEST_F(RaceTest, ANamedRoomIsJoinedFromTheListKickedAndStartedByItsMaster) {
     EXPECT_TRUE(HasDialog(bob.last, "roomBox"));
 
     alice.Send("click ButtonKick");
-    ASSERT_TRUE(Drive(all, [&] { return RaceState(bob.last) == "lobby" && alice.last["listNamePlayer"].size() == 1; }, 10))
-        << Brief(alice.last) << "\n" << Brief(bob.last);
+    auto kicked = [&] { return RaceState(bob.last) == "lobby" && !HasDialog(bob.last, "roomBox"); };
+    ASSERT_TRUE(Drive(all, [&] { return kicked() && alice.last["listNamePlayer"].size() == 1; }, 10))
+        << "the kicked player's room dialog closes: " << Brief(alice.last) << "\n" << Brief(bob.last);
     EXPECT_EQ(RaceState(alice.last), "waiting") << "the master keeps its room";
-    EXPECT_FALSE(HasDialog(bob.last, "roomBox"));
     bob.Send("open networkBox");
     Drive(all, [] { return false; }, 4);
     bob.Send("click Item(Clone)");
