@@ -6,6 +6,7 @@
 #include "content/UiAnimators.h"
 #include "content/UiBuilder.h"
 #include "content/UiSprites.h"
+#include "goals/GoalPanels.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "track/TerrainController.h"
 #include "ui/ButtonItemBuy.h"
+#include "ui/ButtonStatus.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/PageMainGame.h"
 
@@ -34,8 +36,8 @@ engine::Text& Counter(engine::SceneObject& parent, const std::string& name, cons
 }
 
 engine::Button& MenuButton(engine::SceneObject& parent, const char* name, float x, const char* table,
-                           PageMainGame& page, const char* operation) {
-    engine::Button& b = UiButton(parent, name, {{0.5f, 0}, {x, 70}, {140, 64}}, kBlue, " ", page.object(), operation);
+                           PageMainGame& page, const char* operation, float y = 70) {
+    engine::Button& b = UiButton(parent, name, {{0.5f, 0}, {x, y}, {140, 64}}, kBlue, " ", page.object(), operation);
     UiCaption(b, table);
     return b;
 }
@@ -76,9 +78,15 @@ void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
     MenuButton(menu, "ButtonHero", -155, "menuHero", page, "ButtonHeroClick");
     MenuButton(menu, "ButtonTopRun", 0, "menuTopRun", page, "ButtonRankingClick");
     MenuButton(menu, "ButtonShop", 155, "menuShop", page, "ButtonShopClick");
+    // The daily goals, a row above.
+    MenuButton(menu, "ButtonMissions", -78, "menuMissions", page, "ButtonMissionsClick", 146).object().getComponent<engine::Image>()->color = kGreen;
+    MenuButton(menu, "ButtonChallenge", 78, "menuChallenge", page, "ButtonChallengeClick", 146).object().getComponent<engine::Image>()->color = kOrange;
     engine::Button& settings = UiButton(menu, "ButtonSetting", {{0, 1}, {80, -100}, {130, 44}}, kBlue, " ", page.object(),
                                         "ButtonSettingClick");
     UiCaption(settings, "menuSetting").fontSize = 20;
+    engine::Button& online = UiButton(menu, "ButtonOnline", {{0.5f, 0}, {0, 150}, {200, 64}}, kGreen, " ", page.object(),
+                                      "ButtonOnlineClick");
+    UiCaption(online, "menuOnline");
 }
 
 // What pops up below the score-to-beat panel as a rival is passed: the rival's
@@ -103,6 +111,7 @@ void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
     page.textScorePlay = &UiLabel(scoreBack.object(), "Value", {{0.5f, 0.5f}, {}, {190, 52}}, "0000000", 36);
     page.buttonPause =
         &UiButton(hud, "ButtonPause", {{0, 1}, {42, -100}, {56, 56}}, kBlue, "II", page.object(), "ButtonPauseGameClick").object();
+    page.buttonPause->addComponent<ButtonStatus>();  // greyed during a race
     page.textXPointPlay = &UiLabel(hud, "XPointPlay", {{1, 1}, {-50, -94}, {80, 40}}, "x1", 32, palette::kGold);
 
     engine::Image& beat = UiPanel(hud, "PanelHighScoreNow", {{0.5f, 1}, {0, -130}, {230, 64}}, kPanel, kSpriteRound);
@@ -128,6 +137,7 @@ void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
     page.containMesItems = &UiGroup(hud, "ContainMesItems", {{0, 0.5f}, {80, 0}, {140, 400}});
     page.containEffectAddPoint = &UiGroup(hud, "ContainEffectAddPoint", {{0.5f, 0.5f}, {}, {480, 800}});
     ItemButtonTemplate(hud, page);
+    BuildGoalPanels(hud, page);
     BuildRunFeedbackViews(hud, page);
 }
 

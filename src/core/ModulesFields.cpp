@@ -133,6 +133,8 @@ const engine::FieldTable& ModulesFields() {
     FIELD(maxHoverboard);
     FIELD(maxHeadstart);
     FIELD(maxScorebooster);
+    FIELD(maxTotalWin);
+    FIELD(maxBonusWin);
     FIELD(timeFarEnemy);
     FIELD(speedSlowCollider);
     FIELD(speedAddUseRocket);
@@ -175,6 +177,8 @@ const ModulesOperation kOperations[] = {
     {"DestroyObstacles", &Modules::DestroyObstacles},
     {"ResetMissions", &Modules::ResetMissions},
     {"ResetChallenge", &Modules::ResetChallenge},
+    {"UpdateValueMissions", &Modules::UpdateValueMissions},
+    {"UpdateValueChallenge", &Modules::UpdateValueChallenge},
     {"LoadDataSave", &Modules::LoadDataSave},
     {"SaveScore", &Modules::SaveScore},
     {"SaveCoin", &Modules::SaveCoin},

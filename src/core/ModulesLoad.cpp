@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/GoalTexts.h"
 #include "core/LanguageSetup.h"
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
@@ -49,6 +50,13 @@ std::vector<int> loadNumberList(const char* key, const char* fallback) {
     std::vector<int> numbers;
     for (size_t i = 0; i < defaults.size(); ++i) numbers.push_back(listPart(parts, defaults, i, key));
     return numbers;
+}
+
+// A damaged or foreign save must not skip the win ladder or pay it twice.
+int clampLoaded(const char* field, int value, int max) {
+    int kept = std::clamp(value, 0, max);
+    if (kept != value) engine::logWarn("saved {} {} lies outside 0..{}; using {}", field, value, max, kept);
+    return kept;
 }
 
 std::string randomName(const char* prefix) {
@@ -125,9 +133,23 @@ void applyDailyReset() {
                                true);
 }
 
+// An accepted goal the game cannot use loads as none, like a value that fails its check.
+template <class Read>
+std::string loadGoal(const char* key, Read read) {
+    std::string text = TrimGoalText(SaveLoadData::LoadData(key, true));
+    std::string why;
+    if (text.empty() || read(text, why)) return text;
+    engine::logWarn("saved value '{}' ('{}') {}; no goal is accepted", key, text.substr(0, 80), why);
+    return {};
+}
+
 void loadGoalsAndOnline() {
-    Modules::dataMissionsUse = SaveLoadData::LoadData("SaveDataMissions", true);
-    Modules::dataChallengeUse = SaveLoadData::LoadData("SaveDataChallenge", true);
+    Modules::dataMissionsUse = loadGoal("SaveDataMissions", [](const std::string& t, std::string& why) {
+        return ReadMission(t, why).has_value();
+    });
+    Modules::dataChallengeUse = loadGoal("SaveDataChallenge", [](const std::string& t, std::string& why) {
+        return ReadChallenge(t, why).has_value();
+    });
     Modules::dataMissionsOld = SaveLoadData::LoadData("SaveDataMissionsOld", true);
     Modules::dataChallengeOld = SaveLoadData::LoadData("SaveDataChallengeOld", true);
     Modules::namePlayOnline = SaveLoadData::LoadData("NetworkNamePlay", true);
@@ -136,8 +158,8 @@ void loadGoalsAndOnline() {
     if (Modules::nameRoomOnline.empty()) Modules::nameRoomOnline = randomName("Room");
     std::vector<int> bonus = loadNumberList("SaveBonusWinFirst", "0;0;0");
     Modules::bonusFirst = std::max(0, bonus[0]);
-    Modules::bonusWin = std::max(0, bonus[1]);
-    Modules::totalWin = std::max(0, bonus[2]);
+    Modules::bonusWin = clampLoaded("bonusWin", bonus[1], Modules::maxBonusWin);
+    Modules::totalWin = clampLoaded("totalWin", bonus[2], Modules::maxTotalWin);
 }
 }  // namespace
 

@@ -61,8 +61,11 @@ public:
     void ButtonHeroClick();
     void ButtonShopClick();
     void ButtonRateClick();
+    void ButtonOnlineClick();
     void ButtonPauseGameClick();
     void ButtonSettingClick();
+    void ButtonMissionsClick();
+    void ButtonChallengeClick();
     // ---- Gestures ----
     void InputButtonDown();
     void InputButtonStay();
@@ -93,7 +96,8 @@ public:
     engine::SceneObject *mesSaveMeBox = nullptr, *mesPauseGame = nullptr, *mesCountTime = nullptr,
                         *mesNotEnoughKey = nullptr, *mesSetting = nullptr, *rateBox = nullptr,
                         *bonusFirstBox = nullptr, *resultOnlineBox = nullptr, *buttonPause = nullptr,
-                        *listLanguageBox = nullptr;
+                        *listLanguageBox = nullptr, *findOpponentsBox = nullptr, *networkBox = nullptr,
+                        *roomBox = nullptr, *missionsBox = nullptr, *challengeBox = nullptr;
 
     // ---- Swipe recognition ----
     engine::Vec2 startPos{};
@@ -115,6 +119,8 @@ private:
     void RegisterInModules() const;
     void ShowOnlyMainRoot();
     void OpenPage(engine::SceneObject* root);
+    void RefreshGoalDialogs();
+    void OpenGoalDialog(engine::SceneObject* box);
     void StepStartAnimation(float dt);
     void EndStartAnimation();
     void SetupCharacterStart();
