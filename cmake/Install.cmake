@@ -9,6 +9,8 @@ set(QUINDLE_APP_ID com.quindle.runner)
 set(QUINDLE_RELEASE_DATE 2027-01-01)  # of PROJECT_VERSION, for the AppStream metadata
 set(QUINDLE_DIST ${PROJECT_SOURCE_DIR}/dist)
 
+# Installed, the game finds its content in <prefix>/share/quindle/content beside <prefix>/bin.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/ DESTINATION ${CMAKE_INSTALL_DATADIR}/quindle/content COMPONENT game)
 install(TARGETS quindle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
 foreach(server quindle-server quindle-rooms)
     if(TARGET ${server})

@@ -13,6 +13,8 @@ inline constexpr const char* kGameHelpFooter =
     "                          (a flag wins over the file)\n"
     "  DATA/window.json        the window's size, place and fullscreen setting from the last time\n"
     "  DATA/quindle.log        the log of the last start\n"
+    "  CONTENT                 the game's data files: --content-dir, else content beside the\n"
+    "                          executable, else ../share/quindle/content from its folder\n"
     "\n"
     "*Controls*\n"
     "  The mouse is the touch pointer. Arrow keys or W A S D swipe (up jumps, down rolls), Space\n"
@@ -21,6 +23,7 @@ inline constexpr const char* kGameHelpFooter =
     "  the hoverboard, Start pauses (and starts a run from the menu).\n"
     "\n"
     "*Exit status*\n"
-    "  0 the game or its script ended; 1 no window or OpenGL 3.3 context; 2 a script error; 3 a\n"
-    "  failed expectation of the script; 4 --max-time reached before the script ended. A bad flag\n"
-    "  exits with the command-line parser's code (above 100) and its message.\n";
+    "  0 the game or its script ended; 1 no window or OpenGL 3.3 context, or no content folder;\n"
+    "  2 a script error; 3 a failed expectation of the script; 4 --max-time reached before the\n"
+    "  script ended. A bad flag exits with the command-line parser's code (above 100) and its\n"
+    "  message.\n";

@@ -105,6 +105,34 @@ TEST_F(Unpacked, TheServersPackageKeepsItsSettingsAsConfigurationAndMakesItsUser
     EXPECT_TRUE(fs::exists(root / "usr/share/doc/quindle-servers/OPERATING.md"));
 }
 
+// The build and source trees are hidden behind empty folders in a mount
+// namespace of its own, so the game has only what the package installed.
+TEST_F(Unpacked, TheInstalledGameRunsAHeadlessScriptWithTheBuildTreeOutOfReach) {
+    Unpack("quindle");
+    const fs::path game = root / "usr/bin/quindle", data = dir / "data";
+    ASSERT_TRUE(fs::exists(game));
+    std::string hide = "mount -t tmpfs none '" + std::string(QUINDLE_SOURCE_DIR) + "'";
+    if (!fs::path(QUINDLE_BUILD_DIR).string().starts_with(QUINDLE_SOURCE_DIR))
+        hide += " && mount -t tmpfs none '" + std::string(QUINDLE_BUILD_DIR) + "'";
+    std::string command = hide + " && test ! -e '" + std::string(QUINDLE_SOURCE_DIR) + "/content' && exec '" +
+                          game.string() + "' --headless --seed 7 --data-dir '" + data.string() + "' --script -";
+    std::vector<std::string> unshare{"--mount"};
+    if (getuid() != 0) unshare.push_back("--map-root-user");
+    unshare.insert(unshare.end(), {"/bin/sh", "-c", command});
+    ProcessResult r = RunTool("unshare", unshare,
+                              "wait 6\nset gameGuide NO\ntap 240 400\nwait-until play 4\nwait 2\nswipe left\nwait 1\ndump\n");
+    if (r.exitCode != 0 && r.err.find("unshare failed") != std::string::npos)
+        GTEST_SKIP() << "no mount namespace here to hide the build tree in: " << r.err;
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    nlohmann::json dump = nlohmann::json::parse(r.out, nullptr, false);
+    ASSERT_TRUE(dump.is_object()) << r.out;
+    EXPECT_EQ(dump["statusGame"], "play");
+    EXPECT_EQ(dump["hero"]["lane"], -1);
+    EXPECT_FALSE(dump["track"]["codes"].empty()) << "the track was built from the installed content";
+    std::string log = ReadFile(data / "quindle.log");
+    EXPECT_NE(log.find((root / "usr/share/quindle/content").string()), std::string::npos) << log;
+}
+
 TEST_F(Unpacked, TheDesktopEntryAndItsMetadataPassTheirValidators) {
     Unpack("quindle");
     const fs::path entry = root / "usr/share/applications/com.quindle.runner.desktop";
