@@ -13,7 +13,6 @@
 #include "content/LanguageIcons.h"
 #include "content/PresentationServices.h"
 #include "content/RunFeedbackSetup.h"
-#include "content/UiBuilder.h"
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
 #include "lang/AllLanguages.h"
@@ -30,6 +29,7 @@
 #include "ui/LanguageStartup.h"
 #include "ui/LanguageText.h"
 #include "ui/MessageListLanguage.h"
+#include "ui/UiBuilder.h"
 
 using namespace engine;
 
