@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/ModelParts.h"
+#include "models/ModelParts.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneObject.h"
