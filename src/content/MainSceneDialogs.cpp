@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "content/DialogAutomation.h"
 #include "content/LanguageListDialog.h"
 #include "content/MainScene.h"
 #include "content/OnlinePages.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/DeactiveMessageBox.h"
+#include "ui/DialogAutomation.h"
 #include "ui/MessageBonusFirst.h"
 #include "ui/MessageBuyKeys.h"
 #include "ui/MessageListLanguage.h"

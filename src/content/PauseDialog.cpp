@@ -1,10 +1,10 @@
 // The pause dialog of a run and the resume countdown it starts.
-#include "content/DialogAutomation.h"
 #include "content/SettingsDialog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/DialogAutomation.h"
 #include "ui/DialogBox.h"
 #include "ui/MessagePauseGame.h"
 #include "ui/MessageTimeCount.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "content/DialogAutomation.h"
 #include "content/SettingsDialog.h"
 #include "platform/render/Picture.h"
 #include "platform/render/SpriteLibrary.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/DialogAutomation.h"
 #include "ui/DialogBox.h"
 #include "ui/MessageRate.h"
 #include "ui/PageMainGame.h"

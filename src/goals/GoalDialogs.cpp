@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "content/DialogAutomation.h"
 #include "content/SettingsDialog.h"
 #include "goals/ChallengeController.h"
 #include "goals/MissionsController.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/DialogAutomation.h"
 #include "ui/PageMainGame.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"
