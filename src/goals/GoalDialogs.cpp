@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "content/SettingsDialog.h"
 #include "goals/ChallengeController.h"
 #include "goals/MissionsController.h"
 #include "platform/scene/SceneObject.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "ui/DialogAutomation.h"
 #include "ui/PageMainGame.h"
+#include "ui/SettingsDialog.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"
 

@@ -1,5 +1,4 @@
 // The pause dialog of a run and the resume countdown it starts.
-#include "content/SettingsDialog.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -9,6 +8,7 @@
 #include "ui/MessagePauseGame.h"
 #include "ui/MessageTimeCount.h"
 #include "ui/PageMainGame.h"
+#include "ui/SettingsDialog.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"
 #include "ui/UpdateCountTime.h"

@@ -1,4 +1,4 @@
-#include "content/SettingsDialog.h"
+#include "ui/SettingsDialog.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"

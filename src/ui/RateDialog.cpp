@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "content/SettingsDialog.h"
 #include "platform/render/Picture.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneObject.h"
@@ -15,6 +14,7 @@
 #include "ui/MessageRate.h"
 #include "ui/PageMainGame.h"
 #include "ui/RateUs.h"
+#include "ui/SettingsDialog.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"
 
