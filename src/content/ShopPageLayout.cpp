@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "content/RunFeedbackViews.h"
 #include "core/Modules.h"
 #include "platform/data/ContentFile.h"
 #include "platform/data/ContentFolder.h"
@@ -28,6 +27,7 @@
 #include "ui/EffectUpScore.h"
 #include "ui/LanguageText.h"
 #include "ui/PageShopItems.h"
+#include "ui/RunFeedbackViews.h"
 #include "ui/ShopGoods.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"
