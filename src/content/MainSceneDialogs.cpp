@@ -3,10 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "content/LanguageListDialog.h"
 #include "content/MainScene.h"
 #include "content/OnlinePages.h"
-#include "content/ShopPageLayout.h"
 #include "goals/GoalDialogs.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
@@ -17,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/DialogAutomation.h"
+#include "ui/LanguageListDialog.h"
 #include "ui/MessageBonusFirst.h"
 #include "ui/MessageBuyKeys.h"
 #include "ui/MessageListLanguage.h"
@@ -24,6 +23,7 @@
 #include "ui/PageMainGame.h"
 #include "ui/PageReturnMenu.h"
 #include "ui/SettingsDialog.h"
+#include "ui/ShopPageLayout.h"
 #include "ui/UiAnimators.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"

@@ -1,7 +1,7 @@
 // The shop's page: counters and the best score at the top, two tabs (goods
 // and upgrades) each a scrolled list of collapsible rows, and HOME, TOP RUN
 // and PLAY at the bottom.
-#include "content/ShopPageLayout.h"
+#include "ui/ShopPageLayout.h"
 
 #include <memory>
 #include <string>
