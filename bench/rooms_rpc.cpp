@@ -352,6 +352,8 @@ void BM_RoomsAgainstRawEcho(benchmark::State& state) {
     state.counters["server_cpu_us_per_room_s"] = 1e6 * room.serverCpuShare / rooms;
     state.counters["server_dropped"] =
         static_cast<double>(counts.malformed + counts.oversized + counts.rateLimited + counts.refused);
+    state.counters["server_shed"] = static_cast<double>(counts.shed);
+    state.counters["server_slow_peers"] = static_cast<double>(counts.slowPeers);
     state.counters["rpc_udp_drops"] = static_cast<double>(room.kernelDrops);
     state.counters["echo_udp_drops"] = static_cast<double>(echo.kernelDrops);
     state.counters["echo_samples"] = static_cast<double>(echo.samples);

@@ -6,12 +6,15 @@
 
 #include "platform/text/TextRasterizer.h"
 #include "platform/window/Screen.h"
+#include "platform/window/WindowState.h"
 
 class Presentation {
 public:
     // nullptr (logged) when there is no display, GL context or shader support.
-    // `text` must outlive the presentation.
-    static std::unique_ptr<Presentation> open(engine::World& world, bool visible, engine::TextRasterizer& text);
+    // `text` must outlive the presentation. A visible window opens as `state`
+    // says and takes game controllers.
+    static std::unique_ptr<Presentation> open(engine::World& world, bool visible, engine::TextRasterizer& text,
+                                              const engine::WindowState& state = {});
 
     engine::Screen& screen() { return *screen_; }
     // Draws the current state and writes it as a PNG.

@@ -99,14 +99,15 @@ void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
 
     // Room for the two-line prompts above the arrow, and for the icon the hoverbike prompt points at under them.
     engine::Image& guide = UiPanel(hud, "PanelGameGuide", {{0.5f, 0.5f}, {0, 150}, {420, 150}}, kPanel, kSpriteRound);
-    UiLabel(guide.object(), "TextGuide", {{0.5f, 0.5f}, {0, 26}, {400, 88}}, "", 34);
+    UiTranslate(UiLabel(guide.object(), "TextGuide", {{0.5f, 0.5f}, {0, 26}, {400, 88}}, "", 34), "playSwipeLeft");
     // Points left; the tutorial turns it to each swipe's direction.
     UiPanel(guide.object(), "ArrowGuide", {{0.5f, 0.5f}, {0, -45}, {54, 36}}, {1, 1, 1, 1}, kSpriteGuideArrow);
     UiPanel(guide.object(), "IconItemBuy", {{0.5f, 0.5f}, {0, -45}, {44, 44}}, {1, 1, 1, 1}, kIconHeadStart);
     guide.object().setActive(false);
     page.panelGameGuide = &guide.object();
 
-    page.containButtonBuy = &UiGroup(hud, "ContainButtonBuy", {{1, 0}, {-64, 150}, {96, 96}});
+    // The item buttons take the left column; while any are owned the timer bars keep to the right one.
+    page.containButtonBuy = &UiGroup(hud, "ContainButtonBuy", {{0, 0}, {64, 150}, {96, 96}});
     page.containMesItems = &UiGroup(hud, "ContainMesItems", {{0, 0.5f}, {80, 0}, {140, 400}});
     page.containEffectAddPoint = &UiGroup(hud, "ContainEffectAddPoint", {{0.5f, 0.5f}, {}, {480, 800}});
     ItemButtonTemplate(hud, page);

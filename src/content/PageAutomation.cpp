@@ -7,8 +7,10 @@
 #include "platform/automation/Automation.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Text.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
+#include "ui/ButtonItemBuy.h"
 #include "ui/PageMainGame.h"
 
 namespace {
@@ -37,13 +39,40 @@ void waitDialog(engine::Automation& a, const engine::ScriptLine& line) {
                   [&] { return std::string(line.arg(0)) + " did not open within " + std::string(line.arg(1)) + " s"; });
 }
 
-// The open dialogs of the main page by name, and what the track shows.
-void dumpPage(engine::Json& out) {
+engine::Json shownText(const engine::Text* t) {
+    if (!t || !t->object().activeInHierarchy()) return nullptr;
+    return t->text();
+}
+
+// The run's item buttons in their column, with the number each shows and where it is drawn.
+engine::Json itemButtons(const engine::Automation& a, const PageMainGame& page) {
+    engine::Json list = engine::Json::array();
+    for (size_t i = 0; page.containButtonBuy && i < page.containButtonBuy->childCount(); ++i) {
+        engine::SceneObject* button = page.containButtonBuy->child(i);
+        auto* item = button->getComponent<ButtonItemBuy>();
+        if (!item || button->destroyPending() || !button->activeSelf()) continue;
+        engine::SceneObject* number = button->findChild("Number");
+        list.push_back({{"item", item->codeItem},
+                        {"number", shownText(number ? number->getComponent<engine::Text>() : nullptr)},
+                        {"rect", ReferenceRectJson(a, button)}});
+    }
+    return list;
+}
+
+// The open dialogs of the main page by name, the texts its counters and the
+// tutorial show, the item buttons, and what the track shows.
+void dumpPage(const engine::Automation& a, engine::Json& out) {
     PageMainGame* page = PageMainGame::Find();
     if (!page) return;
     engine::Json open = engine::Json::array();
     for (const std::string& name : page->OpenDialogNames()) open.push_back(name);
     out["dialogs"] = open;
+    out["menuCounters"] = {{"coins", shownText(page->textCoins)},
+                           {"keys", shownText(page->textKeys)},
+                           {"hoverboards", shownText(page->textSkis)}};
+    engine::SceneObject* guide = page->panelGameGuide ? page->panelGameGuide->findDescendant("TextGuide") : nullptr;
+    out["guide"] = shownText(guide ? guide->getComponent<engine::Text>() : nullptr);
+    out["itemButtons"] = itemButtons(a, *page);
     engine::Vec3 eye = page->transform().position();
     out["camera"] = {eye.x, eye.y, eye.z};
     auto* terrain = page->object().getComponent<TerrainController>();
@@ -58,7 +87,7 @@ void AddPageAutomation(engine::Automation& a) {
     a.addCommand("autoplay", "autoplay on|off", autoplay);
     a.addCommand("wait-dialog", "wait-dialog NAME SECONDS (NAME: mesSaveMeBox, mesNotEnoughKey, bonusFirstBox, ...)",
                  waitDialog);
-    a.addDumpProvider(dumpPage);
+    a.addDumpProvider([&a](engine::Json& out) { dumpPage(a, out); });
     a.addDumpProvider([&a](engine::Json& out) {
         AutoPilot* bot = FindAutoPilot(a.world());
         out["autoplay"] = bot && bot->enabled();

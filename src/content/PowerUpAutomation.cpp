@@ -1,5 +1,6 @@
 #include "content/PowerUpAutomation.h"
 
+#include "content/GameAutomation.h"
 #include "core/Modules.h"
 #include "hero/EnemyController.h"
 #include "hero/HeroPickups.h"
@@ -24,7 +25,7 @@ void pickup(engine::Automation& a, const engine::ScriptLine& line) {
     pickups->RunFunctionItem(*kind, hero->transform().position().x, false);
 }
 
-engine::Json bars() {
+engine::Json bars(const engine::Automation& a) {
     engine::Json list = engine::Json::array();
     engine::SceneObject* parent = Modules::Resolve(Modules::containMesItems);
     for (size_t i = 0; parent && i < parent->childCount(); ++i) {
@@ -35,7 +36,8 @@ engine::Json bars() {
                         {"slot", bar->numberSlot},
                         {"totalTime", bar->totalTime},
                         {"runTimeCool", bar->runTimeCool},
-                        {"fill", left}});
+                        {"fill", left},
+                        {"rect", ReferenceRectJson(a, &bar->object())}});
     }
     return list;
 }
@@ -63,6 +65,6 @@ engine::Json chaser(const engine::World& world) {
 void AddPowerUpAutomation(engine::Automation& a) {
     a.addCommand("pickup", "pickup KIND (a TypeItems name: coin, magnet, hoverboard, jetpack, ...)", pickup);
     a.addDumpProvider([&a](engine::Json& out) {
-        out["powerUps"] = {{"bars", bars()}, {"models", models()}, {"chaser", chaser(a.world())}};
+        out["powerUps"] = {{"bars", bars(a)}, {"models", models()}, {"chaser", chaser(a.world())}};
     });
 }

@@ -5,6 +5,7 @@
 // directly. Scene references are handles (resolve them at each use with
 // Modules::Resolve) or non-owning pointers to resources that live until exit;
 // both may be empty while the object they name does not exist yet.
+#include <climits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -227,6 +228,10 @@ public:
     static void ResetGame();
     static void RebornGame();
     static bool HandleReborn();
+    // The keys the next revive costs, 2^timeSaveMe, as shown and as paid;
+    // kPriceOutOfReach once that no longer fits an int (no stock pays it).
+    static int RevivePrice();
+    static constexpr int kPriceOutOfReach = INT_MAX;
     static void RebornInstance();
     static void HandleGameOver();
     static void CheckShowAds();

@@ -44,19 +44,8 @@ void PlayState(engine::SceneObject& panel, std::string_view state) {
 
 PanelShowUseItem* BarOf(engine::SceneObject* o) { return o ? o->getComponent<PanelShowUseItem>() : nullptr; }
 
-// The smallest free slot: only the right column (odd slots) while the
-// head-start and score-booster buttons take the left one.
-int FreeSlot(const engine::SceneObject& bars) {
-    bool rightOnly = Modules::totalHeadStart != 0 || Modules::totalScoreBooster != 0;
-    for (int slot = rightOnly ? 1 : 0;; slot += rightOnly ? 2 : 1) {
-        bool taken = false;
-        for (size_t i = 0; i < bars.childCount() && !taken; ++i) {
-            PanelShowUseItem* bar = BarOf(bars.child(i));
-            taken = bar && !bar->object().destroyPending() && bar->numberSlot == slot;
-        }
-        if (!taken) return slot;
-    }
-}
+// The head-start and score-booster buttons take the left column while either is owned.
+bool ItemButtonsOwned() { return Modules::totalHeadStart != 0 || Modules::totalScoreBooster != 0; }
 
 PanelShowUseItem* RunningBar(const engine::SceneObject& bars, TypeItems codeItem) {
     for (size_t i = 0; i < bars.childCount(); ++i) {
@@ -103,7 +92,7 @@ void Modules::SetPanelShowItem(TypeItems codeItem, const std::string& icon) {
         running->ResetTime(GetTimeItemUse(codeItem));
         return;
     }
-    int slot = FreeSlot(*bars);
+    int slot = PanelShowUseItem::FreeSlot(*bars, ItemButtonsOwned());
     engine::SceneObject* source = Resolve(slot % 2 == 0 ? panelShowEatItemsLeft : panelShowEatItemsRight);
     if (!source) {
         engine::logWarn("timer bar: no bar template for slot {}; the power-up runs without its bar", slot);

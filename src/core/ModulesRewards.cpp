@@ -25,7 +25,7 @@ int AddCapped(int total, int value, int cap) { return std::min(total + value, ca
 
 void RebuildItemButtons() {
     if (engine::SceneObject* page = Modules::Resolve(Modules::containMainGame))
-        if (engine::SceneObject* camera = page->findChild("MainCamera")) camera->sendMessage("ReCreateButtonItemBuys");
+        if (engine::SceneObject* camera = page->findDescendant("MainCamera")) camera->sendMessage("ReCreateButtonItemBuys");
 }
 
 // Pays the reward and returns the amount shown.

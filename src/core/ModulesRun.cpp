@@ -12,6 +12,7 @@
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/ObjectViews.h"
+#include "ui/GuideText.h"
 
 namespace {
 void setShown(engine::Handle h, bool shown) {
@@ -66,7 +67,7 @@ void resetGuidePanel() {
     engine::SceneObject* guide = Modules::Resolve(Modules::panelGameGuide);
     if (!guide) return;
     for (size_t i = 0; i < guide->childCount(); ++i) guide->child(i)->setActive(true);
-    engine::setTextOf(guide->findChild("TextGuide"), "Swipe left");
+    ShowGuideText("playSwipeLeft");
     if (engine::SceneObject* arrow = guide->findChild("ArrowGuide")) arrow->transform().setLocalEuler({0, 0, 0});
     engine::setImageShown(guide->findChild("IconItemBuy"), false);
 }
@@ -96,8 +97,9 @@ void Modules::ResetGame() {
     ResetChallenge();
     setShown(panelCrackGlass, false);
     send(listResources, "CallStart");  // the rival-list loader refreshes the rivals
+    // The tutorial panel too: a run left before its closing words went away must not carry them into the next.
     for (engine::Handle h : {panelHighScoreNow, panelViewEnemy, panelBonus, panelBGEffectBonus, panelTextEffectBonus,
-                             panelTextEffectWinLose, parentResultOnline})
+                             panelTextEffectWinLose, parentResultOnline, panelGameGuide})
         setShown(h, false);
     if (gameGuide == "YES") {
         stepGuide = 0;
@@ -123,10 +125,14 @@ void Modules::RebornGame() {
     getPointFirst = false;
 }
 
+int Modules::RevivePrice() {
+    // 2^31 and beyond, and a count below 0 that only a damaged value gives, cannot be paid.
+    return timeSaveMe >= 0 && timeSaveMe < 31 ? 1 << timeSaveMe : kPriceOutOfReach;
+}
+
 bool Modules::HandleReborn() {
-    // 2^31 and beyond cannot be paid with an int's worth of keys.
-    int price = timeSaveMe >= 0 && timeSaveMe < 31 ? 1 << timeSaveMe : -1;
-    if (price < 0 || totalKey < price) return false;
+    int price = RevivePrice();
+    if (price == kPriceOutOfReach || totalKey < price) return false;
     totalKey -= price;
     SaveKey();
     commonRevive();

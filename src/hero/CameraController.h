@@ -66,8 +66,10 @@ public:
     // The follow target the camera aims at this frame (before smoothing).
     engine::Vec3 FollowTarget(const engine::SceneObject& followed) const;
 
-    // Moves the camera across its view, as little as it can, so that the hero's
-    // box lies inside the picture; nothing when it does already.
+    // Moves the camera, as little as it can, so that the hero's box (and a
+    // balloon it hangs from) lies inside the picture at least frameDepth ahead:
+    // across the view, and back along it when a shot has run ahead of the hero.
+    // Nothing when the picture holds the hero already.
     void KeepHeroInFrame();
 
 private:

@@ -11,8 +11,7 @@
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
-#include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
+#include "ui/GuideText.h"
 
 void HeroController::GetCollWhenBack() {
     listCollCheck.clear();
@@ -98,9 +97,7 @@ void HeroController::GuideStep(int move) {
     Modules::stepGuide = move + 1;
     engine::SceneObject* panel = Modules::Resolve(Modules::panelGameGuide);
     if (!panel) return;
-    if (engine::SceneObject* text = panel->findChild("TextGuide"))
-        if (auto* t = text->getComponent<engine::Text>())
-            t->setText(AllLanguages::Instance().Text(next.text, Modules::indexLanguage));
+    ShowGuideText(next.text);
     if (engine::SceneObject* arrow = panel->findChild("ArrowGuide")) {
         if (next.arrowZ < 0) arrow->setActive(false);
         else arrow->transform().setLocalEuler({0, 0, next.arrowZ});

@@ -7,7 +7,7 @@
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/ObjectViews.h"
-#include "ui/AllLanguages.h"
+#include "ui/GuideText.h"
 
 namespace {
 
@@ -29,10 +29,6 @@ engine::SceneObject* GuidePart(const char* name) {
     return guide ? guide->findDescendant(name) : nullptr;
 }
 
-void SetGuideText(std::string_view table) {
-    engine::setTextOf(GuidePart("TextGuide"), AllLanguages::Instance().Text(table, Modules::indexLanguage));
-}
-
 }  // namespace
 
 // The tutorial's hoverboard step takes the double tap for itself.
@@ -44,7 +40,7 @@ bool HeroPickups::GuideTakesDoubleTap() {
         FinishGuide();
     } else {
         Modules::SetAllowHoverbike(true);
-        SetGuideText("playUseHoverbike");
+        ShowGuideText("playUseHoverbike");
         engine::setImageShown(GuidePart("IconItemBuy"), true);
     }
     return true;
@@ -61,15 +57,17 @@ bool HeroPickups::GuideTakesHeadStart() {
 
 // The tutorial's closing words, saved as done, and the panel away shortly after.
 void HeroPickups::FinishGuide() {
-    SetGuideText("playBeginMove");
+    ShowGuideText("playBeginMove");
     Modules::gameGuide = "NO";
     Modules::SaveGameGuide();
     invoke("RemoveGuide", kRemoveGuideSeconds);
 }
 
+// The panel goes and the run's progress panels take its place.
 void HeroPickups::RemoveGuide() {
+    if (engine::SceneObject* guide = Modules::Resolve(Modules::panelGameGuide)) guide->setActive(false);
     if (engine::SceneObject* page = Modules::Resolve(Modules::containMainGame))
-        if (engine::SceneObject* camera = page->findChild("MainCamera")) camera->sendMessage("RemoveGuide");
+        if (engine::SceneObject* camera = page->findDescendant("MainCamera")) camera->sendMessage("ShowMissionsChallenge");
 }
 
 void HeroPickups::UseSkis() {

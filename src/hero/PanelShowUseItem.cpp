@@ -114,6 +114,30 @@ void PanelShowUseItem::MoveToSlot(int slot) {
     slideTime_ = 0;
 }
 
+namespace {
+PanelShowUseItem* LiveBar(const engine::SceneObject* o) {
+    auto* bar = o ? o->getComponent<PanelShowUseItem>() : nullptr;
+    return bar && !bar->object().destroyPending() ? bar : nullptr;
+}
+}  // namespace
+
+int PanelShowUseItem::FreeSlot(const engine::SceneObject& bars, bool rightOnly) {
+    for (int slot = rightOnly ? 1 : 0;; slot += rightOnly ? 2 : 1) {
+        bool taken = false;
+        for (size_t i = 0; i < bars.childCount() && !taken; ++i) {
+            PanelShowUseItem* bar = LiveBar(bars.child(i));
+            taken = bar && bar->numberSlot == slot;
+        }
+        if (!taken) return slot;
+    }
+}
+
+void PanelShowUseItem::LeaveLeftColumn(engine::SceneObject& bars) {
+    for (size_t i = 0; i < bars.childCount(); ++i)
+        if (PanelShowUseItem* bar = LiveBar(bars.child(i)); bar && bar->numberSlot % 2 == 0)
+            bar->MoveToSlot(FreeSlot(bars, true));
+}
+
 void PanelShowUseItem::Slide(float step) {
     if (slideTime_ >= kSlideSeconds) return;
     slideTime_ += step;

@@ -9,7 +9,8 @@
 
 namespace engine {
 class Image;
-}
+class SceneObject;
+}  // namespace engine
 
 // Local position of a bar slot: even slots form the left column, odd the right, 60 units a row.
 engine::Vec3 PanelSlotPosition(int slot);
@@ -33,6 +34,11 @@ public:
     void DestroyPanel();
     // Moves the bar to another slot with a short slide.
     void MoveToSlot(int slot);
+    // The smallest slot no bar under `bars` takes; with `rightOnly` an odd one.
+    static int FreeSlot(const engine::SceneObject& bars, bool rightOnly);
+    // Moves every bar of the left column under `bars` into the right one, for
+    // item buttons that came in during the run.
+    static void LeaveLeftColumn(engine::SceneObject& bars);
 
     int numberSlot = 0;
     TypeItems codeItemNow = TypeItems::hoverboard;

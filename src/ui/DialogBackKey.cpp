@@ -4,11 +4,11 @@
 #include "platform/scene/World.h"
 #include "platform/ui/UiSystem.h"
 
-void DialogBackKey::Listen(engine::Component& dialog, std::function<void()> onBack) {
+void DialogBackKey::Listen(engine::Component& dialog, std::function<void()> onBack, engine::KeyCommand alsoOn) {
     auto* ui = dialog.world().system<engine::UiSystem>();
     if (!ui) return;
-    id_ = ui->keyCommands().subscribe(dialog.object(), [onBack = std::move(onBack)](engine::KeyCommand c) {
-        if (c != engine::KeyCommand::Back) return false;
+    id_ = ui->keyCommands().subscribe(dialog.object(), [onBack = std::move(onBack), alsoOn](engine::KeyCommand c) {
+        if (c != engine::KeyCommand::Back && c != alsoOn) return false;
         onBack();
         return true;
     });

@@ -5,13 +5,17 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/input/KeyCommands.h"
+
 namespace engine {
 class Component;
 }
 
 class DialogBackKey {
 public:
-    void Listen(engine::Component& dialog, std::function<void()> onBack);
+    // `alsoOn`: a second command that does the same (the pause dialog's Pause).
+    void Listen(engine::Component& dialog, std::function<void()> onBack,
+                engine::KeyCommand alsoOn = engine::KeyCommand::Back);
     void Stop(engine::Component& dialog);
 
 private:

@@ -13,7 +13,7 @@ void MessageBuyKeys::RegisterOperations(engine::Operations<MessageBuyKeys>& ops)
 
 void MessageBuyKeys::StartShowMessage() {
     if (!page) return;
-    page->UpdateNeedKeys(MessageSaveMe::KeyPrice());
+    page->UpdateNeedKeys(Modules::RevivePrice());
     page->UpdateKeys();
 }
 

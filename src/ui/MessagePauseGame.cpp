@@ -19,7 +19,7 @@ void MessagePauseGame::RegisterOperations(engine::Operations<MessagePauseGame>& 
 
 void MessagePauseGame::onEnable() {
     LanguageViews::Add(*this);
-    backKey_.Listen(*this, [this] { ButtonCloseClick(); });
+    backKey_.Listen(*this, [this] { ButtonCloseClick(); }, engine::KeyCommand::Pause);
 }
 
 void MessagePauseGame::onDisable() {

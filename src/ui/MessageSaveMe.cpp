@@ -1,6 +1,5 @@
 #include "ui/MessageSaveMe.h"
 
-#include <climits>
 #include <string>
 
 #include "core/Advertising.h"
@@ -21,14 +20,10 @@ void MessageSaveMe::RegisterOperations(engine::Operations<MessageSaveMe>& ops) {
     ops.add("PanelOutsideClick", &MessageSaveMe::PanelOutsideClick);
 }
 
-int MessageSaveMe::KeyPrice() {
-    return Modules::timeSaveMe >= 0 && Modules::timeSaveMe < 31 ? 1 << Modules::timeSaveMe : INT_MAX;
-}
-
 void MessageSaveMe::StartShowMessage() {
     engine::ServiceSlot<Advertising>::get().ShowInterstitial();
     if (totalTextKey) totalTextKey->setText(std::to_string(Modules::totalKey));
-    if (textKey) textKey->setText(std::to_string(KeyPrice()));
+    if (textKey) textKey->setText(std::to_string(Modules::RevivePrice()));
     if (iconCooldown) iconCooldown->fillAmount = 1;
     totalTime = Modules::SecondsToTimePerFrame(timeCooldown);
     tunTime = 0;

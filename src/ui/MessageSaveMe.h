@@ -30,9 +30,6 @@ public:
     // welcome bonus if it was never given (its box ends the run), else the end.
     static void EndRun();
 
-    // The key price of the next revive, 2^timeSaveMe (saturating).
-    static int KeyPrice();
-
     engine::Image* iconCooldown = nullptr;
     engine::Text* textKey = nullptr;
     engine::Text* totalTextKey = nullptr;

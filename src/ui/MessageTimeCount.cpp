@@ -30,3 +30,15 @@ void MessageTimeCount::StartCount() {
     count->timeBegin = numberBegin;
     number.setActive(true);
 }
+
+void MessageTimeCount::StopCount() {
+    for (size_t i = 0; i < object().childCount(); ++i) {
+        engine::SceneObject* child = object().child(i);
+        if (child == effectTimeShow) continue;  // the template may sit here too
+        if (auto* count = child->getComponent<UpdateCountTime>()) {
+            count->cancelInvoke();
+            child->destroy();
+        }
+    }
+    object().setActive(false);
+}

@@ -15,6 +15,8 @@ public:
     static void RegisterOperations(engine::Operations<MessageTimeCount>& ops);
 
     void StartCount();
+    // Ends a countdown before it restarts time: time stays stopped.
+    void StopCount();
 
     engine::SceneObject* effectTimeShow = nullptr;  // the number template, carrying UpdateCountTime
     engine::Vec3 pointShow{0, -35, 0};

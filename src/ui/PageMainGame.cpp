@@ -13,6 +13,7 @@
 #include "track/ChangeHeightFog.h"
 #include "track/TerrainController.h"
 #include "ui/DialogBox.h"
+#include "ui/GuideText.h"
 
 namespace {
 void setText(engine::Text* t, int value) {
@@ -132,8 +133,9 @@ void PageMainGame::ResetGame() {
         animator->setTrigger("TriReset");
     }
     ShowOnlyMainRoot();
-    setText(textTotalSkis, Modules::totalSkis);
-    setText(textTotalKeys, Modules::totalKey);
+    // Every counter shows the saved totals at once; the check every 2 s only follows later gains.
+    UpdateNewTotalSkis();
+    UpdateNewTotalKey();
     mesAniStart = false;
     Modules::ResetGame();
     if (auto* terrain = object().getComponent<TerrainController>()) terrain->ResetTerrain();
@@ -224,6 +226,7 @@ void PageMainGame::SetupCharacterStart() {
 }
 
 void PageMainGame::update(float dt) {
+    if (world().input().focusLost()) PauseOnFocusLoss();
     HandlePointer();
     if (mesAniStart) StepStartAnimation(dt);
     RefreshCoinText();
@@ -256,6 +259,7 @@ void PageMainGame::EndStartAnimation() {
     } else if (!Modules::startViewOnline) {
         Modules::SetAllowHoverbike(false);
         show(panelGameGuide, true);
+        ShowGuideText("playSwipeLeft");
         Modules::distanceEnemy = 2;
     } else {
         Modules::gameGuide = "NO";  // a race skips the tutorial, in memory only

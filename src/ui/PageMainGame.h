@@ -120,6 +120,7 @@ private:
     void CallButtonItemBuy(float pointX, float pointY, const std::string& icon, int total, const std::string& codeItem);
     void RefreshCoinText();
     void HandlePointer();
+    void PauseOnFocusLoss();
     void SendSwipe(const char* direction, const char* operation);
     bool HandleKeyCommand(int command);
     engine::Animator* PageAnimator() const;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Modules.h"
+#include "hero/PanelShowUseItem.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -56,6 +57,9 @@ void PageMainGame::ReCreateButtonItemBuys() {
     if (containButtonBuy)
         for (size_t i = 0; i < containButtonBuy->childCount(); ++i) containButtonBuy->child(i)->destroy();
     CreateButtonItemBuys();
+    // Bars that took the left column while nothing was owned make way for the buttons.
+    if (containMesItems && (Modules::totalHeadStart >= 1 || Modules::totalScoreBooster >= 1))
+        PanelShowUseItem::LeaveLeftColumn(*containMesItems);
 }
 
 void PageMainGame::ShowMissionsChallenge() {

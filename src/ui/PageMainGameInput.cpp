@@ -1,5 +1,6 @@
-// The main page's touch and key input: swipes and double taps become hero
-// moves during a run; the back key pauses a run or opens the settings.
+// The main page's touch, key and controller input: swipes and double taps
+// become hero moves during a run; the back key pauses a run or opens the
+// settings; switching to another window pauses a run.
 #include <cmath>
 
 #include "core/Modules.h"
@@ -7,6 +8,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiSystem.h"
+#include "ui/MessageTimeCount.h"
 #include "ui/PageMainGame.h"
 
 void PageMainGame::onEnable() {
@@ -92,13 +94,31 @@ void PageMainGame::InputButtonUp() {
 
 void PageMainGame::ResetDoubleTap() { oldTap = {-1000, -1000}; }
 
+void PageMainGame::PauseOnFocusLoss() {
+    // Balloon flights and bonus roads are part of the run: they pause too, as the HUD's pause button does.
+    StatusGame s = Modules::statusGame;
+    bool running = s == StatusGame::play || s == StatusGame::flyScene || s == StatusGame::bonusEffect;
+    if (!running || (mesPauseGame && mesPauseGame->activeInHierarchy())) return;
+    // A resume countdown would restart the run while the player is away: back to the pause dialog.
+    if (mesCountTime && mesCountTime->activeInHierarchy())
+        if (auto* count = mesCountTime->getComponent<MessageTimeCount>()) count->StopCount();
+    if (CheckNoMessageShow()) ButtonPauseGameClick();
+}
+
 bool PageMainGame::HandleKeyCommand(int command) {
     auto c = static_cast<engine::KeyCommand>(command);
+    bool onMenu = Modules::statusGame == StatusGame::menu && containUIMenu && containUIMenu->activeInHierarchy();
     if (c == engine::KeyCommand::Back) {
         if (!CheckNoMessageShow()) return false;
         if (Modules::statusGame == StatusGame::play) ButtonPauseGameClick();
-        else if (Modules::statusGame == StatusGame::menu && containUIMenu && containUIMenu->activeInHierarchy())
-            ButtonSettingClick();
+        else if (onMenu) ButtonSettingClick();
+        return true;
+    }
+    if (c == engine::KeyCommand::Pause) {
+        // A controller's Start also starts the run from the menu, where a pad has nothing to tap with.
+        if (!CheckNoMessageShow()) return false;
+        if (Modules::statusGame == StatusGame::play) ButtonPauseGameClick();
+        else if (onMenu) ClickPlayGame(true);
         return true;
     }
     // Keys stand for the swipes and the double tap, only where the touch surface takes them.

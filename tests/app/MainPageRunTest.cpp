@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "support/ProcessRunner.h"
 #include "support/TempDir.h"
+#include "ui/AllLanguages.h"
 
 namespace {
 using testing_support::runProcess;
@@ -154,9 +156,9 @@ TEST_F(MainPageRun, ARunsItemButtonsUseAHeadStartOrAScoreBooster) {
 TEST_F(MainPageRun, AnEmptiedItemButtonClosesAndTheOneAboveDropsIntoItsPlace) {
     auto r = Run("wait 4.5\nset gameGuide NO\nset totalHeadStart 1\nset totalScoreBooster 2\n"
                  "tap 240 400\nwait-until play 4\nwait 1\n"
-                 "tap 416 150\nwait 1\ndump\n"   // the head start, the lower button
-                 "tap 416 270\nwait 0.2\ndump\n"  // where the booster stood: nothing now
-                 "tap 416 150\nwait 0.2\ndump\nquit\n");
+                 "tap 64 150\nwait 1\ndump\n"   // the head start, the lower button of the left column
+                 "tap 64 270\nwait 0.2\ndump\n"  // where the booster stood: nothing now
+                 "tap 64 150\nwait 0.2\ndump\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto d = Dumps(r);
     ASSERT_EQ(d.size(), 3u);
@@ -214,6 +216,105 @@ TEST_F(MainPageRun, AMagnetAndAHoverboardInARunShowTheirFlagsBarsAndModels) {
     EXPECT_EQ(flying["powerUps"]["models"], nlohmann::json::array({"Magnet", "Rocket"}));
     EXPECT_EQ(flying["powerUps"]["bars"][0]["runTimeCool"], riding["powerUps"]["bars"][0]["runTimeCool"]);
     EXPECT_GT(flying["powerUps"]["chaser"]["position"][2].get<float>(), -20.0f);
+}
+
+// Each tutorial prompt is the current language's text of its step; the
+// closing words go a second after the last step and stay gone for the run.
+struct TutorialCase {
+    int language;
+    const char* code;
+};
+class TutorialRun : public MainPageRun, public ::testing::WithParamInterface<TutorialCase> {};
+
+TEST_P(TutorialRun, PromptsFollowTheLanguageAndTheLastGoesASecondAfterTheLastStep) {
+    const AllLanguages& texts = AllLanguages::Instance();
+    const int lang = GetParam().language;
+    std::string script = "wait-page containMainGame 10\nset indexLanguage " + std::to_string(lang) +
+                         "\nautoplay on\nwait-until play 10\n";
+    for (int i = 0; i < 60; ++i) script += "dump\nwait 0.25\n";
+    script += "wait 45\ndump\nquit\n";
+    auto r = Run(script);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto d = Dumps(r);
+    ASSERT_EQ(d.size(), 61u);
+    EXPECT_EQ(d[0]["guide"], texts.Text("playSwipeLeft", lang)) << GetParam().code;
+    const char* const kStepTexts[] = {"playSwipeLeft", "playSwipeRight",    "playSwipeUp",     "playSwipeDown",
+                                      "playUseHoverboard", "playUseHoverbike", "playBeginMove"};
+    std::optional<double> done;
+    for (const nlohmann::json& dump : d) {
+        int step = dump["stepGuide"];
+        ASSERT_LE(step, 6);
+        if (!done && dump["gameGuide"] == "NO") done = dump["t"].get<double>();
+        double since = done ? dump["t"].get<double>() - *done : -1;
+        if (since < 0 || since < 0.75) {
+            EXPECT_EQ(dump["guide"], texts.Text(kStepTexts[step], lang)) << GetParam().code << " step " << step;
+        } else if (since > 1.25) {
+            EXPECT_TRUE(dump["guide"].is_null()) << GetParam().code << " at " << dump["t"] << ": " << dump["guide"];
+        }
+    }
+    ASSERT_TRUE(done) << "the tutorial ends within 15 s";
+    EXPECT_GT(d.back()["t"].get<double>(), 60.0);
+    EXPECT_TRUE(d.back()["guide"].is_null()) << "still gone a minute into the run";
+}
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialRun,
+                         ::testing::Values(TutorialCase{0, "EN"}, TutorialCase{1, "RU"}, TutorialCase{6, "SA"},
+                                           TutorialCase{7, "JP"}));
+
+// A tutorial run begun again, from home or at the next launch, prompts in the
+// saved language too.
+TEST_F(MainPageRun, ATutorialRunBegunAgainPromptsInTheSavedLanguage) {
+    const std::string russian = AllLanguages::Instance().Text("playSwipeLeft", 1);
+    auto first = Run("wait-page containMainGame 10\nset indexLanguage 1\ncall SaveSettingValue\ntap 240 400\n"
+                     "wait-until play 4\ndump\nkey escape\nwait 0.5\nclick ButtonHome\nwait 0.2\ndump\n"
+                     "tap 240 400\nwait-until play 4\ndump\nquit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    auto d = Dumps(first);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0]["guide"], russian);
+    EXPECT_TRUE(d[1]["guide"].is_null()) << "the menu shows no tutorial";
+    EXPECT_EQ(d[2]["guide"], russian) << "after home";
+    auto next = Run("wait-page containMainGame 10\ntap 240 400\nwait-until play 4\ndump\nquit\n");
+    ASSERT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_EQ(Dumps(next).at(0)["guide"], russian) << "at the next launch";
+}
+
+// The menu's counters show what is owned from the first frame of the menu,
+// also when a run is left within the first seconds.
+TEST_F(MainPageRun, TheMenuCountersShowTheSavedTotalsAtOnce) {
+    auto r = Run("set totalCoin 1200\ncall SaveCoin\nset totalKey 3\ncall SaveKey\n"
+                 "wait-page containMainGame 10\ndump\nset gameGuide NO\ntap 240 400\nwait-until play 4\n"
+                 "key escape\nwait 0.5\nclick ButtonHome\ndump\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto d = Dumps(r);
+    ASSERT_EQ(d.size(), 2u);
+    for (const nlohmann::json& menu : d) {
+        EXPECT_EQ(menu["menuCounters"]["hoverboards"], std::to_string(menu["totalSkis"].get<int>())) << menu["t"];
+        EXPECT_EQ(menu["menuCounters"]["keys"], "3") << menu["t"];
+        EXPECT_EQ(menu["menuCounters"]["coins"], std::to_string(menu["totalCoin"].get<int>())) << menu["t"];
+    }
+    EXPECT_EQ(d[0]["totalSkis"], 5);
+}
+
+// While head starts or score boosters are owned their buttons hold the left
+// column and the timer bars the right one: nothing covers a button.
+TEST_F(MainPageRun, TimerBarsNeverCoverTheItemButtons) {
+    auto r = Run("wait-page containMainGame 10\nset gameGuide NO\nset totalScoreBooster 2\ntap 240 400\n"
+                 "wait-until play 4\nwait 0.5\npickup magnet\npickup sneaker\npickup xpoint\ndouble-tap\n"
+                 "wait 0.7\ndump\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json d = Dumps(r).at(0);
+    auto apart = [](const nlohmann::json& a, const nlohmann::json& b) {
+        float ax = a[0], ay = a[1], aw = a[2], ah = a[3], bx = b[0], by = b[1], bw = b[2], bh = b[3];
+        return ax + aw <= bx || bx + bw <= ax || ay + ah <= by || by + bh <= ay;
+    };
+    ASSERT_EQ(d["itemButtons"].size(), 2u) << "the head starts of a first launch and the boosters";
+    ASSERT_EQ(d["powerUps"]["bars"].size(), 4u);
+    for (const nlohmann::json& bar : d["powerUps"]["bars"]) {
+        EXPECT_EQ(bar["slot"].get<int>() % 2, 1) << bar;
+        for (const nlohmann::json& button : d["itemButtons"])
+            EXPECT_TRUE(apart(bar["rect"], button["rect"])) << bar["item"] << " " << bar["rect"] << " covers "
+                                                            << button["item"] << " " << button["rect"];
+    }
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/render/Picture.h"
 #include "support/ProcessRunner.h"
@@ -77,5 +80,68 @@ TEST_F(MainPageScreenshots, LoadingMenuAndRunLookLikeTheGame) {
     EXPECT_GT(Colours(*p), 60u);
     engine::Color ground = p->pixel(85, 730);
     EXPECT_FALSE(ground.b > 0.8f && ground.r < 0.35f) << "no menu button during the run";
+}
+
+// The pictures below stay in the build folder (tutorial_<code>.png,
+// language_list_from_settings.png, hud_bars_buttons.png) for a person to look at.
+class GamePictures : public MainPageScreenshots {
+protected:
+    std::optional<engine::Picture> Shoot(const std::string& name, const std::string& before) {
+        auto file = std::filesystem::path(QUINDLE_BUILD_DIR) / (name + ".png");
+        auto r = testing_support::runProcess(
+            QUINDLE_EXECUTABLE, {"--offscreen", "--seed", "7", "--data-dir", dir.path().string(), "--script", "-"},
+            "wait-page containMainGame 10\n" + before + "screenshot " + file.string() + "\ndump\nquit\n");
+        if (r.exitCode == 1 && r.err.find("no window or OpenGL") != std::string::npos) {
+            skipped = true;
+            return std::nullopt;
+        }
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        shown = nlohmann::json::parse(r.out, nullptr, false);
+        return Load(file);
+    }
+    // Pixels that `test` accepts in the box [x0, x1) x [y0, y1), rows from the top.
+    template <class Test>
+    static int Count(const engine::Picture& p, int x0, int x1, int y0, int y1, Test test) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += test(p.pixel(x, y)) ? 1 : 0;
+        return n;
+    }
+    static bool White(engine::Color c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }
+    bool skipped = false;
+    nlohmann::json shown;  // the dump taken with the picture
+};
+
+TEST_F(GamePictures, TheTutorialsFirstPromptInFourLanguages) {
+    for (auto [index, code] : {std::pair{0, "EN"}, std::pair{1, "RU"}, std::pair{6, "SA"}, std::pair{7, "JP"}}) {
+        auto p = Shoot(std::string("tutorial_") + code,
+                       "set indexLanguage " + std::to_string(index) + "\ntap 240 400\nwait-until play 4\nwait 0.3\n");
+        if (skipped) GTEST_SKIP() << "no OpenGL here";
+        ASSERT_TRUE(p) << code;
+        EXPECT_GT(Count(*p, 70, 410, 185, 232, White), 150) << code << ": the prompt on the tutorial panel";
+    }
+}
+
+TEST_F(GamePictures, TheLanguageListOpenedFromTheSettingsIsDrawnOverThem) {
+    auto p = Shoot("language_list_from_settings", "click ButtonSetting\nwait 0.5\nclick ButtonLanguage\nwait 0.5\n");
+    if (skipped) GTEST_SKIP() << "no OpenGL here";
+    ASSERT_TRUE(p);
+    auto orange = [](engine::Color c) { return c.r > 0.85f && c.g > 0.4f && c.g < 0.7f && c.b < 0.3f; };
+    EXPECT_GT(Count(*p, 80, 380, 212, 268, orange), 4000) << "the current language's entry, on top";
+}
+
+TEST_F(GamePictures, TheRunsTimerBarsBesideTheItemButtons) {
+    auto p = Shoot("hud_bars_buttons", "set gameGuide NO\nset totalScoreBooster 2\ntap 240 400\nwait-until play 4\n"
+                                      "wait 0.5\npickup magnet\npickup sneaker\npickup xpoint\ndouble-tap\nwait 0.7\n");
+    if (skipped) GTEST_SKIP() << "no OpenGL here";
+    ASSERT_TRUE(p);
+    auto barFill = [](engine::Color c) { return c.r < 0.45f && c.g > 0.85f && c.b < 0.55f; };
+    EXPECT_GT(Count(*p, 0, 480, 0, 800, barFill), 500) << "the bars' green fills";
+    ASSERT_EQ(shown["itemButtons"].size(), 2u);
+    for (const nlohmann::json& button : shown["itemButtons"]) {
+        // The rectangle is in the reference space, origin bottom left; the picture's rows run from the top.
+        int x = button["rect"][0], y = button["rect"][1], w = button["rect"][2], h = button["rect"][3];
+        EXPECT_EQ(Count(*p, x, x + w, 800 - y - h, 800 - y, barFill), 0) << button["item"] << ": no bar over it";
+    }
 }
 }  // namespace

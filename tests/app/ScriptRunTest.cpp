@@ -107,6 +107,23 @@ TEST_F(ScriptRunTest, LanguageListOpensChoosesAndTheChoiceSurvivesTheNextLaunch)
     EXPECT_EQ(dumps[1]["indexLanguage"], 2);
 }
 
+// `statusGame` reads menu through the loading screen; the main page shows
+// only once the menu takes a tap.
+TEST_F(ScriptRunTest, WaitPageWaitsOutTheLoadingScreenWhereWaitUntilMenuDoesNot) {
+    auto r = Run("wait-until menu 10\ndump\nwait-page containMainGame 10\ndump\ntap 240 400\nwait-until start 1.5\n"
+                 "dump\nwait-page containMainGame 1\ndump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto dumps = Dumps(r.out);
+    ASSERT_EQ(dumps.size(), 4u) << r.out;
+    EXPECT_EQ(dumps[0]["t"], 0.0) << "at once, on the loading screen";
+    EXPECT_FALSE(dumps[0].contains("page"));
+    EXPECT_GT(dumps[1]["t"].get<double>(), 2.0) << "after the loading";
+    EXPECT_EQ(dumps[1]["page"], "containMainGame");
+    EXPECT_EQ(dumps[1]["menuCounters"]["hoverboards"], "5") << "the menu is up and filled";
+    EXPECT_EQ(dumps[2]["statusGame"], "start") << "the first tap on it starts the run";
+    EXPECT_EQ(dumps[3]["t"], dumps[2]["t"]) << "a page already showing returns at once";
+}
+
 struct FailingScript {
     const char* name;
     const char* script;
@@ -132,7 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"UnknownField", "set flying 1\ndump\n", {}, 2, "no field 'flying'"},
         FailingScript{"BadValue", "set totalKey many\ndump\n", {}, 2, "not a value for totalKey"},
         FailingScript{"BadArguments", "tap 10\ndump\n", {}, 2, "usage: tap X Y"},
-        FailingScript{"MaxTime", "wait 5\ndump\n", {"--max-time", "1"}, 4, "time limit"}),
+        FailingScript{"MaxTime", "wait 5\ndump\n", {"--max-time", "1"}, 4, "time limit"},
+        FailingScript{"WaitPageTimesOut", "wait-page containMainGame 1\ndump\n", {}, 3,
+                      "containMainGame is not showing after 1 s (showing: no page)"},
+        FailingScript{"WaitPageUnknownPage", "wait-page menu 10\ndump\n", {}, 2, "usage: wait-page"}),
     [](const auto& info) { return std::string(info.param.name); });
 TEST_F(ScriptRunTest, SwipesAndArrowKeysMoveTheHeroInARun) {
     auto run = Run(

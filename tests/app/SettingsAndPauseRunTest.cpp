@@ -54,6 +54,19 @@ TEST_F(SettingsAndPauseRun, BackKeyOpensSettingsClosesOnlyTheTopDialogAndChanges
     EXPECT_EQ(again[0]["curvedWorld"], 0);
 }
 
+// The language list opened from the settings comes over them and takes the
+// taps: an entry tapped there is the language chosen.
+TEST_F(SettingsAndPauseRun, LanguageListOpenedFromTheSettingsTakesTheTapsOverThem) {
+    auto d = Run("wait-page containMainGame 10\nclick ButtonSetting\nwait 0.5\nclick ButtonLanguage\nwait 0.5\n"
+                 "click Item.RU\nwait 0.5\ndump\nclick ButtonLanguage\nwait 0.5\nclick Item\nwait 0.5\ndump\n"
+                 "click ButtonLanguage\nwait 0.5\nkey escape\nwait 0.5\ndump\n");
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0]["indexLanguage"], 1) << "Russian was chosen in the list";
+    EXPECT_EQ(d[0]["dialogs"], json::array({"mesSetting"})) << "the choice closes the list, the settings stay";
+    EXPECT_EQ(d[1]["indexLanguage"], 0) << "and again, back to English";
+    EXPECT_EQ(d[2]["dialogs"], json::array({"mesSetting"})) << "the back key closes the list on top";
+}
+
 TEST_F(SettingsAndPauseRun, PauseFreezesTheRunUntilThreeUnscaledSecondsAfterResume) {
     auto d = Run(std::string(kUntilPlay) +
                  "key escape\nwait 0.5\ndump\nwait 1\ndump\n"

@@ -115,7 +115,7 @@ TEST_F(RunRewards, MultiplayerBannerPaysOnlyAWinWithBonusAndTitle) {
     EXPECT_EQ(Shown(Modules::panelTextEffectWinLose, 1), "Winner");
     EXPECT_EQ(Shown(Modules::panelTextEffectWinLose, 2).rfind("+300 ", 0), 0u);
     EXPECT_EQ(Modules::totalCoin, 300);
-    EXPECT_EQ(Stored("SaveCoin").empty(), false);
+    EXPECT_EQ(Stored("SaveCoin"), "300") << "the prize is saved at once";
 }
 
 // A hero with a bone per character and an item naming the bone of one character.

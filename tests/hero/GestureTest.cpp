@@ -57,9 +57,13 @@ TEST_P(Sensitivity, MovesBothThresholdsFromTheConfiguredOnes) {
     EXPECT_FLOAT_EQ(page->minSwipeDistX, GetParam().threshold);
     EXPECT_FLOAT_EQ(page->minSwipeDistY, GetParam().threshold);
 }
+// The shift 2 * (50 - sensitivity) / 10 goes to the nearest whole pixel: 47 (+0.6)
+// and 53 (-0.6) round away from 0, 48 (+0.4) and 52 (-0.4) to 0, which tells
+// rounding from truncation, floor and ceiling.
 INSTANTIATE_TEST_SUITE_P(Values, Sensitivity,
                          ::testing::Values(SensitivityCase{0, 60}, SensitivityCase{50, 50}, SensitivityCase{60, 48},
-                                           SensitivityCase{100, 40}));
+                                           SensitivityCase{100, 40}, SensitivityCase{47, 51}, SensitivityCase{48, 50},
+                                           SensitivityCase{52, 50}, SensitivityCase{53, 49}, SensitivityCase{58, 48}));
 
 using Gestures = HeroFixture;
 

@@ -240,7 +240,7 @@ TEST_F(PowerUps, DoubleTapRidesAHoverboardFromStock) {
     pickups->UseSkis();
     EXPECT_TRUE(Modules::useSkis);
     EXPECT_EQ(Modules::totalSkis, 0);
-    EXPECT_EQ(Stored("SaveSkis").empty(), false);
+    EXPECT_EQ(Stored("SaveSkis"), "0") << "the stock is saved as it is used";
     EXPECT_TRUE(Wears("Skis"));
     ASSERT_NE(Bar(TypeItems::hoverboard), nullptr);
     pickups->RemoveSkisItem(true);

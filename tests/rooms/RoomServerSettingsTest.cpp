@@ -57,3 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSetting{R"({"allowedTemplates": ["line\nbreak"]})"},
                       BadSetting{R"({"maxQueuedBytesPerPeer": 100})"}, BadSetting{R"({"maxPeersPerAddress": 0})"},
                       BadSetting{R"({"activeMasterMs": 500})"}));
+
+TEST(RoomServerSettings, TheShippedFileListsTheDefaults) {
+    RoomServerSettings s = rooms::loadRoomServerSettings(std::string(QUINDLE_SOURCE_DIR) + "/server/rooms/quindle-rooms.json");
+    RoomServerSettings d;
+    d.applicationIds = {"quindle"};  // the one setting shipped narrower than its default
+    auto fields = [](const RoomServerSettings& x) {
+        return std::tuple(x.maxPeers, x.maxRooms, x.maxPlayersPerRoom, x.maxMessageBytes, x.messagesPerSecond,
+                          x.messageBurst, x.peerTimeoutMs, x.helloTimeoutMs, x.maxObjectsPerPlayer,
+                          x.statsIntervalSeconds, x.maxQueuedBytesPerPeer, x.slowPeerGraceMs, x.maxPeersPerAddress,
+                          x.maxRoomsPerAddress, x.activeMasterMs, x.idleWaitingRoomMs, x.allowedTemplates,
+                          x.applicationIds);
+    };
+    EXPECT_EQ(fields(s), fields(d));
+}

@@ -2,6 +2,7 @@
 // offer, the not-enough-keys dialog, the welcome box and two page roots.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "core/Advertising.h"
@@ -9,6 +10,7 @@
 #include "platform/core/ServiceSlot.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Text.h"
 #include "ui/MessageBonusFirst.h"
 #include "ui/MessageBuyKeys.h"
 #include "ui/MessageSaveMe.h"
@@ -92,20 +94,34 @@ TEST_F(ReviveOffer, OutsideTapAfterTheBonusGoesStraightToTheResults) {
     EXPECT_TRUE(Modules::showScorePlay);
 }
 
-TEST_F(ReviveOffer, KeyPriceDoublesWithEachReviveOfTheRun) {
-    Modules::totalKey = 3;
+// What the offer shows is what a key revive takes, doubling with each revive of
+// the run; past what an int holds (or for a damaged count) no stock pays it.
+struct PriceCase {
+    int revives;  // timeSaveMe
+    int keys;     // owned
+    const char* shown;
+    int keysLeft;
+    bool revived;
+};
+class RevivePrice : public ReviveOffer, public ::testing::WithParamInterface<PriceCase> {};
+
+TEST_P(RevivePrice, TheOfferShowsWhatTheKeyButtonTakes) {
+    auto* price = &box->createChild("Price").addComponent<engine::Text>();
+    offer->textKey = price;
+    Modules::timeSaveMe = GetParam().revives;
+    Modules::totalKey = GetParam().keys;
     Open();
+    EXPECT_EQ(price->text(), GetParam().shown);
     offer->ButtonSaveMeClick();
-    EXPECT_EQ(Modules::statusGame, StatusGame::play);
-    EXPECT_EQ(Modules::totalKey, 2);
-    EXPECT_FALSE(box->activeSelf());
-    Modules::statusGame = StatusGame::over;
-    Open();
-    EXPECT_EQ(MessageSaveMe::KeyPrice(), 2);
-    offer->ButtonSaveMeClick();
-    EXPECT_EQ(Modules::totalKey, 0);
-    EXPECT_EQ(MessageSaveMe::KeyPrice(), 4);
+    EXPECT_EQ(Modules::totalKey, GetParam().keysLeft);
+    EXPECT_EQ(Modules::statusGame, GetParam().revived ? StatusGame::play : StatusGame::over);
 }
+INSTANTIATE_TEST_SUITE_P(
+    Revive, RevivePrice,
+    ::testing::Values(PriceCase{0, 1, "1", 0, true}, PriceCase{1, 2, "2", 0, true}, PriceCase{2, 4, "4", 0, true},
+                      PriceCase{2, 3, "4", 3, false}, PriceCase{3, 9, "8", 1, true}, PriceCase{4, 16, "16", 0, true},
+                      PriceCase{10, 1024, "1024", 0, true}, PriceCase{30, 1 << 30, "1073741824", 0, true},
+                      PriceCase{31, INT_MAX, "2147483647", INT_MAX, false}, PriceCase{-1, 5, "2147483647", 5, false}));
 
 TEST_F(ReviveOffer, LackingKeysHandsOverToTheNotEnoughKeysDialog) {
     Modules::totalKey = 0;

@@ -6,6 +6,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/scene/World.h"
+#include "platform/ui/UiLayout.h"
 
 namespace engine {
 namespace {
@@ -96,6 +97,16 @@ Vec2 Automation::toScreen(Vec2 reference) const {
 Vec2 Automation::toReference(Vec2 screenPoint) const {
     Vec2 screen = world_.input().screenSize();
     return {screenPoint.x * kReferenceSize.x / screen.x, screenPoint.y * kReferenceSize.y / screen.y};
+}
+
+std::optional<Rect> Automation::referenceRect(const SceneObject& o) const {
+    UiLayout layout;
+    layout.build(world_, world_.input().screenSize());
+    const UiElement* e = layout.find(o);
+    if (!e) return std::nullopt;
+    Vec2 low = toReference({e->screenRect.x, e->screenRect.y});
+    Vec2 high = toReference({e->screenRect.x + e->screenRect.width, e->screenRect.y + e->screenRect.height});
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 void Automation::fail(int exitCode, const std::string& why) {

@@ -17,10 +17,12 @@
 #include "platform/automation/FrameClock.h"
 #include "platform/core/FieldTable.h"
 #include "platform/math/Vec.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 
 class World;
+class SceneObject;
 
 // One script line split into words; `rest(i)` is the raw text from word i on.
 struct ScriptLine {
@@ -65,6 +67,8 @@ public:
     // Reference space (480x800, origin bottom left) to screen pixels and back.
     Vec2 toScreen(Vec2 reference) const;
     Vec2 toReference(Vec2 screen) const;
+    // Where the UI element `o` is drawn this frame, in reference space; none when it is not shown.
+    std::optional<Rect> referenceRect(const SceneObject& o) const;
     // Ends the script with an exit code; `why` goes to the error stream.
     void fail(int exitCode, const std::string& why);
     void quit() { finished_ = true; }

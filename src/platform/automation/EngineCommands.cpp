@@ -126,6 +126,12 @@ void addEngineCommands(Automation& a) {
                      a.world().input().pushKeyUp(k);
                      a.advanceFrames(1);
                  });
+    addGamepadCommand(a);
+    a.addCommand("focus-lost", "focus-lost", [](Automation& a, const ScriptLine& line) {
+        if (line.argCount() != 0) return a.usageError(line);
+        a.world().input().pushFocusLost();
+        a.advanceFrames(1);
+    });
     a.addCommand("dump", "dump", [](Automation& a, const ScriptLine& line) {
         if (line.argCount() != 0) return a.usageError(line);
         a.dump();

@@ -16,13 +16,21 @@ constexpr std::array<KeyNameEntry, 14> kSpecialKeys{{
     {Key::Tab, "tab"}, {Key::Delete, "delete"}, {Key::Home, "home"}, {Key::End, "end"},
     {Key::F11, "f11"}, {Key::Unknown, "unknown"},
 }};
+constexpr std::array<std::string_view, static_cast<size_t>(PadButton::Count)> kPadButtonNames{
+    "unknown", "a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick", "leftshoulder",
+    "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
 constexpr std::string_view kDigits = "0123456789";
+
+std::string lowerCase(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
 }  // namespace
 
 Key keyFromName(std::string_view name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = lowerCase(name);
     for (const auto& e : kSpecialKeys)
         if (e.name == lower) return e.key;
     if (lower == "back" || lower == "esc") return Key::Escape;
@@ -46,10 +54,22 @@ std::string_view keyName(Key k) {
     return "unknown";
 }
 
+PadButton padButtonFromName(std::string_view name) {
+    const std::string lower = lowerCase(name);
+    for (size_t i = 1; i < kPadButtonNames.size(); ++i)
+        if (kPadButtonNames[i] == lower) return static_cast<PadButton>(i);
+    return PadButton::Unknown;
+}
+
+std::string_view padButtonName(PadButton b) {
+    auto i = static_cast<size_t>(b);
+    return i < kPadButtonNames.size() ? kPadButtonNames[i] : kPadButtonNames[0];
+}
+
 void Input::beginFrame() {
     frame_.swap(queue_);
     queue_.clear();
-    pointerPressed_ = pointerReleased_ = false;
+    pointerPressed_ = pointerReleased_ = focusLost_ = false;
     std::fill(std::begin(keyPressed_), std::end(keyPressed_), false);
     std::fill(std::begin(keyReleased_), std::end(keyReleased_), false);
     text_.clear();
@@ -75,6 +95,8 @@ void Input::beginFrame() {
                 keyHeld_[k] = false;
                 break;
             case InputEvent::Type::Text: text_ += e.text; break;
+            case InputEvent::Type::FocusLost: focusLost_ = true; break;
+            case InputEvent::Type::PadDown: case InputEvent::Type::PadUp: break;  // routed as commands by the UI
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Pointer (mouse or touch) and keyboard state, frame by frame. Events are queued
-// by the window or by automation and become visible together at the start of
-// the next frame. Positions are screen pixels, origin bottom left.
+// Pointer (mouse or touch) and keyboard state, frame by frame, and the game
+// controller's button events. Events are queued by the window or by automation
+// and become visible together at the start of the next frame. Positions are
+// screen pixels, origin bottom left.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,12 +22,25 @@ enum class Key {
 Key keyFromName(std::string_view name);
 std::string_view keyName(Key k);
 
+// The buttons of a game controller in the usual layout (A at the bottom of the
+// four face buttons); the d-pad directions count as buttons.
+enum class PadButton {
+    Unknown, A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+    DpadUp, DpadDown, DpadLeft, DpadRight,
+    Count
+};
+
+// "a", "b", "start", "dpup", "leftshoulder", ... ; PadButton::Unknown when not known.
+PadButton padButtonFromName(std::string_view name);
+std::string_view padButtonName(PadButton b);
+
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text };
+    enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, FocusLost, PadDown, PadUp };
     Type type;
     Vec2 position{};
     Key key = Key::Unknown;
     std::string text;
+    PadButton pad = PadButton::Unknown;
 };
 
 class Input {
@@ -37,6 +51,10 @@ public:
     void pushKeyDown(Key k) { queue_.push_back({InputEvent::Type::KeyDown, {}, k}); }
     void pushKeyUp(Key k) { queue_.push_back({InputEvent::Type::KeyUp, {}, k}); }
     void pushText(std::string t) { queue_.push_back({InputEvent::Type::Text, {}, Key::Unknown, std::move(t)}); }
+    void pushPadDown(PadButton b) { queue_.push_back({InputEvent::Type::PadDown, {}, Key::Unknown, {}, b}); }
+    void pushPadUp(PadButton b) { queue_.push_back({InputEvent::Type::PadUp, {}, Key::Unknown, {}, b}); }
+    // The window lost the keyboard focus (the player switched to another window).
+    void pushFocusLost() { queue_.push_back({InputEvent::Type::FocusLost}); }
 
     // Makes the queued events current; called by the World at the start of a frame.
     void beginFrame();
@@ -50,6 +68,7 @@ public:
     bool keyHeld(Key k) const { return keyHeld_[static_cast<int>(k)]; }
     bool keyReleased(Key k) const { return keyReleased_[static_cast<int>(k)]; }
     const std::string& textEntered() const { return text_; }
+    bool focusLost() const { return focusLost_; }  // this frame
     // The events that became current this frame, in order (for UI routing).
     const std::vector<InputEvent>& frameEvents() const { return frame_; }
     // Events queued for the next frame.
@@ -65,6 +84,7 @@ private:
     Vec2 pressPosition_{};
     Vec2 screenSize_{480, 800};
     bool pointerPressed_ = false, pointerHeld_ = false, pointerReleased_ = false;
+    bool focusLost_ = false;
     bool keyPressed_[static_cast<int>(Key::Count)] = {};
     bool keyHeld_[static_cast<int>(Key::Count)] = {};
     bool keyReleased_[static_cast<int>(Key::Count)] = {};

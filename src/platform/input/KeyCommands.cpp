@@ -13,6 +13,14 @@ KeyCommands::KeyCommands() {
     for (Key k : {Key::Up, Key::W, Key::Space}) bind(k, KeyCommand::SwipeUp);
     for (Key k : {Key::Down, Key::S}) bind(k, KeyCommand::SwipeDown);
     bind(Key::H, KeyCommand::DoubleTap);
+    bind(Key::P, KeyCommand::Pause);
+    bind(PadButton::B, KeyCommand::Back);
+    bind(PadButton::DpadLeft, KeyCommand::SwipeLeft);
+    bind(PadButton::DpadRight, KeyCommand::SwipeRight);
+    for (PadButton b : {PadButton::DpadUp, PadButton::A}) bind(b, KeyCommand::SwipeUp);
+    bind(PadButton::DpadDown, KeyCommand::SwipeDown);
+    bind(PadButton::X, KeyCommand::DoubleTap);
+    bind(PadButton::Start, KeyCommand::Pause);
 }
 
 uint64_t KeyCommands::subscribe(Handler handler) {
@@ -29,8 +37,7 @@ void KeyCommands::unsubscribe(uint64_t id) {
     std::erase_if(subscribers_, [id](const Subscriber& s) { return s.id == id; });
 }
 
-bool KeyCommands::dispatch(Key key, const World& world) {
-    KeyCommand command = commandFor(key);
+bool KeyCommands::dispatch(KeyCommand command, const World& world) {
     if (command == KeyCommand::None) return false;
     std::erase_if(subscribers_, [&world](const Subscriber& s) { return s.owner && !world.resolve(s.owner); });
     // A handler may subscribe or unsubscribe: walk the ids, not the vector.

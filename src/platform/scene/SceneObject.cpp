@@ -48,6 +48,12 @@ int SceneObject::siblingIndex() const {
     return 0;
 }
 
+void SceneObject::setAsLastSibling() {
+    auto& siblings = parent_ ? parent_->children_ : world_->roots_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
+    if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());  // a template is no root
+}
+
 SceneObject* SceneObject::findChild(std::string_view name) const {
     for (auto& c : children_)
         if (c->name_ == name) return c.get();

@@ -51,6 +51,8 @@ public:
     size_t childCount() const { return children_.size(); }
     SceneObject* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
     int siblingIndex() const;
+    // Moves this object after its siblings: drawn over them and hit first.
+    void setAsLastSibling();
     SceneObject* findChild(std::string_view name) const;
     // Depth-first, pre-order search of all descendants (not this object).
     SceneObject* findDescendant(std::string_view name) const;

@@ -88,7 +88,7 @@ void PreferenceStore::keepNewerFormat(const std::string& text, const preference_
     copy += ".format-" + std::to_string(reading.format);
     std::string error;
     bool kept = writeFileAtomically(copy, text, &error);
-    logWarn("preferences {}: written by a newer version of the game (format {}; this one reads format {}): {} entries "
+    logWarn("preferences {}: written by a newer version (format {}; this one reads format {}): {} entries "
             "read, {} it does not know left out; {}",
             file_.string(), reading.format, preference_file::kFormat, values_.size(), reading.unknown,
             kept ? "the file is kept as " + copy.string() : "it could not be kept: " + error);

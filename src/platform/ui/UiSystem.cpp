@@ -53,7 +53,8 @@ void UiSystem::frame(World& world, float) {
             case InputEvent::Type::Text:
                 if (KeyboardTarget* f = focused()) f->onTextInput(e.text);
                 break;
-            case InputEvent::Type::KeyUp: break;
+            case InputEvent::Type::PadDown: keys_.dispatch(e.pad, world); break;
+            case InputEvent::Type::KeyUp: case InputEvent::Type::PadUp: case InputEvent::Type::FocusLost: break;
         }
     }
     if (pressed_)

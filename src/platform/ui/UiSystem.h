@@ -2,7 +2,8 @@
 // The UI's frame: lays out every canvas for the current screen size, routes
 // the pointer to widgets (topmost first; an Image or Text that takes the
 // pointer blocks what lies below it even when nothing on it reacts), gives
-// typed text to the focused field and the remaining keys to KeyCommands.
+// typed text to the focused field and the remaining keys, and the game
+// controller's buttons, to KeyCommands.
 //
 // Per press: down, then held once every frame while it stays down (the press
 // frame included), then up; a click when it is released over the element it

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/core/Log.h"
+#include "platform/input/Gamepads.h"
 #include "platform/input/Input.h"
 
 namespace engine {
@@ -48,6 +49,21 @@ void keepSoftwareGlDriverResident() {
 #endif
 }
 
+// A saved place counts while a good part of the window lands on a display:
+// the monitor it was on may be gone.
+bool onSomeDisplay(int x, int y, int w, int h) {
+    constexpr int kVisibleEdge = 64;
+    SDL_Rect window{x, y, w, h};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect display, overlap;
+        if (SDL_GetDisplayBounds(i, &display) != 0) continue;
+        if (SDL_IntersectRect(&display, &window, &overlap) && overlap.w >= std::min(w, kVisibleEdge) &&
+            overlap.h >= std::min(h, kVisibleEdge))
+            return true;
+    }
+    return false;
+}
+
 // Without an X or Wayland display, SDL's offscreen driver still gives a GL context.
 void chooseVideoDriver(bool visible) {
     if (visible || std::getenv("SDL_VIDEODRIVER")) return;
@@ -72,7 +88,12 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     int w = options.width > 0 ? options.width : 480, h = options.height > 0 ? options.height : 800;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (options.x && options.y) {
+        if (onSomeDisplay(*options.x, *options.y, w, h)) x = *options.x, y = *options.y;
+        else logInfo("window: {},{} lies on no display now; centring the window", *options.x, *options.y);
+    }
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), x, y, w, h, flags);
     if (!window) {
         logError("window: {}x{} window not created ({})", w, h, SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -89,11 +110,20 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     }
     // The frame pacing is ours (the target frame rate), not the display's.
     SDL_GL_SetSwapInterval(0);
-    logInfo("window: {}x{} on SDL driver '{}'{}", w, h, SDL_GetCurrentVideoDriver(), options.visible ? "" : " (hidden)");
-    return std::unique_ptr<Window>(new Window(window, context, options.visible));
+    std::unique_ptr<Window> opened(new Window(window, context, options.visible));
+    opened->windowed_ = opened->currentGeometry();
+    if (options.fullscreen) opened->toggleFullscreen();
+    if (options.gamepads) opened->gamepads_ = Gamepads::open();
+    logInfo("window: {}x{} at {},{}{} on SDL driver '{}'{}", w, h, opened->windowed_.x.value_or(0),
+            opened->windowed_.y.value_or(0), opened->fullscreen_ ? ", fullscreen" : "", SDL_GetCurrentVideoDriver(),
+            options.visible ? "" : " (hidden)");
+    return opened;
 }
 
+Window::Window(SDL_Window* window, void* context, bool visible) : window_(window), context_(context), visible_(visible) {}
+
 Window::~Window() {
+    gamepads_.reset();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -107,7 +137,32 @@ Vec2 Window::drawableSize() const {
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 
+bool Window::minimized() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED; }
+
+void Window::waitForEvent(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
+
+bool Window::inNormalState() const {
+    return !fullscreen_ && !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED));
+}
+
+WindowState Window::currentGeometry() const {
+    WindowState s;
+    int x = 0, y = 0;
+    SDL_GetWindowSize(window_, &s.width, &s.height);
+    SDL_GetWindowPosition(window_, &x, &y);
+    s.x = x;
+    s.y = y;
+    return s;
+}
+
+WindowState Window::state() const {
+    WindowState s = inNormalState() ? currentGeometry() : windowed_;
+    s.fullscreen = fullscreen_;
+    return s;
+}
+
 void Window::toggleFullscreen() {
+    if (inNormalState()) windowed_ = currentGeometry();
     fullscreen_ = !fullscreen_;
     if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         logWarn("window: fullscreen switch failed ({}); staying windowed", SDL_GetError());
@@ -140,6 +195,7 @@ bool Window::pumpEvents(Input& input) {
             case SDL_QUIT: closed_ = true; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.pushFocusLost();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) input.pushPointerDown(pointer(e.button.x, e.button.y));
@@ -150,9 +206,12 @@ bool Window::pumpEvents(Input& input) {
             case SDL_MOUSEMOTION: input.pushPointerMove(pointer(e.motion.x, e.motion.y)); break;
             case SDL_KEYDOWN: case SDL_KEYUP: handleKey(&e.key, input); break;
             case SDL_TEXTINPUT: input.pushText(e.text.text); break;
-            default: break;
+            default:
+                if (gamepads_) gamepads_->handleEvent(e, input);
+                break;
         }
     }
+    if (inNormalState()) windowed_ = currentGeometry();
     return !closed_;
 }
 

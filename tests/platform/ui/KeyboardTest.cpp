@@ -22,7 +22,35 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{Key::D, KeyCommand::SwipeRight}, KeyCase{Key::Up, KeyCommand::SwipeUp},
                       KeyCase{Key::W, KeyCommand::SwipeUp}, KeyCase{Key::Space, KeyCommand::SwipeUp},
                       KeyCase{Key::Down, KeyCommand::SwipeDown}, KeyCase{Key::S, KeyCommand::SwipeDown},
-                      KeyCase{Key::H, KeyCommand::DoubleTap}, KeyCase{Key::Q, KeyCommand::None}));
+                      KeyCase{Key::H, KeyCommand::DoubleTap}, KeyCase{Key::P, KeyCommand::Pause},
+                      KeyCase{Key::Q, KeyCommand::None}));
+
+struct PadCase {
+    const char* name;
+    KeyCommand command;
+};
+class PadButtons : public ::testing::TestWithParam<PadCase> {};
+
+TEST_P(PadButtons, GiveTheTouchCommandsByTheirScriptNames) {
+    PadButton b = padButtonFromName(GetParam().name);
+    ASSERT_NE(b, PadButton::Unknown) << GetParam().name;
+    EXPECT_EQ(padButtonName(b), GetParam().name);
+    EXPECT_EQ(KeyCommands().commandFor(b), GetParam().command);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bindings, PadButtons,
+    ::testing::Values(PadCase{"dpleft", KeyCommand::SwipeLeft}, PadCase{"dpright", KeyCommand::SwipeRight},
+                      PadCase{"dpup", KeyCommand::SwipeUp}, PadCase{"dpdown", KeyCommand::SwipeDown},
+                      PadCase{"a", KeyCommand::SwipeUp}, PadCase{"b", KeyCommand::Back},
+                      PadCase{"x", KeyCommand::DoubleTap}, PadCase{"start", KeyCommand::Pause},
+                      PadCase{"y", KeyCommand::None}, PadCase{"leftshoulder", KeyCommand::None}));
+
+TEST(PadButtonNames, UnknownNamesAreRefused) {
+    for (const char* name : {"", "A ", "dpad-left", "unknown", "trigger"})
+        EXPECT_EQ(padButtonFromName(name), PadButton::Unknown) << name;
+    EXPECT_EQ(padButtonFromName("START"), PadButton::Start) << "any case, as key names";
+}
 
 class KeyRouting : public UiFixture {
 protected:
@@ -50,6 +78,19 @@ TEST_F(KeyRouting, NewestSubscriberTakesBackFirst) {
     key(Key::Escape);
     key(Key::Left);  // nobody handles it: asked of everyone
     EXPECT_EQ(order, (std::vector<std::string>{"dialog", "page", "page"}));
+}
+
+TEST_F(KeyRouting, PadButtonsReachTheSubscribersOnTheirPressOnly) {
+    ui.keyCommands().subscribe([this](KeyCommand c) {
+        heard.push_back(c);
+        return true;
+    });
+    world.input().pushPadDown(PadButton::B);
+    world.input().pushPadUp(PadButton::B);
+    world.input().pushPadDown(PadButton::Start);
+    world.input().pushPadDown(PadButton::Y);  // bound to nothing
+    frame();
+    EXPECT_EQ(heard, (std::vector<KeyCommand>{KeyCommand::Back, KeyCommand::Pause}));
 }
 
 TEST_F(KeyRouting, ObjectSubscribersListenOnlyWhileActiveAndGoWithTheirObject) {

@@ -59,13 +59,19 @@ TEST_F(PointerRouting, NoClickWhenReleasedElsewhereOrDragged) {
 
 TEST_F(PointerRouting, TopmostButtonGetsTheClick) {
     int below = 0, above = 0;
-    button("Below", {0, 0}, below);
+    Button& first = button("Below", {0, 0}, below);
     button("Above", {40, 0}, above);  // overlaps the right half of "Below"
     click(at(30, 0));
     EXPECT_EQ(above, 1);
     EXPECT_EQ(below, 0);
     click(at(-40, 0));
     EXPECT_EQ(below, 1);
+    // Brought after its sibling, the first button is on top where they overlap.
+    first.object().setAsLastSibling();
+    EXPECT_EQ(first.object().siblingIndex(), 1);
+    click(at(30, 0));
+    EXPECT_EQ(below, 2);
+    EXPECT_EQ(above, 1);
 }
 
 TEST_F(PointerRouting, PressFindsTheNearestTargetAbove) {

@@ -1,5 +1,6 @@
 // The window turns SDL's events into the engine's input: pointer in pixels
-// from the bottom left, keys by name, typed text, and closing.
+// from the bottom left, keys by name, typed text, focus loss and closing. It
+// opens where it was left and says where that is, fullscreen or not.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -84,6 +85,19 @@ TEST_F(WindowEvents, F11TogglesFullscreen) {
     EXPECT_FALSE(window->fullscreen());
 }
 
+TEST_F(WindowEvents, LosingTheFocusIsSeenForOneFrame) {
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    push(focus);
+    ASSERT_TRUE(window->pumpEvents(input));
+    input.beginFrame();
+    EXPECT_TRUE(input.focusLost());
+    ASSERT_TRUE(window->pumpEvents(input));
+    input.beginFrame();
+    EXPECT_FALSE(input.focusLost());
+}
+
 TEST_F(WindowEvents, ClosingTheWindowEndsTheLoop) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
@@ -92,4 +106,49 @@ TEST_F(WindowEvents, ClosingTheWindowEndsTheLoop) {
     EXPECT_FALSE(window->pumpEvents(input)) << "and it stays closed";
 }
 
+}  // namespace
+
+namespace {
+WindowOptions Placed(int x, int y, bool fullscreen) {
+    WindowOptions o{"test", 420, 700, false, true};
+    o.x = x, o.y = y, o.fullscreen = fullscreen;
+    return o;
+}
+
+TEST(WindowPlacement, OpensWhereItWasLeftAndKeepsThatWhileFullscreen) {
+    auto window = Window::open(Placed(30, 40, false));
+    if (!window) GTEST_SKIP() << "no window or GL context on this machine";
+    WindowState windowed = window->state();
+    EXPECT_EQ(windowed.width, 420);
+    EXPECT_EQ(windowed.height, 700);
+    EXPECT_EQ(windowed.x, 30);
+    EXPECT_EQ(windowed.y, 40);
+    EXPECT_FALSE(windowed.fullscreen);
+
+    window->toggleFullscreen();
+    Input input;
+    window->pumpEvents(input);
+    WindowState full = window->state();
+    EXPECT_TRUE(full.fullscreen);
+    full.fullscreen = false;
+    EXPECT_EQ(full, windowed) << "fullscreen, the window still remembers its own size and place";
+    window->toggleFullscreen();
+    window->pumpEvents(input);
+    EXPECT_EQ(window->state(), windowed);
+}
+
+TEST(WindowPlacement, OpensFullscreenWhenItWasLeftSo) {
+    auto window = Window::open(Placed(30, 40, true));
+    if (!window) GTEST_SKIP() << "no window or GL context on this machine";
+    EXPECT_TRUE(window->fullscreen());
+    WindowState s = window->state();
+    EXPECT_TRUE(s.fullscreen);
+    EXPECT_EQ(s.width, 420) << "the size to come back to";
+}
+
+TEST(WindowPlacement, APlaceOnNoDisplayIsCentredInstead) {
+    auto window = Window::open(Placed(90000, 90000, false));
+    if (!window) GTEST_SKIP() << "no window or GL context on this machine";
+    EXPECT_LT(window->state().x.value_or(0), 90000) << "a monitor that is gone";
+}
 }  // namespace

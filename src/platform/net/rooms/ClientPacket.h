@@ -26,8 +26,9 @@ struct CreateRoomPacket {
     uint8_t maxPlayers = 2;
 };
 struct JoinRandomPacket {
-    // Quick match: when nothing is open the server creates a nameless room for
-    // the sender in the same step, so players arriving together always pair up.
+    // Quick match: when no open room's master is still active the server
+    // creates a nameless room for the sender in the same step, so players
+    // arriving together always pair up, and none waits on a master gone quiet.
     bool createIfNone = false;
 };
 struct JoinRoomPacket {

@@ -85,8 +85,10 @@ public:
     const std::vector<ListedRoom>& roomList() const { return roomList_; }
     // An empty name lets the server pick a unique one.
     bool createRoom(std::string_view name, int maxPlayers = 2);
+    // Any open room, those whose master is still active first.
     bool joinRandomRoom();
-    // Joins an open room or, when there is none, creates a nameless one in the same step.
+    // The quick match: joins an open room whose master is still active or,
+    // when there is none, creates a nameless one in the same step.
     bool joinOrCreateRandomRoom();
     bool joinRoom(std::string_view name);
     bool leaveRoom();

@@ -20,7 +20,8 @@
 //   0x01 Hello        str8 applicationId, str8 gameVersion (first message; nothing else before)
 //   0x02 ListRooms    -
 //   0x03 CreateRoom   str8 name (may be empty: the server names it), u8 maxPlayers
-//   0x04 JoinRandom   u8 createIfNone (1: create a nameless room when none is open)
+//   0x04 JoinRandom   u8 createIfNone (1: join only a room whose master sent something
+//                     lately, else create a nameless room; 0: any open room, or fail)
 //   0x05 JoinRoom     str8 name
 //   0x06 LeaveRoom    -
 //   0x07 CloseRoom    -                       (master only)
@@ -39,7 +40,8 @@
 //   0x85 RequestFailed u8 request (0x03, 0x04 or 0x05), u8 RoomError
 //   0x86 PlayerJoined u32 playerId
 //   0x87 PlayerLeft   u32 playerId, u32 masterId (the master after the departure)
-//   0x88 LeftRoom     -
+//   0x88 LeftRoom     -                      (also to a kicked player, and to one sent back
+//                                            from a room it waited in too long without a word)
 //   0x89 RpcFrom      u32 senderId, then the Rpc body as sent
 //   0x8A Instantiated u32 ownerId, then the Instantiate body as sent
 //   0x8B StreamFrom   u32 ownerId, then the Stream body as sent
