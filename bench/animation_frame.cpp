@@ -2,10 +2,10 @@
 // four-bone run clip and 100 dialog-style animators cycling through states.
 #include <benchmark/benchmark.h>
 
-#include <nlohmann/json.hpp>
 
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
+#include "platform/data/ContentFile.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -26,11 +26,11 @@ const char* kDialog = R"({"default": "Open",
   "transitions": [{"from": "Open", "to": "Close", "duration": 0.05}, {"from": "Close", "to": "Open"}]})";
 
 void BM_AnimateFrame(benchmark::State& state) {
-    spdlog::set_level(spdlog::level::warn);
+    engine::setLogLevel(engine::LogLevel::Warn);
     World world;
     world.addSystem<AnimationSystem>();
-    auto run = std::make_shared<AnimationClip>(*AnimationClip::fromJson(nlohmann::json::parse(kRun), "bench"));
-    auto dialog = std::make_shared<AnimatorController>(*AnimatorController::fromJson(nlohmann::json::parse(kDialog), "bench"));
+    auto run = std::make_shared<AnimationClip>(*AnimationClip::fromContent(ContentFile(kRun, "bench").root()));
+    auto dialog = std::make_shared<AnimatorController>(*AnimatorController::fromContent(ContentFile(kDialog, "bench").root()));
     for (int i = 0; i < 100; ++i) {
         SceneObject& hero = world.createObject("hero");
         for (const char* bone : {"legL", "legR", "armL", "armR"}) world.createObject(bone, &hero);

@@ -18,7 +18,7 @@ using namespace engine;
 enum class Motion { Still, MovedColliders, MovingFrame, KinematicSegments };
 
 void trackStep(benchmark::State& state, Motion motion) {
-    spdlog::set_level(spdlog::level::warn);
+    engine::setLogLevel(engine::LogLevel::Warn);
     World world;
     auto& physics = world.addSystem<PhysicsWorld>();
     std::vector<SceneObject*> segments;

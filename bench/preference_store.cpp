@@ -6,11 +6,11 @@
 // - opening a clean file, a damaged one with its copy beside it (recovery,
 //   including the save it makes at once) and one without a copy (salvage).
 #include <benchmark/benchmark.h>
-#include <spdlog/spdlog.h>
 
 #include <filesystem>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/PreferenceStore.h"
 
@@ -96,7 +96,7 @@ BENCHMARK(BM_OpenDamagedSalvageOnly)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    spdlog::set_level(spdlog::level::off);
+    engine::setLogLevel(engine::LogLevel::Off);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::filesystem::remove_all(Folder());

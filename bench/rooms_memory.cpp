@@ -192,7 +192,7 @@ MemoryFigures runSlowReaders(int queueMiB) {
 }
 
 void BM_SlowReaders(benchmark::State& state) {
-    spdlog::set_level(spdlog::level::warn);
+    engine::setLogLevel(engine::LogLevel::Warn);
     MemoryFigures f;
     for (auto _ : state) f = runSlowReaders(static_cast<int>(state.range(0)));
     state.counters["server_idle_MiB"] = f.idleMiB;

@@ -337,7 +337,7 @@ LoadResult runEcho(int rooms) {
 
 void BM_RoomsAgainstRawEcho(benchmark::State& state) {
     engine::initEnetOnce();
-    spdlog::set_level(spdlog::level::warn);
+    engine::setLogLevel(engine::LogLevel::Warn);
     int rooms = static_cast<int>(state.range(0));
     LoadResult room{}, echo{};
     rooms::ServerCounts counts{};

@@ -14,27 +14,21 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/epoll.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "support/SpawnedScoreServer.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -44,54 +38,21 @@ constexpr int kSlowHeaders = 70, kSlowBodies = 70, kHonest = 200;
 constexpr std::chrono::milliseconds kTrickle = 3s, kReconnect = 1s, kPostEvery = 500ms, kAnswerLimit = 30s;
 constexpr std::chrono::milliseconds kAttackHead = 2s, kMeasure = 20s;
 
-std::filesystem::path serverProgram() {
-    if (const char* p = std::getenv("QUINDLE_BENCH_SCORE_SERVER")) return p;
-    return std::filesystem::path(QUINDLE_BUILD_DIR) / "server" / "score" / "quindle-server";
-}
-
-// The real server on a free loopback port with SQLite in a temporary folder.
+// The real server in a temporary folder of its own.
 class Server {
 public:
-    Server() {
-        dir_ = std::filesystem::temp_directory_path() / ("quindle-front-bench-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir_);
-        const std::string program = serverProgram().string(), data = (dir_ / "data").string();
-        log_ = (dir_ / "server.log").string();
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 2, log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::vector<std::string> args = {program, "--listen", "127.0.0.1:0", "--data-dir", data};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, program.c_str(), &files, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&files);
-        static const std::regex listening(R"(event=listening address=127\.0\.0\.1:(\d+))");
-        for (int i = 0; i < 400 && pid_ > 0 && port_ < 0; ++i) {
-            std::ifstream in(log_);
-            std::stringstream text;
-            text << in.rdbuf();
-            std::smatch m;
-            std::string s = text.str();
-            if (std::regex_search(s, m, listening)) port_ = std::stoi(m[1]);
-            else std::this_thread::sleep_for(50ms);
-        }
-    }
+    Server() : dir_(std::filesystem::temp_directory_path() / ("quindle-front-bench-" + std::to_string(getpid()))),
+               server_(std::make_unique<SpawnedScoreServer>(dir_)) {}
     ~Server() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
+        server_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
-    int port() const { return port_; }
+    int port() const { return server_->port(); }
 
 private:
     std::filesystem::path dir_;
-    std::string log_;
-    pid_t pid_ = -1;
-    int port_ = -1;
+    std::unique_ptr<SpawnedScoreServer> server_;
 };
 
 enum class Kind { SlowHeader, SlowBody, Honest };
@@ -304,7 +265,7 @@ private:
 void BM_SlowClientsBesideHonestOnes(benchmark::State& state) {
     Server server;
     if (server.port() < 0) {
-        state.SkipWithError(("the score server did not start: " + serverProgram().string()).c_str());
+        state.SkipWithError(("the score server did not start: " + benchScoreServerProgram().string()).c_str());
         return;
     }
     for (auto _ : state) {

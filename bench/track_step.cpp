@@ -25,7 +25,7 @@ struct Track {
     TerrainController* terrain = nullptr;
 
     explicit Track(bool physics) {
-        spdlog::set_level(spdlog::level::warn);
+        engine::setLogLevel(engine::LogLevel::Warn);
         world.makeCurrent();
         if (physics) world.addSystem<engine::PhysicsWorld>();
         Modules::gameGuide = "NO";

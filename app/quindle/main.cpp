@@ -2,6 +2,8 @@
 // on a fixed 60 fps clock, driven by an automation script (see README, "Automation").
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -9,7 +11,25 @@
 #include "WindowedRun.h"
 #include "content/GameBootstrap.h"
 #include "online/OnlineSettings.h"
+#include "platform/data/ContentFolder.h"
 #include "platform/net/rooms/RoomEndpoint.h"
+
+namespace {
+
+// The folder given, else the one found beside the executable or installed;
+// none (explained on standard error) when there is no such folder.
+std::optional<std::filesystem::path> ChooseContentFolder(const std::filesystem::path& given) {
+    if (!given.empty()) return given;
+    const std::filesystem::path exe = engine::runningExecutable();
+    if (std::optional<std::filesystem::path> found = engine::findContentFolder(exe)) return found;
+    std::string tried;
+    for (const auto& folder : engine::contentFolderCandidates(exe)) tried += "\n  " + folder.string();
+    std::fprintf(stderr, "quindle: no content folder; tried:%s\npass the game's content folder with --content-dir DIR\n",
+                 tried.c_str());
+    return std::nullopt;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Quindle - Multiplayer Runner"};
@@ -21,6 +41,10 @@ int main(int argc, char** argv) {
     app.add_flag("--offscreen", offscreen, "Like --headless, but draw every frame into a hidden window so that screenshots work");
     app.add_option("--seed", options.seed, "Seed of the random generator (default: a fresh one, logged)");
     app.add_option("--data-dir", options.dataDir, "Folder of the saved game and the log (default $XDG_DATA_HOME/quindle)");
+    app.add_option("--content-dir", options.contentDir,
+                   "Folder of the game's data files (default: content beside the executable, else "
+                   "../share/quindle/content from it)")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--script", script, "Automation script to run headless, - for standard input");
     app.add_option("--max-time", maxTime, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
     app.add_flag("--verbose", options.verbose, "Log debug lines too");
@@ -42,6 +66,9 @@ int main(int argc, char** argv) {
         });
     CLI11_PARSE(app, argc, argv);
     options.roomServer = *engine::parseRoomEndpoint(roomServer);
+    std::optional<std::filesystem::path> content = ChooseContentFolder(options.contentDir);
+    if (!content) return 1;
+    options.contentDir = *content;
 
     if (!script.empty() || offscreen) options.headless = true;  // a script always runs on the fixed clock
     GameBootstrap game(options);

@@ -1,5 +1,7 @@
 #include "InstallKeys.h"
 
+#include <algorithm>
+
 namespace scoreserver {
 
 std::string InstallKeys::admit(const ScoreTable& table, const PlayerPost& post) {
@@ -7,10 +9,17 @@ std::string InstallKeys::admit(const ScoreTable& table, const PlayerPost& post) 
     std::unique_lock lock(mutex_);
     auto it = known_.find(key);
     if (it == known_.end()) {
+        const uint64_t drops = drops_;
+        const bool settle = settledDrops_ < drops;
         lock.unlock();
+        if (settle) settle_();  // a dropped player's last post may not be stored yet
         InstallKey stored = load_(table, post.idHash).value_or(InstallKey{});
         lock.lock();
-        if (known_.size() >= kMaxEntries) known_.clear();
+        if (settle) settledDrops_ = std::max(settledDrops_, drops);
+        if (known_.size() >= maxEntries_) {
+            known_.clear();
+            ++drops_;
+        }
         it = known_.try_emplace(key, std::move(stored)).first;
     }
     InstallKey& k = it->second;

@@ -12,8 +12,6 @@ namespace scoreserver {
 namespace {
 constexpr auto kRetryPause = std::chrono::seconds(1);
 constexpr auto kGather = std::chrono::milliseconds(500);
-// A list does not wait longer for a store that fails; it shows what is stored.
-constexpr auto kMaxListWait = std::chrono::seconds(2);
 // A post is refused rather than held longer while the store is this far behind.
 constexpr auto kMaxRoomWait = std::chrono::seconds(5);
 
@@ -24,7 +22,8 @@ std::vector<TablePosts> merged(const std::vector<LoggedPost>& batch) {
 }
 }  // namespace
 
-LoggedPosts::LoggedPosts(LoggedStore& store) : store_(store), log_(store.postLogFolder(), store.syncedCommits()) {
+LoggedPosts::LoggedPosts(LoggedStore& store, std::chrono::milliseconds maxListWait)
+    : store_(store), maxListWait_(maxListWait), log_(store.postLogFolder(), store.syncedCommits()) {
     const uint64_t applied = store_.appliedLogSeq();
     PostLog::Recovery recovered = log_.recover(applied);
     std::vector<LoggedPost>& replay = recovered.posts;
@@ -40,12 +39,13 @@ LoggedPosts::LoggedPosts(LoggedStore& store) : store_(store), log_(store.postLog
                     lastSeq_, recovered.lostRecords, recovered.damagedBytes);
     log_.start(lastSeq_ + 1);
     writtenSeq_ = storedSeq_ = lastSeq_;
+    writer_ = std::thread([this] { writeEach(); });
     applier_ = std::thread([this] { run(); });
 }
 
 LoggedPosts::~LoggedPosts() { close(); }
 
-bool LoggedPosts::submit(const ScoreTable& table, PlayerPost post) {
+bool LoggedPosts::submit(const ScoreTable& table, PlayerPost post, std::string_view client) {
     std::unique_lock lock(mutex_);
     if (!room_.wait_for(lock, kMaxRoomWait, [&] { return closed_ || unstored_ < kMaxUnstored; })) {
         spdlog::warn("event=post_refused reason=\"the store is too far behind\"");
@@ -54,49 +54,37 @@ bool LoggedPosts::submit(const ScoreTable& table, PlayerPost post) {
     if (closed_ || broken_) return false;
     LoggedPost entry{++lastSeq_, &table, std::move(post)};
     std::shared_ptr<Write> mine = filling_;
-    const bool leader = mine->posts.empty();
+    if (mine->posts.empty()) toWrite_.notify_one();
     appendRecord(mine->records, entry);
     mine->posts.push_back(std::move(entry));
+    mine->clients.emplace_back(client);
     mine->lastSeq = lastSeq_;
     ++unstored_;
-    if (leader && !writing_) {
-        writing_ = true;
-        lead(lock);
-    } else {
-        lock.unlock();
-        if (leader) {
-            mine->go.wait(false);
-            lock.lock();
-            lead(lock);
-        }
-    }
-    if (lock.owns_lock()) lock.unlock();
-    mine->done.wait(false);
+    lock.unlock();
+    mine->done.wait();
     return mine->ok;
 }
 
-// Writes everything filled so far, then hands the turn to the leader of what
-// filled up meanwhile. Called with writing_ set.
-void LoggedPosts::lead(std::unique_lock<std::mutex>& lock) {
-    std::shared_ptr<Write> w = std::exchange(filling_, std::make_shared<Write>());
-    lock.unlock();
-    bool ok = false, broken = false;
-    try {
-        ok = log_.write(w->records, w->lastSeq);
-    } catch (const std::exception& e) {
-        spdlog::error("event=post_log_broken error={} message=\"posts are refused until restart\"", logValue(e.what()));
-        broken = true;
-    }
-    lock.lock();
-    finish(*w, ok, broken);
-    std::shared_ptr<Write> next = filling_->posts.empty() ? nullptr : filling_;
-    writing_ = next != nullptr;
-    lock.unlock();
-    w->done.store(true);
-    w->done.notify_all();
-    if (next) {
-        next->go.store(true);
-        next->go.notify_one();
+// Writes what filled up while the last write went on, until closed with nothing left.
+void LoggedPosts::writeEach() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        toWrite_.wait(lock, [&] { return closed_ || !filling_->posts.empty(); });
+        if (filling_->posts.empty()) return;
+        std::shared_ptr<Write> w = std::exchange(filling_, std::make_shared<Write>());
+        lock.unlock();
+        bool ok = false, broken = false;
+        try {
+            ok = log_.write(w->records, w->lastSeq);
+        } catch (const std::exception& e) {
+            spdlog::error("event=post_log_broken error={} message=\"posts are refused until restart\"", logValue(e.what()));
+            broken = true;
+        }
+        lock.lock();
+        finish(*w, ok, broken);
+        lock.unlock();
+        w->done.raise();
+        lock.lock();
     }
 }
 
@@ -105,7 +93,10 @@ void LoggedPosts::finish(Write& w, bool ok, bool broken) {
     broken_ = broken_ || broken;
     w.ok = ok;
     if (ok) {
-        for (LoggedPost& p : w.posts) queue_.push_back(std::move(p));
+        for (size_t i = 0; i < w.posts.size(); ++i) {
+            unstoredByClient_[w.clients[i]] = w.posts[i].seq;
+            queue_.push_back(std::move(w.posts[i]));
+        }
         writtenSeq_.store(w.lastSeq, std::memory_order_release);
         toStore_.notify_one();
     } else {
@@ -115,16 +106,29 @@ void LoggedPosts::finish(Write& w, bool ok, bool broken) {
 }
 
 uint64_t LoggedPosts::settledGeneration() {
-    const uint64_t target = writtenSeq_.load(std::memory_order_acquire);
-    if (storedSeq_.load(std::memory_order_acquire) < target) {
-        std::unique_lock lock(mutex_);
-        ++listWaiting_;
-        toStore_.notify_one();
-        if (!stored_.wait_for(lock, kMaxListWait, [&] { return storedSeq_.load() >= target; }))
-            spdlog::warn("event=list_not_settled message=\"the list may miss posts the store has not taken yet\"");
-        --listWaiting_;
-    }
+    waitStored(writtenSeq_.load(std::memory_order_acquire));
     return generation_.load(std::memory_order_acquire);
+}
+
+uint64_t LoggedPosts::settledFor(std::string_view client) {
+    uint64_t seq = 0;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = unstoredByClient_.find(std::string(client));
+        if (it != unstoredByClient_.end()) seq = it->second;
+    }
+    waitStored(seq);
+    return generation_.load(std::memory_order_acquire);
+}
+
+void LoggedPosts::waitStored(uint64_t seq) {
+    if (storedSeq_.load(std::memory_order_acquire) >= seq) return;
+    std::unique_lock lock(mutex_);
+    ++listWaiting_;
+    toStore_.notify_one();
+    if (!stored_.wait_for(lock, maxListWait_, [&] { return storedSeq_.load() >= seq; }))
+        spdlog::warn("event=list_not_settled message=\"the list may miss posts the store has not taken yet\"");
+    --listWaiting_;
 }
 
 void LoggedPosts::close() {
@@ -134,6 +138,8 @@ void LoggedPosts::close() {
         closed_ = true;
     }
     room_.notify_all();
+    toWrite_.notify_all();
+    if (writer_.joinable()) writer_.join();  // what was taken is written, or refused
     toStore_.notify_all();
     if (applier_.joinable()) applier_.join();
 }
@@ -159,8 +165,10 @@ void LoggedPosts::run() {
         // Stopped while the store fails: these posts and all after them stay in the log for the
         // next start; storing a later batch first would mark these as stored.
         if (!ok) return;
-        storedSeq_.store(batch.back().seq, std::memory_order_release);
+        const uint64_t through = batch.back().seq;
+        storedSeq_.store(through, std::memory_order_release);
         generation_.fetch_add(1, std::memory_order_release);
+        std::erase_if(unstoredByClient_, [&](const auto& entry) { return entry.second <= through; });
         unstored_ -= batch.size();
         stored_.notify_all();
         room_.notify_all();

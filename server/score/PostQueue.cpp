@@ -21,7 +21,7 @@ PostQueue::~PostQueue() {
     for (std::thread& w : writers_) w.join();
 }
 
-bool PostQueue::submit(const ScoreTable& table, PlayerPost post) {
+bool PostQueue::submit(const ScoreTable& table, PlayerPost post, std::string_view) {
     std::promise<bool> done;
     std::future<bool> result = done.get_future();
     {

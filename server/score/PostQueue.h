@@ -26,9 +26,10 @@ public:
     PostQueue& operator=(const PostQueue&) = delete;
 
     // True once stored; false when the store failed or the queue is closed.
-    bool submit(const ScoreTable& table, PlayerPost post) override;
+    bool submit(const ScoreTable& table, PlayerPost post, std::string_view client) override;
     // A confirmed post is stored already: no wait.
     uint64_t settledGeneration() override { return generation_.load(std::memory_order_acquire); }
+    uint64_t settledFor(std::string_view) override { return settledGeneration(); }
     void close() override;
 
 private:

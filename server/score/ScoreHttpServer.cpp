@@ -8,7 +8,7 @@
 namespace scoreserver {
 
 namespace {
-using Handler = std::function<Reply(ScoreService&, std::string_view body)>;
+using Handler = std::function<Reply(ScoreService&, const HttpRequest&)>;
 
 struct Route {
     const char* path;
@@ -17,14 +17,15 @@ struct Route {
 
 const std::vector<Route>& gameRoutes() {
     static const std::vector<Route> routes = {
-        {"/PostScoreQuindle.php", [](ScoreService& s, std::string_view b) { return s.post(b); }},
-        {"/GetScoreQuindle.php", [](ScoreService& s, std::string_view b) { return s.list(ListKind::World, b); }},
+        {"/PostScoreQuindle.php", [](ScoreService& s, const HttpRequest& r) { return s.post(r.body, r.client); }},
+        {"/GetScoreQuindle.php",
+         [](ScoreService& s, const HttpRequest& r) { return s.list(ListKind::World, r.body, r.client); }},
         {"/GetScoreCountryQuindle.php",
-         [](ScoreService& s, std::string_view b) { return s.list(ListKind::Country, b); }},
+         [](ScoreService& s, const HttpRequest& r) { return s.list(ListKind::Country, r.body, r.client); }},
         {"/GetDataMultiplayerQuindle.php",
-         [](ScoreService& s, std::string_view b) { return s.list(ListKind::Multiplayer, b); }},
-        {"/GetMissions.php", [](ScoreService& s, std::string_view b) { return s.missions(b); }},
-        {"/GetChallenge.php", [](ScoreService& s, std::string_view b) { return s.challenges(b); }},
+         [](ScoreService& s, const HttpRequest& r) { return s.list(ListKind::Multiplayer, r.body, r.client); }},
+        {"/GetMissions.php", [](ScoreService& s, const HttpRequest& r) { return s.missions(r.body); }},
+        {"/GetChallenge.php", [](ScoreService& s, const HttpRequest& r) { return s.challenges(r.body); }},
     };
     return routes;
 }
@@ -87,7 +88,7 @@ HttpResponse ScoreHttpServer::handle(const HttpRequest& request) {
 HttpResponse ScoreHttpServer::route(const HttpRequest& request) {
     if (request.method == "POST") {
         for (const Route& r : gameRoutes())
-            if (request.path == r.path) return answer(request, r.handle(service_, request.body));
+            if (request.path == r.path) return answer(request, r.handle(service_, request));
         if (settings_.ceilingRoute && request.path == "/ceiling") return {200, "Done"};
     } else if (request.method == "GET") {
         if (request.path == "/health") return answer(request, service_.health());

@@ -46,12 +46,10 @@ ScoreService::ScoreService(ScoreStore& store, PostIntake& posts, GoalCatalogue g
       hasher_(config.idHashKey),
       clock_(std::move(clock)),
       lists_(config.listCacheAge),
-      keys_([this](const ScoreTable& table, const std::string& idHash) {
-          posts_.settledGeneration();  // a key registered a moment ago may not be stored yet
-          return store_.installKey(table, idHash);
-      }) {}
+      keys_([this](const ScoreTable& table, const std::string& idHash) { return store_.installKey(table, idHash); },
+            [this] { posts_.settledGeneration(); }) {}
 
-Reply ScoreService::post(std::string_view body) {
+Reply ScoreService::post(std::string_view body, std::string_view client) {
     auto form = FormBody::parse(body, config_.maxFieldBytes);
     if (!form) return refused("malformed form body");
     PostCheck check = checkPost(*form, config_.post, hasher_, clock_());
@@ -63,12 +61,12 @@ Reply ScoreService::post(std::string_view body) {
         return refused(fmt::format("the database did not answer: {}", e.what()), 503);
     }
     if (!problem.empty()) return refused(std::move(problem), 403);
-    if (!posts_.submit(*check.post->table, std::move(check.post->post)))
+    if (!posts_.submit(*check.post->table, std::move(check.post->post), client))
         return refused("the post was not stored", 503);
     return text("Done");
 }
 
-Reply ScoreService::list(ListKind kind, std::string_view body) {
+Reply ScoreService::list(ListKind kind, std::string_view body, std::string_view client) {
     auto form = FormBody::parse(body, config_.maxFieldBytes);
     if (!form) return refused("malformed form body");
     ListQuery q;
@@ -87,7 +85,7 @@ Reply ScoreService::list(ListKind kind, std::string_view body) {
     }
     std::string key = fmt::format("{}|{}|{}|{}", q.table->key, static_cast<int>(kind), q.country.value_or(""), q.limit);
     try {
-        return text(lists_.get(key, posts_.settledGeneration(), [&] { return formatList(store_.topList(q)); }));
+        return text(lists_.get(key, posts_.settledFor(client), [&] { return formatList(store_.topList(q)); }));
     } catch (const std::exception& e) {
         return refused(fmt::format("the database did not answer: {}", e.what()), 503);
     }

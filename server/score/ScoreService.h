@@ -42,8 +42,9 @@ public:
     ScoreService(ScoreStore& store, PostIntake& posts, GoalCatalogue goals, std::string remoteSettings,
                  const ServiceConfig& config, Clock clock);
 
-    Reply post(std::string_view body);
-    Reply list(ListKind kind, std::string_view body);
+    // `client`: the address the request came from; a list waits for the posts confirmed to it.
+    Reply post(std::string_view body, std::string_view client);
+    Reply list(ListKind kind, std::string_view body, std::string_view client);
     Reply missions(std::string_view body);
     Reply challenges(std::string_view body);
     Reply remoteSettings() const;

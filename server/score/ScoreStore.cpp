@@ -1,5 +1,6 @@
 #include "ScoreStore.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <stdexcept>
@@ -38,7 +39,10 @@ std::unique_ptr<ScoreStore> openStore(const ServerSettings& settings) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) throw std::runtime_error("cannot create the data folder " + file.parent_path().string() + ": " + ec.message());
-    return std::make_unique<SqliteStore>(file, settings.sqliteSynchronous == "full", settings.databasePoolSize);
+    // A reading connection of SQLite costs little: one for each front thread, so a list never
+    // waits for a free one.
+    const int readers = std::max(settings.databasePoolSize, settings.workerThreads);
+    return std::make_unique<SqliteStore>(file, settings.sqliteSynchronous == "full", readers);
 }
 
 }  // namespace scoreserver

@@ -29,7 +29,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, bool fullSync, int r
             return SQLITE_OK;
         }, this);
         migrate();
-        for (int i = 0; i < readers; ++i) readers_.add(open(false));
+        for (int i = 0; i < readers; ++i) readers_.add(std::make_unique<Reader>(Reader{open(false), {}}));
         checkpointer_ = std::thread([this] { checkpointEvery(kCheckpointPeriod); });
     } catch (const SQLite::Exception& e) {
         throw std::runtime_error("cannot open the SQLite database " + file.string() + ": " + e.what());
@@ -203,18 +203,28 @@ std::filesystem::path SqliteStore::postLogFolder() const {
     return folder;
 }
 
+SQLite::Statement& SqliteStore::Reader::statement(const std::string& sql) {
+    std::unique_ptr<SQLite::Statement>& s = prepared[sql];
+    if (!s) s = std::make_unique<SQLite::Statement>(*db, sql);
+    s->tryReset();  // a step that failed last time is forgotten
+    s->clearBindings();
+    return *s;
+}
+
 std::vector<ListRow> SqliteStore::topList(const ListQuery& query) {
-    auto db = readers_.borrow();
+    auto reader = readers_.borrow();
     try {
         bool byCountry = query.ranking == Ranking::Score && query.country.has_value();
-        SQLite::Statement select(*db, topListSql(*query.table, query.ranking, byCountry, SqlDialect::Sqlite));
+        SQLite::Statement& select = reader->statement(topListSql(*query.table, query.ranking, byCountry, SqlDialect::Sqlite));
         int n = 1;
-        if (byCountry) select.bind(n++, *query.country);
+        if (byCountry) select.bindNoCopy(n++, *query.country);
         select.bind(n, query.limit);
         std::vector<ListRow> rows;
+        rows.reserve(static_cast<size_t>(query.limit));
         while (select.executeStep())
             rows.push_back({select.getColumn(0).getString(), select.getColumn(1).getString(),
                             select.getColumn(2).getInt64()});
+        select.tryReset();  // ends the read, so the checkpoints are not held back
         return rows;
     } catch (const SQLite::Exception& e) {
         throw std::runtime_error(std::string("SQLite read failed: ") + e.what());
@@ -222,12 +232,14 @@ std::vector<ListRow> SqliteStore::topList(const ListQuery& query) {
 }
 
 std::optional<InstallKey> SqliteStore::installKey(const ScoreTable& table, const std::string& idHash) {
-    auto db = readers_.borrow();
+    auto reader = readers_.borrow();
     try {
-        SQLite::Statement select(*db, installKeySql(table, SqlDialect::Sqlite));
-        select.bind(1, idHash);
-        if (!select.executeStep()) return std::nullopt;
-        return InstallKey{select.getColumn(0).getString(), select.getColumn(1).getInt64()};
+        SQLite::Statement& select = reader->statement(installKeySql(table, SqlDialect::Sqlite));
+        select.bindNoCopy(1, idHash);
+        std::optional<InstallKey> key;
+        if (select.executeStep()) key = InstallKey{select.getColumn(0).getString(), select.getColumn(1).getInt64()};
+        select.tryReset();
+        return key;
     } catch (const SQLite::Exception& e) {
         throw std::runtime_error(std::string("SQLite read failed: ") + e.what());
     }
@@ -235,8 +247,8 @@ std::optional<InstallKey> SqliteStore::installKey(const ScoreTable& table, const
 
 bool SqliteStore::healthy() {
     try {
-        auto db = readers_.borrow();
-        return db->execAndGet("SELECT 1").getInt() == 1;
+        auto reader = readers_.borrow();
+        return reader->db->execAndGet("SELECT 1").getInt() == 1;
     } catch (const SQLite::Exception& e) {
         throttledLog().write(spdlog::level::err, "health_check_failed",
                              fmt::format("event=health_check_failed engine=sqlite error={}", logValue(e.what())));

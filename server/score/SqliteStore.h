@@ -59,7 +59,13 @@ private:
     struct PlayerStatements;  // one table's, kept prepared
     PlayerStatements& statements(const ScoreTable& table);
     std::unordered_map<std::string_view, std::unique_ptr<PlayerStatements>> statements_;
-    ConnectionPool<SQLite::Database> readers_;
+    // A reading connection and the statements it has prepared, by their text.
+    struct Reader {
+        std::unique_ptr<SQLite::Database> db;
+        std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> prepared;
+        SQLite::Statement& statement(const std::string& sql);  // reset, ready for new parameters
+    };
+    ConnectionPool<Reader> readers_;
     std::mutex checkpointMutex_;
     std::condition_variable checkpointWake_;
     bool stopping_ = false;

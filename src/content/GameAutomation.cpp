@@ -1,5 +1,7 @@
 #include "content/GameAutomation.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/Modules.h"
 #include "core/ModulesFields.h"
 #include "platform/automation/Automation.h"

@@ -25,6 +25,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/ServiceSlot.h"
+#include "platform/data/ContentFolder.h"
 #include "platform/device/Device.h"
 #include "platform/net/HttpSystem.h"
 #include "platform/net/rooms/RoomSystem.h"
@@ -42,6 +43,7 @@ std::filesystem::path chooseDataDir(const GameOptions& options) {
 }  // namespace
 
 GameBootstrap::GameBootstrap(const GameOptions& options) {
+    if (!options.contentDir.empty()) engine::setContentFolder(options.contentDir);
     std::filesystem::path dir = chooseDataDir(options);
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -52,7 +54,8 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     autoplay_ = options.autoplay;
     seed_ = options.seed ? *options.seed : (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
     engine::Random::global().seed(seed_);
-    engine::logInfo("data folder {}, random seed {}{}", dir.string(), seed_, options.headless ? ", headless" : "");
+    engine::logInfo("data folder {}, content folder {}, random seed {}{}", dir.string(), engine::contentFolder().string(),
+                    seed_, options.headless ? ", headless" : "");
 
     store_ = std::make_unique<engine::PreferenceStore>(dir / kPreferencesFile);
     SaveLoadData::UseStore(store_.get());
@@ -89,7 +92,7 @@ GameBootstrap::~GameBootstrap() {
 }
 
 void GameBootstrap::StartUp() {
-    const std::filesystem::path powerUps = std::filesystem::path(QUINDLE_CONTENT_DIR) / "powerups" / "tuning.json";
+    const std::filesystem::path powerUps = engine::contentPath("powerups/tuning.json");
     content::BuildPowerUpModels(world_, powerUps);
     content::SpawnChaser(world_, powerUps);
     engine::SceneObject& loader = world_.createObject("LoadDataGame");

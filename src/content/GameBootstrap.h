@@ -24,6 +24,7 @@ struct GameOptions {
     bool headless = false;
     std::optional<uint64_t> seed;     // none: a fresh seed each launch (logged)
     std::filesystem::path dataDir;    // empty: $XDG_DATA_HOME/quindle
+    std::filesystem::path contentDir; // empty: found beside the executable (engine::contentFolder)
     bool verbose = false;
     bool autoplay = false;            // --autoplay: the bot plays (see AutoPilot)
     LocationSettingTexts location;    // flags over the settings file; location is off without a position

@@ -1,5 +1,7 @@
 #include "content/HeroAutomation.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/Modules.h"
 #include "hero/HeroController.h"
 #include "platform/automation/Automation.h"

@@ -1,13 +1,10 @@
 #include "content/HeroTuning.h"
 
-#include <fstream>
-#include <memory>
-#include <optional>
-
-#include <nlohmann/json.hpp>
+#include <fmt/format.h>
 
 #include "hero/HeroController.h"
-#include "platform/core/Log.h"
+#include "platform/data/ContentFile.h"
+#include "platform/data/ContentFolder.h"
 
 namespace content {
 namespace {
@@ -40,46 +37,33 @@ const Field kFields[] = {
     {"numSpeedAni", &HeroController::numSpeedAni, kPositive},
 };
 
-std::optional<float> Number(const nlohmann::json& object, const char* name, float min) {
-    auto it = object.find(name);
-    if (it == object.end()) return std::nullopt;
-    if (!it->is_number() || it->get<float>() < min) {
-        engine::logWarn("hero tuning: '{}' is {}, not a number of at least {}; the template's value stays", name,
-                        it->dump(), min);
-        return std::nullopt;
-    }
-    return it->get<float>();
-}
-
 }  // namespace
 
 HeroTuning ReadHeroTuning(const std::filesystem::path& file) {
     HeroTuning tuning;
-    std::ifstream in(file);
-    auto json = std::make_shared<nlohmann::json>();
-    if (in.is_open()) *json = nlohmann::json::parse(in, nullptr, false);
-    if (!in.is_open() || json->is_discarded() || !json->is_object()) {
-        engine::logWarn("hero tuning: {} is missing or not a JSON object; using the template's built-in values",
-                        file.string());
+    std::shared_ptr<const engine::ContentFile> read = engine::ContentFile::tryLoad(file, "using the template's built-in values");
+    if (!read) return tuning;
+    if (!read->root().isObject()) {
+        read->root().warn("not a JSON object; using the template's built-in values");
         return tuning;
     }
-    if (std::optional<float> g = Number(*json, "gravity", -1000)) {
-        if (*g < 0) tuning.gravity = *g;
-        else engine::logWarn("hero tuning: gravity {} must pull down (below 0); using {}", *g, tuning.gravity);
-    }
-    tuning.fields = std::move(json);
+    const float gravity = engine::readNumber(read->root(), "gravity", tuning.gravity, -1000);
+    if (gravity < 0)
+        tuning.gravity = gravity;
+    else
+        read->root().child("gravity").warn(fmt::format("gravity {} must pull down (below 0); using {}", gravity, tuning.gravity));
+    tuning.fields = std::move(read);
     return tuning;
 }
 
 const HeroTuning& LoadedHeroTuning() {
-    static const HeroTuning tuning = ReadHeroTuning(std::filesystem::path(QUINDLE_CONTENT_DIR) / "hero" / "tuning.json");
+    static const HeroTuning tuning = ReadHeroTuning(engine::contentPath("hero/tuning.json"));
     return tuning;
 }
 
 void ApplyHeroTuning(const HeroTuning& tuning, HeroController& hero) {
     if (!tuning.fields) return;
-    for (const Field& f : kFields)
-        if (std::optional<float> v = Number(*tuning.fields, f.name, f.min)) hero.*f.member = *v;
+    for (const Field& f : kFields) hero.*f.member = engine::readNumber(tuning.fields->root(), f.name, hero.*f.member, f.min);
 }
 
 }  // namespace content

@@ -4,8 +4,9 @@
 #include <filesystem>
 #include <memory>
 
-#include <nlohmann/json_fwd.hpp>
-
+namespace engine {
+class ContentFile;
+}
 class HeroController;
 
 namespace content {
@@ -13,7 +14,7 @@ namespace content {
 // The run's gravity (y, units/s²) and the controller's tuning fields.
 struct HeroTuning {
     float gravity = -40.0f;
-    std::shared_ptr<const nlohmann::json> fields;  // the file's object, null when it could not be read
+    std::shared_ptr<const engine::ContentFile> fields;  // null when the file could not be read
 };
 
 const HeroTuning& LoadedHeroTuning();

@@ -1,12 +1,12 @@
 #include "content/LanguageIcons.h"
 
-#include <nlohmann/json.hpp>
+#include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 
-#include "platform/core/Log.h"
+#include "platform/data/ContentFile.h"
+#include "platform/data/ContentFolder.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextureGenerator.h"
 #include "platform/text/ColorNames.h"
@@ -31,12 +31,14 @@ LanguageIcon Fallback(int indexLanguage) {
     return {std::string(AllLanguages::listLangShort[static_cast<size_t>(indexLanguage)]), {kFallbackBand}};
 }
 
-std::optional<LanguageIcon> ReadIcon(const nlohmann::json& j) {
-    if (!j.is_object() || !j.contains("bands") || !j["bands"].is_array() || j["bands"].empty()) return std::nullopt;
+std::optional<LanguageIcon> ReadIcon(const engine::ContentNode& j) {
+    std::optional<engine::ContentNode> bands = j.find("bands");
+    if (!bands || !bands->isArray() || bands->size() == 0) return std::nullopt;
     LanguageIcon icon;
-    if (auto m = j.find("mark"); m != j.end() && m->is_string()) icon.mark = m->get<std::string>();
-    for (const auto& band : j["bands"]) {
-        std::optional<engine::Color> c = band.is_string() ? engine::hexColor(band.get<std::string>()) : std::nullopt;
+    if (std::optional<engine::ContentNode> m = j.find("mark"); m && m->isText()) icon.mark = m->asText();
+    for (size_t i = 0; i < bands->size(); ++i) {
+        engine::ContentNode band = bands->at(i);
+        std::optional<engine::Color> c = band.isText() ? engine::hexColor(band.asText()) : std::nullopt;
         if (!c) return std::nullopt;
         icon.bands.push_back(*c);
     }
@@ -74,17 +76,23 @@ void DrawMark(engine::Picture& p, const std::string& mark, int indexLanguage, en
 }  // namespace
 
 std::vector<LanguageIcon> LoadLanguageIcons(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        engine::logError("{}: missing or not a JSON object; the language pictures show their short codes", file.string());
-        j = nlohmann::json::object();
+    std::unique_ptr<engine::ContentFile> read =
+        engine::ContentFile::tryLoad(file, "the language pictures show their short codes");
+    if (read && !read->root().isObject()) {
+        read->root().warn("not a JSON object; the language pictures show their short codes");
+        read.reset();
     }
     std::vector<LanguageIcon> icons;
     for (int i = 0; i < kLanguageCount; ++i) {
         const std::string code(AllLanguages::listLangShort[static_cast<size_t>(i)]);
-        std::optional<LanguageIcon> icon = j.contains(code) ? ReadIcon(j[code]) : std::nullopt;
-        if (!icon) engine::logWarn("{}: '{}' is missing or has no list of #RRGGBB bands; drawing a grey picture", file.string(), code);
+        std::optional<engine::ContentNode> entry = read ? read->root().find(code) : std::nullopt;
+        std::optional<LanguageIcon> icon = entry ? ReadIcon(*entry) : std::nullopt;
+        if (read && !icon) {
+            if (entry)
+                entry->warn(fmt::format("'{}' has no list of #RRGGBB bands; drawing a grey picture", code));
+            else
+                read->root().warn(fmt::format("'{}' is missing; drawing a grey picture", code));
+        }
         icons.push_back(icon ? std::move(*icon) : Fallback(i));
     }
     return icons;
@@ -103,7 +111,7 @@ engine::Picture DrawLanguageIcon(const LanguageIcon& icon, int indexLanguage, en
 }
 
 void PublishLanguageIcons(engine::World& world, engine::TextRasterizer& text) {
-    std::vector<LanguageIcon> icons = LoadLanguageIcons(std::filesystem::path(QUINDLE_CONTENT_DIR) / "lang" / "icons.json");
+    std::vector<LanguageIcon> icons = LoadLanguageIcons(engine::contentPath("lang/icons.json"));
     engine::SpriteLibrary& sprites = engine::SpriteLibrary::of(world);
     std::vector<std::string> names;
     for (int i = 0; i < kLanguageCount; ++i) {

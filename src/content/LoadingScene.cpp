@@ -10,6 +10,7 @@
 #include "core/ListResourcesGame.h"
 #include "core/LoadController.h"
 #include "core/Modules.h"
+#include "online/LoadListEnemy.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -28,6 +29,7 @@ engine::SceneObject& Resources(engine::World& world, const engine::ClipLibrary* 
     engine::SceneObject& o = world.createObject("ListResources");
     o.setKeepOnSceneLoad(true);
     auto& resources = o.addComponent<ListResourcesGame>();
+    o.addComponent<LoadListEnemy>();
     resources.clips = clips;
     resources.iconHeadStart = kIconHeadStart;
     resources.iconScoreBooster = kIconScoreBooster;

@@ -7,6 +7,7 @@
 #include "content/UiBuilder.h"
 #include "content/UiSprites.h"
 #include "hero/CameraController.h"
+#include "online/RemoteConfig.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CurveController.h"
@@ -86,6 +87,7 @@ void BuildMainScene(engine::World& world) {
     BuildOtherPages(world, page);
     BuildRunParticles(cam, mainRoot, page);
     cam.setActive(true);
+    AddAdsManagerObject(world);
 }
 
 }  // namespace content

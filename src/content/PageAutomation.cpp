@@ -1,5 +1,7 @@
 #include "content/PageAutomation.h"
 
+#include <nlohmann/json.hpp>
+
 #include "content/GameAutomation.h"
 #include "content/GameBootstrap.h"
 #include "platform/core/FieldTable.h"

@@ -1,5 +1,7 @@
 #include "content/PowerUpAutomation.h"
 
+#include <nlohmann/json.hpp>
+
 #include "content/GameAutomation.h"
 #include "core/Modules.h"
 #include "hero/EnemyController.h"

@@ -1,54 +1,41 @@
 #include "content/PowerUpTuning.h"
 
-#include <fstream>
+#include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/core/Log.h"
+#include "platform/data/ContentFile.h"
 
 namespace content {
 namespace {
 
-template <class T>
-void Read(const nlohmann::json& object, const char* section, const char* name, T& value, T min) {
-    auto it = object.find(name);
-    if (it == object.end()) return;
-    if (!it->is_number() || it->get<T>() < min) {
-        engine::logWarn("power-up tuning: {}.{} is {}, not a number of at least {}; using {}", section, name,
-                        it->dump(), min, value);
-        return;
-    }
-    value = it->get<T>();
+using engine::ContentNode;
+
+void ReadMagnet(const ContentNode& root, const char* section, MagnetTuning& m) {
+    std::optional<ContentNode> n = root.find(section);
+    if (!n || !n->isObject()) return;
+    m.radiusMagnet = engine::readNumber(*n, "radiusMagnet", m.radiusMagnet, 0.0f);
+    m.speedMove = engine::readNumber(*n, "speedMove", m.speedMove, 0.001f);
+    m.radiusEnd = engine::readNumber(*n, "radiusEnd", m.radiusEnd, 0.001f);
 }
 
-void ReadMagnet(const nlohmann::json& root, const char* section, MagnetTuning& m) {
-    auto it = root.find(section);
-    if (it == root.end() || !it->is_object()) return;
-    Read(*it, section, "radiusMagnet", m.radiusMagnet, 0.0f);
-    Read(*it, section, "speedMove", m.speedMove, 0.001f);
-    Read(*it, section, "radiusEnd", m.radiusEnd, 0.001f);
+void ReadChaser(const ContentNode& root, ChaserTuning& c) {
+    std::optional<ContentNode> n = root.find("chaser");
+    if (!n || !n->isObject()) return;
+    c.pointZNear = engine::readNumber(*n, "pointZNear", c.pointZNear, -1000.0f);
+    c.pointZFar = engine::readNumber(*n, "pointZFar", c.pointZFar, -1000.0f);
+    c.pointX = engine::readNumber(*n, "pointX", c.pointX, -1000.0f);
+    c.timeDelayFollow = engine::readInteger(*n, "timeDelayFollow", c.timeDelayFollow, 1);
+    c.speedMoveNearFar = engine::readInteger(*n, "speedMoveNearFar", c.speedMoveNearFar, 1);
 }
 
-void ReadChaser(const nlohmann::json& root, ChaserTuning& c) {
-    auto it = root.find("chaser");
-    if (it == root.end() || !it->is_object()) return;
-    Read(*it, "chaser", "pointZNear", c.pointZNear, -1000.0f);
-    Read(*it, "chaser", "pointZFar", c.pointZFar, -1000.0f);
-    Read(*it, "chaser", "pointX", c.pointX, -1000.0f);
-    Read(*it, "chaser", "timeDelayFollow", c.timeDelayFollow, 1);
-    Read(*it, "chaser", "speedMoveNearFar", c.speedMoveNearFar, 1);
-}
-
-void ReadBodyTypes(const nlohmann::json& root, std::vector<std::string>& bodies) {
-    auto it = root.find("bodyTypes");
-    if (it == root.end()) return;
+void ReadBodyTypes(const ContentNode& root, std::vector<std::string>& bodies) {
+    std::optional<ContentNode> list = root.find("bodyTypes");
+    if (!list) return;
     std::vector<std::string> read;
-    if (it->is_array())
-        for (const auto& b : *it)
-            if (b.is_string() && !b.get<std::string>().empty()) read.push_back(b.get<std::string>());
+    if (list->isArray())
+        for (size_t i = 0; i < list->size(); ++i)
+            if (ContentNode b = list->at(i); b.isText() && !b.asText().empty()) read.push_back(b.asText());
     if (read.empty()) {
-        engine::logWarn("power-up tuning: bodyTypes is {}, not a list of body codes; the models fit N01 only",
-                        it->dump());
+        list->warn(fmt::format("bodyTypes is {}, not a list of body codes; the models fit N01 only", list->dump()));
         return;
     }
     bodies = std::move(read);
@@ -58,14 +45,11 @@ void ReadBodyTypes(const nlohmann::json& root, std::vector<std::string>& bodies)
 
 PowerUpTuning LoadPowerUpTuning(const std::filesystem::path& file) {
     PowerUpTuning t;
-    std::ifstream in(file);
-    if (!in) {
-        engine::logWarn("power-up tuning: cannot read {}; using the built-in values", file.string());
-        return t;
-    }
-    nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
-    if (!root.is_object()) {
-        engine::logWarn("power-up tuning: {} is not a JSON object; using the built-in values", file.string());
+    std::unique_ptr<engine::ContentFile> read = engine::ContentFile::tryLoad(file, "using the built-in values");
+    if (!read) return t;
+    ContentNode root = read->root();
+    if (!root.isObject()) {
+        root.warn("not a JSON object; using the built-in values");
         return t;
     }
     ReadBodyTypes(root, t.bodyTypes);

@@ -2,6 +2,7 @@
 
 #include "content/SoundRecipes.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/data/ContentFolder.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/LanguageFonts.h"
 
@@ -10,7 +11,7 @@ PresentationServices::PresentationServices(engine::World& world, bool headless) 
     world.addSystem<engine::AudioSystem>(headless ? engine::AudioSystem::Output::None
                                                   : engine::AudioSystem::Output::Device);
     synthesis_ = std::async(std::launch::async, [this] { content::BuildSoundClips(clips_); });
-    DefineLanguageFonts(fonts_, std::filesystem::path(QUINDLE_CONTENT_DIR) / "fonts.json");
+    DefineLanguageFonts(fonts_, engine::contentPath("fonts.json"));
 }
 
 engine::ClipLibrary& PresentationServices::clips() {

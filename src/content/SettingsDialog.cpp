@@ -1,12 +1,13 @@
 #include "content/SettingsDialog.h"
 
-#include "content/ContentFile.h"
 #include "content/DialogAutomation.h"
 #include "content/UiAnimators.h"
 #include "content/UiBuilder.h"
 #include "content/UiSprites.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/data/ContentFile.h"
+#include "platform/data/ContentFolder.h"
 #include "platform/device/Device.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextureGenerator.h"
@@ -68,12 +69,12 @@ void OpenSettings(engine::SceneObject* box) {
 }  // namespace
 
 std::string LoadLink(const char* key) {
-    const auto file = std::filesystem::path(QUINDLE_CONTENT_DIR) / "ui" / "links.json";
+    const auto file = engine::contentPath("ui/links.json");
     std::string site;
     try {
-        site = ContentFile(file).root().text(key, "");
-    } catch (const ContentError& e) {
-        engine::logWarn("{}; nothing will open '{}'", e.reason(), key);
+        site = engine::ContentFile(file).root().text(key, "");
+    } catch (const engine::ContentError& e) {
+        engine::logWarn("{}; nothing will open '{}'", e.what(), key);
     }
     if (!engine::Device::isWebAddress(site)) {
         engine::logWarn("{}: '{}' is no http or https address; nothing will open it", file.string(), key);

@@ -7,20 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/math/Vec.h"
 #include "core/GameTypes.h"
+#include "platform/data/ContentFile.h"
+#include "platform/math/Vec.h"
 
 namespace content {
 
-// Where a value came from, for messages that name file and line.
-struct SourcePlace {
-    std::string file;
-    int line = 0;
-};
-
-struct Colour {
-    float r = 1, g = 1, b = 1, a = 1;
-};
+using engine::SourcePlace;
+using Colour = engine::Color;
 
 enum class ShapeKind { box, cylinder, sphere, wedge };
 enum class ColliderKind { none, solid, trigger };

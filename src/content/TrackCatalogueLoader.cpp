@@ -4,10 +4,15 @@
 
 #include <fmt/format.h>
 
-#include "content/ContentFile.h"
+#include "platform/data/ContentFile.h"
+#include "platform/data/ContentFolder.h"
 
 namespace content {
 namespace {
+
+using engine::ContentError;
+using engine::ContentFile;
+using engine::ContentNode;
 
 constexpr float kLaneSpacing = 5.0f;
 
@@ -168,7 +173,7 @@ SceneLook readLook(const std::string& name, const ContentNode& n) {
 void readScenes(const ContentFile& file, TrackCatalogue& cat) {
     ContentNode root = file.root().expectObject();
     ContentNode looks = root.child("looks").expectObject();
-    for (auto& [name, value] : looks.json().items()) cat.looks[name] = readLook(name, looks.child(name));
+    for (const std::string& name : looks.keys()) cat.looks[name] = readLook(name, looks.child(name));
     ContentNode scenes = root.child("scenes").expectArray();
     for (size_t i = 0; i < scenes.size(); ++i) {
         ContentNode n = scenes.at(i).expectObject();
@@ -249,8 +254,6 @@ void guarded(std::vector<std::string>& errors, Fn&& fn) {
         fn();
     } catch (const ContentError& e) {
         errors.push_back(e.what());
-    } catch (const nlohmann::json::exception& e) {
-        errors.push_back(e.what());
     }
 }
 
@@ -262,7 +265,7 @@ CatalogueLoad LoadTrackCatalogue(const std::filesystem::path& folder) {
     guarded(load.errors, [&] {
         ContentFile file(folder / "kinds.json");
         ContentNode kinds = file.root().expectObject().child("kinds").expectObject();
-        for (auto& [name, value] : kinds.json().items()) cat.kinds[name] = readKind(name, kinds.child(name));
+        for (const std::string& name : kinds.keys()) cat.kinds[name] = readKind(name, kinds.child(name));
     });
     guarded(load.errors, [&] { readScenes(ContentFile(folder / "scenes.json"), cat); });
     guarded(load.errors, [&] { readRules(ContentFile(folder / "rules.json"), cat.rules); });
@@ -288,6 +291,6 @@ CatalogueLoad LoadTrackCatalogue(const std::filesystem::path& folder) {
     return load;
 }
 
-std::filesystem::path TrackContentFolder() { return std::filesystem::path(QUINDLE_CONTENT_DIR) / "track"; }
+std::filesystem::path TrackContentFolder() { return engine::contentPath("track"); }
 
 }  // namespace content

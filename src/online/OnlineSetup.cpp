@@ -2,6 +2,7 @@
 
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
+#include "online/RemoteSettings.h"
 #include "online/ScoreLinks.h"
 #include "platform/device/Device.h"
 #include "platform/net/HttpSystem.h"
@@ -16,6 +17,7 @@ void InstallOnline(engine::World& world, const OnlineSettings& settings) {
     Modules::linkGetDataMultiplayer = links.linkGetDataMultiplayer;
     Modules::linkGetMissions = links.linkGetMissions;
     Modules::linkGetChallenge = links.linkGetChallenge;
+    SharedRemoteSettings().Start(OnlineClient(world), settings.scoreServer, engine::Device::instance().dataDir());
 }
 
 ResultCounters& SharedResultCounters() {

@@ -1,7 +1,8 @@
 #pragma once
 // Brings the score server's client up at start-up: the HTTP service of the
 // World with the configured transfer limits, the request addresses in
-// Modules, and the one set of multiplayer result counters every post shares.
+// Modules, the one set of multiplayer result counters every post shares, and
+// the request for the remote settings.
 #include "online/OnlineSettings.h"
 #include "online/PostScore.h"
 #include "online/ResultCounters.h"

@@ -20,12 +20,14 @@ std::string roundedScore(float score) {
 
 std::string orNull(const std::string& v) { return v.empty() ? "Null" : v; }
 
-bool confirmed(const engine::HttpRequest& request) {
+PostOutcome outcomeOf(const engine::HttpRequest& request) {
     std::string reply = ReplyText(request, "score post");
-    if (reply == "Done") return true;
+    if (reply == "Done") return PostOutcome::Confirmed;
     if (!request.failed() && !reply.empty())
         engine::logWarn("score post not confirmed: the server answered '{}'", reply.substr(0, 40));
-    return false;
+    const long status = request.status();
+    if (request.failed() || status == 429 || status >= 500) return PostOutcome::Unreachable;
+    return PostOutcome::Refused;
 }
 }  // namespace
 
@@ -44,21 +46,24 @@ engine::FormFields ScorePostFields(const ScorePostInput& input, const ResultSnap
 }
 
 engine::Routine PostScore(engine::HttpClient& client, std::string linkPost, ScorePostInput input,
-                          ResultCounters& counters, bool& statusPost, RequestTiming timing) {
+                          ResultCounters& counters, bool& statusPost, RequestTiming timing, PostOutcome* outcome) {
     if (input.idUser == "Null") {
         statusPost = true;
+        if (outcome) *outcome = PostOutcome::Confirmed;
         co_return;
     }
     ResultSnapshot sent = counters.Reserve();
     auto request = client.postForm(std::move(linkPost), ScorePostFields(input, sent));
-    auto outcome = std::make_shared<std::optional<bool>>();
-    request->onDone([&counters, sent, outcome](const engine::HttpRequest& r) {
-        *outcome = confirmed(r);
-        if (**outcome)
+    auto result = std::make_shared<std::optional<PostOutcome>>();
+    request->onDone([&counters, sent, result](const engine::HttpRequest& r) {
+        *result = outcomeOf(r);
+        if (**result == PostOutcome::Confirmed)
             counters.Confirm(sent);
         else
             counters.Release(sent);
     });
     co_await RequestLoop(request, timing);
-    statusPost = outcome->value_or(false);
+    const PostOutcome ended = result->value_or(PostOutcome::Unreachable);
+    statusPost = ended == PostOutcome::Confirmed;
+    if (outcome) *outcome = ended;
 }

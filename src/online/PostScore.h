@@ -23,9 +23,15 @@ struct ScorePostInput {
 // The nine fields, in the order the server expects them, then the proof when there is a signer.
 engine::FormFields ScorePostFields(const ScorePostInput& input, const ResultSnapshot& results);
 
+// How a post ended: stored, answered with something else (trying the same post
+// again would get the same answer), or the server was not reached (no
+// connection, a server error, too many requests), which is worth another try.
+enum class PostOutcome { Confirmed, Refused, Unreachable };
+
 // Sets statusPost when the server answers exactly "Done" (or when there is no
 // device identifier to post for), clears it otherwise. The results it sends are
 // settled when the reply arrives, even if the owner is gone by then, so
 // `counters` must live as long as the HTTP client.
 engine::Routine PostScore(engine::HttpClient& client, std::string linkPost, ScorePostInput input,
-                          ResultCounters& counters, bool& statusPost, RequestTiming timing = {});
+                          ResultCounters& counters, bool& statusPost, RequestTiming timing = {},
+                          PostOutcome* outcome = nullptr);

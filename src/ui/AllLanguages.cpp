@@ -5,6 +5,7 @@
 
 #include "core/Modules.h"
 #include "platform/core/Log.h"
+#include "platform/data/ContentFolder.h"
 #include "platform/data/KeyValueFile.h"
 #include "ui/LanguageFonts.h"
 
@@ -53,7 +54,7 @@ std::optional<Texts> ReadLanguageFile(const std::filesystem::path& file) {
 }  // namespace
 
 AllLanguages& AllLanguages::Instance() {
-    static AllLanguages languages = Load(std::filesystem::path(QUINDLE_CONTENT_DIR) / "lang", Modules::coinBonusInvite);
+    static AllLanguages languages = Load(engine::contentPath("lang"), Modules::coinBonusInvite);
     return languages;
 }
 

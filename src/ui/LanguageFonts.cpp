@@ -1,12 +1,12 @@
 #include "ui/LanguageFonts.h"
 
-#include <nlohmann/json.hpp>
+#include <fmt/format.h>
 
 #include <charconv>
 #include <optional>
 
 #include "platform/core/Log.h"
-#include "platform/storage/AtomicFile.h"
+#include "platform/data/ContentFile.h"
 #include "platform/text/FontLibrary.h"
 #include "ui/AllLanguages.h"
 
@@ -37,18 +37,20 @@ std::optional<std::filesystem::path> Locate(const std::string& name, const std::
     return std::nullopt;
 }
 
-std::vector<FontFile> ReadList(const nlohmann::json& entries, const std::vector<std::filesystem::path>& folders,
-                               const std::string& listName, const std::string& origin) {
+std::vector<FontFile> ReadList(const std::optional<engine::ContentNode>& entries,
+                               const std::vector<std::filesystem::path>& folders, const std::string& listName,
+                               const std::string& origin) {
     std::vector<FontFile> fonts;
-    if (entries.is_array()) {
-        for (const auto& entry : entries) {
+    if (entries && entries->isArray()) {
+        for (size_t i = 0; i < entries->size(); ++i) {
+            engine::ContentNode entry = entries->at(i);
             std::optional<std::pair<std::string, int>> named;
-            if (entry.is_string()) named = SplitFace(entry.get<std::string>());
+            if (entry.isText()) named = SplitFace(entry.asText());
             std::optional<std::filesystem::path> path = named ? Locate(named->first, folders) : std::nullopt;
             if (path)
                 fonts.push_back({*path, named->second});
             else
-                engine::logWarn("{}: font '{}' of {} not found; skipped", origin, entry.dump(), listName);
+                entry.warn(fmt::format("font {} of {} not found; skipped", entry.dump(), listName));
         }
     }
     if (fonts.empty()) {
@@ -69,30 +71,26 @@ std::string FontListName(int indexLanguage, char list) {
 
 FontLists LoadLanguageFonts(const std::filesystem::path& file) {
     const std::string origin = file.string();
-    nlohmann::json root;
-    if (std::optional<std::string> text = engine::readWholeFile(file)) {
-        root = nlohmann::json::parse(*text, nullptr, false);
-        if (root.is_discarded() || !root.is_object()) {
-            engine::logError("{}: not a JSON object; every language uses {}", origin, kLastResort);
-            root = nlohmann::json::object();
-        }
-    } else {
-        engine::logError("{}: cannot be read; every language uses {}", origin, kLastResort);
-        root = nlohmann::json::object();
+    const std::string consequence = std::string("every language uses ") + kLastResort;
+    std::unique_ptr<engine::ContentFile> read = engine::ContentFile::tryLoad(file, consequence);
+    if (read && !read->root().isObject()) {
+        read->root().warn("not a JSON object; " + consequence);
+        read.reset();
     }
     std::vector<std::filesystem::path> folders;
-    if (auto it = root.find("searchPaths"); it != root.end() && it->is_array())
-        for (const auto& folder : *it)
-            if (folder.is_string()) folders.emplace_back(folder.get<std::string>());
-
-    const nlohmann::json none = nlohmann::json::array();
-    auto named = root.find("lists");
+    std::optional<engine::ContentNode> named;
+    if (read) {
+        if (std::optional<engine::ContentNode> paths = engine::readList(read->root(), "searchPaths"))
+            for (size_t i = 0; i < paths->size(); ++i)
+                if (paths->at(i).isText()) folders.emplace_back(paths->at(i).asText());
+        named = read->root().find("lists");
+        if (named && !named->isObject()) named.reset();
+    }
     FontLists lists;
     for (int lang = 0; lang < kLanguageCount; ++lang) {
         for (char list : {'A', 'B'}) {
             std::string name = FontListName(lang, list);
-            bool given = named != root.end() && named->is_object() && named->contains(name);
-            lists[name] = ReadList(given ? (*named)[name] : none, folders, name, origin);
+            lists[name] = ReadList(named ? named->find(name) : std::nullopt, folders, name, origin);
         }
     }
     return lists;

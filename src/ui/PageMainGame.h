@@ -22,6 +22,8 @@ class PageMainGame : public engine::ComponentOf<PageMainGame> {
 public:
     static constexpr float kHeroSlideSpeed = 7.5f;  // units per second during the start animation
     static constexpr float kDoubleTapTime = 0.25f;
+    // The address the more-games button opens; set by the remote settings.
+    static inline std::string moreApps;
 
     std::string_view typeName() const override { return "PageMainGame"; }
     // The main page of the live scene (on the main root's "MainCamera"), or null.

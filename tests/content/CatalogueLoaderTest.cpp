@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "content/JsonLines.h"
 #include "content/TrackCatalogueLoader.h"
 #include "support/TempDir.h"
 
@@ -115,15 +114,6 @@ TEST_F(CatalogueFolder, MissingFileIsReported) {
     CatalogueLoad load = LoadTrackCatalogue(dir.path());
     ASSERT_FALSE(load.ok());
     EXPECT_NE(load.errors.front().find("kinds.json:0: cannot be read"), std::string::npos);
-}
-
-TEST(JsonLinesTest, PointersOfNestedValues) {
-    JsonLines lines("{\n \"a\": [\n  1,\n  {\"b/c\": 2}\n ],\n \"d\": \"x\"\n}");
-    EXPECT_EQ(lines.lineOf("/a/0"), 3);
-    EXPECT_EQ(lines.lineOf("/a/1/b~1c"), 4);
-    EXPECT_EQ(lines.lineOf("/d"), 6);
-    EXPECT_EQ(lines.lineOf("/a/7"), 2);  // unseen: its parent's line
-    EXPECT_EQ(lines.lineOfOffset(5), 2);
 }
 
 }  // namespace

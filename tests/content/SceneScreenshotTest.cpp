@@ -31,7 +31,7 @@ TEST_F(SceneScreenshot, EverySceneShowsItsGroundUnderItsSky) {
     content::CatalogueLoad load = content::LoadTrackCatalogue(content::TrackContentFolder());
     ASSERT_TRUE(load.ok());
     for (size_t scene = 0; scene < load.catalogue.scenes.size(); ++scene) {
-        ModulesFields().readAll(StartValues());
+        ModulesFields().loadAll(StartValues());
         Modules::gameGuide = "NO";
         engine::World world;
         testing_support::OffscreenRenderer screen;

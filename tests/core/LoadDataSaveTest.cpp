@@ -51,7 +51,7 @@ TEST_F(LoadDataSaveTest, SavedValuesComeBackThroughAFileStore) {
         EXPECT_EQ(file.getString("SaveHeroUnlock"), "001;003");
         EXPECT_EQ(file.getString("SavePointHeroTerrain"), "-1500");
     }
-    ModulesFields().readAll(StartValues());
+    ModulesFields().loadAll(StartValues());
     engine::PreferenceStore reopened(dir / "prefs.json");
     SaveLoadData::UseStore(&reopened);
     Modules::LoadDataSave();

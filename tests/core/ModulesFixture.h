@@ -14,7 +14,7 @@ protected:
     static constexpr const char* kDeviceId = "7f3a9c0d11e2b4a6";
 
     void SetUp() override {
-        ModulesFields().readAll(StartValues());
+        ModulesFields().loadAll(StartValues());
         SaveLoadData::UseStore(&store);
         SaveLoadData::SetCheckKey(std::string(kDeviceId).substr(0, 5));
         engine::Device::instance().setDeviceIdOverride(kDeviceId);
@@ -33,12 +33,8 @@ protected:
     std::string Stored(const std::string& key) const { return store.getString(key).value_or("<absent>"); }
 
     // Every field as it was before any test ran.
-    static const engine::Json& StartValues() {
-        static const engine::Json values = [] {
-            engine::Json j = engine::Json::object();
-            ModulesFields().writeAll(j);
-            return j;
-        }();
+    static const std::string& StartValues() {
+        static const std::string values = ModulesFields().saveAll();
         return values;
     }
 

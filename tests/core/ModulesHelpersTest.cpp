@@ -54,12 +54,12 @@ TEST_F(ModulesFieldsTest, FieldsReadAndWriteByName) {
     EXPECT_TRUE(fields.find("statusGame")->setText("bonusEffect"));
     EXPECT_EQ(Modules::statusGame, StatusGame::bonusEffect);
     EXPECT_FALSE(fields.find("statusGame")->setText("flying"));
-    EXPECT_EQ(fields.find("statusGame")->get(), "bonusEffect");
+    EXPECT_EQ(fields.find("statusGame")->text(), "\"bonusEffect\"");
     EXPECT_TRUE(fields.find("listHeroUnlock")->setText("001;004"));
     EXPECT_EQ(Modules::listHeroUnlock, (std::vector<std::string>{"001", "004"}));
     EXPECT_FALSE(fields.find("totalKey")->setText("12abc"));
-    EXPECT_EQ(fields.find("speedGame")->get().dump(), "0.78");
-    EXPECT_EQ(fields.find("timeUseSkis")->get().dump(), "[10,12]");
+    EXPECT_EQ(fields.find("speedGame")->text(), "0.78");
+    EXPECT_EQ(fields.find("timeUseSkis")->text(), "[10,12]");
     EXPECT_EQ(fields.find("mainCharacter"), nullptr);  // scene references are not fields
     EXPECT_TRUE(FindModulesOperation("HandleReborn"));
     EXPECT_FALSE(FindModulesOperation("NoSuchThing"));

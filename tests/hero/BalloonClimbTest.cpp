@@ -6,6 +6,7 @@
 #include "content/PowerUpModels.h"
 #include "hero/HeroPickups.h"
 #include "platform/anim/Animation.h"
+#include "platform/data/ContentFolder.h"
 #include "platform/physics/RigidBody.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using BalloonClimb = HeroFixture;
 
 TEST_F(BalloonClimb, TheBalloonClipLiftsTheHeroUpAndItLandsBackInPlay) {
-    content::BuildPowerUpModels(world, std::filesystem::path(QUINDLE_CONTENT_DIR) / "powerups" / "tuning.json");
+    content::BuildPowerUpModels(world, engine::contentPath("powerups/tuning.json"));
     heroObject->getComponent<HeroPickups>()->RunFunctionItem(TypeItems::balloon, 0, false);
     Frames(3);
     ASSERT_TRUE(hero->mesFlyBalloon);  // the clip's event started the climb

@@ -15,12 +15,8 @@ namespace {
 class CameraFollow : public ::testing::Test {
 protected:
     void SetUp() override {
-        static const engine::Json start = [] {
-            engine::Json j = engine::Json::object();
-            ModulesFields().writeAll(j);
-            return j;
-        }();
-        ModulesFields().readAll(start);
+        static const std::string start = ModulesFields().saveAll();
+        ModulesFields().loadAll(start);
         world.makeCurrent();
         hero = &world.createObject("Hero");
         Modules::mainCharacter = hero->handle();

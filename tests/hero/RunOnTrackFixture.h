@@ -21,6 +21,7 @@
 #include "hero/HeroController.h"
 #include "hero/HeroPickups.h"
 #include "platform/anim/AnimationSystem.h"
+#include "platform/data/ContentFolder.h"
 #include "platform/math/Quat.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
@@ -44,7 +45,7 @@ protected:
         while (pool->GetPercent() < 1.0f) world.advanceFrame(0.02);
         Modules::listHeroUse.clear();
         content::HeroTemplate(world);
-        content::BuildPowerUpModels(world, std::filesystem::path(QUINDLE_CONTENT_DIR) / "powerups" / "tuning.json");
+        content::BuildPowerUpModels(world, engine::contentPath("powerups/tuning.json"));
         BuildMainCamera();
         Frames(2);  // the page lays the track and puts the hero on it
         heroObject = Modules::Resolve(Modules::mainCharacter);

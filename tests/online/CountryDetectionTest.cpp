@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
 
 #include <locale>
-#include <sstream>
 
 #include "core/SaveLoadData.h"
 #include "online/CountryCodes.h"
 #include "online/GeocodeReply.h"
 #include "online/GeocodeSettings.h"
 #include "online/GetCountryPlayer.h"
+#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PreferenceStore.h"
@@ -89,22 +87,20 @@ TEST(GeocodeSettings, RequestUsesADecimalPointWhateverTheLocale) {
 }
 
 TEST(GeocodeSettings, BadSettingsKeepTheDefaultsAndTheKeyIsNeverLogged) {
-    std::ostringstream logged;
-    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(logged);
-    spdlog::default_logger()->sinks().push_back(sink);
+    engine::LogCapture logged;
     GeocodeSettings bad = MakeGeocodeSettings("ftp://geo.test/", "secret key with spaces");
     GeocodeSettings userInfo = MakeGeocodeSettings("https://user:pw@geo.test/", std::nullopt);
     GeocodeSettings query = MakeGeocodeSettings("https://geo.test/?x=1", "s3cr3t");
     (void)GeocodeRequestUrl(query, {1, 2});
-    spdlog::default_logger()->sinks().pop_back();
+    const std::string text = logged.text();
     EXPECT_EQ(bad.host, kDefaultGeocodeHost);
     EXPECT_EQ(bad.key, "");
     EXPECT_EQ(userInfo.host, kDefaultGeocodeHost);
     EXPECT_EQ(query.host, kDefaultGeocodeHost);
     EXPECT_EQ(query.key, "s3cr3t");
-    EXPECT_EQ(logged.str().find("secret"), std::string::npos);
-    EXPECT_EQ(logged.str().find("s3cr3t"), std::string::npos);
-    EXPECT_EQ(logged.str().find("pw"), std::string::npos);
+    EXPECT_EQ(text.find("secret"), std::string::npos);
+    EXPECT_EQ(text.find("s3cr3t"), std::string::npos);
+    EXPECT_EQ(text.find("pw"), std::string::npos);
 }
 
 TEST(GeocodeSettings, FixedPositionIsTwoDecimalsOnTheGlobe) {

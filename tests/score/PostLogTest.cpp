@@ -5,8 +5,10 @@
 #include <SQLiteCpp/Database.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <set>
 #include <thread>
@@ -19,6 +21,8 @@
 using namespace scoreserver;
 
 namespace {
+constexpr std::string_view kClient = "127.0.0.1";
+
 const ScoreTable& players() { return *findScoreTable("useQuindle"); }
 
 LoggedPost logged(uint64_t seq, std::string id, int64_t score, int64_t win = 1) {
@@ -47,7 +51,7 @@ protected:
         std::ofstream((dir / "scores.sqlite3-posts" / name).string(), std::ios::binary) << bytes;
     }
     std::vector<ListRow> list(Ranking ranking = Ranking::Score) {
-        logged_->settledGeneration();
+        if (logged_) logged_->settledFor(kClient);
         return store->topList({&players(), ranking, std::nullopt, 30});
     }
     testing_support::TempDir dir;
@@ -158,12 +162,65 @@ TEST(PostLogRecovery, CountsTheLostRecordsAndReadsTheLogsOfEarlierServers) {
 
 TEST_F(PostLogTest, AConfirmedPostIsInTheListsRightAway) {
     reopen();
-    ASSERT_TRUE(logged_->submit(players(), logged(0, "a", 50).post));
-    ASSERT_TRUE(logged_->submit(players(), logged(0, "a", 40, 2).post));
+    ASSERT_TRUE(logged_->submit(players(), logged(0, "a", 50).post, kClient));
+    ASSERT_TRUE(logged_->submit(players(), logged(0, "a", 40, 2).post, kClient));
     auto rows = list();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].value, 50);
     EXPECT_EQ(list(Ranking::Multiplayer).at(0).value, 3);
+}
+
+namespace {
+// The real store, with each batch held at a gate until the test opens it.
+class GatedStore : public LoggedStore {
+public:
+    explicit GatedStore(LoggedStore& inner) : inner_(inner) {}
+    uint64_t appliedLogSeq() override { return inner_.appliedLogSeq(); }
+    void applyLogged(std::span<const TablePosts> batches, uint64_t throughSeq) override {
+        {
+            std::unique_lock lock(mutex_);
+            held_ = true;
+            changed_.notify_all();
+            changed_.wait(lock, [&] { return open_; });
+        }
+        inner_.applyLogged(batches, throughSeq);
+    }
+    std::filesystem::path postLogFolder() const override { return inner_.postLogFolder(); }
+    bool syncedCommits() const override { return inner_.syncedCommits(); }
+    void awaitHeldBatch() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return held_; });
+    }
+    void open() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    LoggedStore& inner_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false, open_ = false;
+};
+}  // namespace
+
+TEST_F(PostLogTest, AListWaitsForThePostsOfItsOwnClientOnly) {
+    reopen();
+    logged_.reset();
+    GatedStore gated(dynamic_cast<LoggedStore&>(*store));
+    // Far longer than any test takes: a list that waits for the wrong posts is not let off early.
+    LoggedPosts posts(gated, std::chrono::minutes(10));
+    ASSERT_TRUE(posts.submit(players(), logged(0, "a", 50).post, "127.0.0.5"));
+    gated.awaitHeldBatch();
+    const uint64_t unchanged = posts.settledFor("127.0.0.6");  // another player: at once
+    EXPECT_TRUE(list().empty()) << "the post is not stored yet";
+    uint64_t own = unchanged;
+    std::thread poster([&] { own = posts.settledFor("127.0.0.5"); });
+    gated.open();
+    poster.join();
+    EXPECT_GT(own, unchanged) << "the poster's own list waited for the store";
+    EXPECT_EQ(store->topList({&players(), Ranking::Score, std::nullopt, 30}).at(0).value, 50);
 }
 
 TEST_F(PostLogTest, ParallelPostsAreAllStoredOnce) {
@@ -174,8 +231,8 @@ TEST_F(PostLogTest, ParallelPostsAreAllStoredOnce) {
     for (int c = 0; c < kClients; ++c)
         clients.emplace_back([&, c] {
             for (int i = 0; i < kPostsEach; ++i) {
-                confirmed += logged_->submit(players(), logged(0, "client" + std::to_string(c), i).post);
-                confirmed += logged_->submit(players(), logged(0, "shared", c * 1000 + i).post);
+                confirmed += logged_->submit(players(), logged(0, "client" + std::to_string(c), i).post, kClient);
+                confirmed += logged_->submit(players(), logged(0, "shared", c * 1000 + i).post, kClient);
             }
         });
     for (auto& t : clients) t.join();
@@ -200,7 +257,7 @@ TEST_F(PostLogTest, ReplayStoresEachLoggedPostOnce) {
     EXPECT_EQ(wins[1].value, 2);
     EXPECT_EQ(list().at(1).value, 25);
     // Numbering goes on after the replayed posts, so a new post is not taken for an old one.
-    ASSERT_TRUE(logged_->submit(players(), logged(0, "c", 5).post));
+    ASSERT_TRUE(logged_->submit(players(), logged(0, "c", 5).post, kClient));
     reopen();
     EXPECT_EQ(list().size(), 3u);
 }
@@ -224,7 +281,7 @@ TEST_F(PostLogTest, ASecondServerCannotUseTheSameLog) {
 
 TEST_F(PostLogTest, ADatabaseOfTheEarlierSchemaIsMigratedWithItsPlayers) {
     reopen();
-    ASSERT_TRUE(logged_->submit(players(), logged(0, "a", 10).post));
+    ASSERT_TRUE(logged_->submit(players(), logged(0, "a", 10).post, kClient));
     logged_.reset();
     store.reset();
     {
@@ -234,6 +291,6 @@ TEST_F(PostLogTest, ADatabaseOfTheEarlierSchemaIsMigratedWithItsPlayers) {
     }
     reopen();
     EXPECT_EQ(list().at(0).value, 10);
-    ASSERT_TRUE(logged_->submit(players(), logged(0, "a", 20).post));
+    ASSERT_TRUE(logged_->submit(players(), logged(0, "a", 20).post, kClient));
     EXPECT_EQ(list().at(0).value, 20);
 }

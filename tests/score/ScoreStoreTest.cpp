@@ -14,6 +14,8 @@ using namespace scoreserver;
 using scoretest::Engine;
 
 namespace {
+constexpr std::string_view kClient = "127.0.0.1";
+
 const ScoreTable& players() { return *findScoreTable("useQuindle"); }
 
 PlayerPost post(std::string id, int64_t score, std::string country = "DE", int64_t win = 0, int64_t lose = 0,
@@ -91,8 +93,8 @@ TEST_P(ScoreStoreTest, ParallelPostsFromManyClientsAreAllStored) {
         clients.emplace_back([&, c] {
             for (int i = 0; i < kPostsEach; ++i) {
                 // Every client posts for itself and for one shared player.
-                confirmed += queue.submit(players(), post("client" + std::to_string(c), i, "DE", 1));
-                confirmed += queue.submit(players(), post("shared", c * 100 + i, "FR", 1));
+                confirmed += queue.submit(players(), post("client" + std::to_string(c), i, "DE", 1), kClient);
+                confirmed += queue.submit(players(), post("shared", c * 100 + i, "FR", 1), kClient);
             }
         });
     for (auto& t : clients) t.join();
@@ -185,7 +187,7 @@ TEST(PostgresBatch, APostTheDatabaseRefusesFailsAloneAndTheOthersAreStored) {
             for (int i = 0; i < 5; ++i) {
                 PlayerPost p = post("c" + std::to_string(c), i);
                 if (c == 0) p.name = "bad\xED\xA0\x80";  // text PostgreSQL refuses, as if a check had let it through
-                confirmed[c] += queue.submit(players(), std::move(p));
+                confirmed[c] += queue.submit(players(), std::move(p), kClient);
             }
         });
     for (auto& t : clients) t.join();

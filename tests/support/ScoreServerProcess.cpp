@@ -7,8 +7,8 @@ std::filesystem::path scoreServerProgram() {
 }
 
 ScoreServerProcess::ScoreServerProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& extraArgs,
-                                       const ChildProcess::Environment& env) {
-    std::vector<std::string> argv = {scoreServerProgram().string(), "--listen", "127.0.0.1:0", "--data-dir",
+                                       const ChildProcess::Environment& env, int port) {
+    std::vector<std::string> argv = {scoreServerProgram().string(), "--listen", "127.0.0.1:" + std::to_string(port), "--data-dir",
                                      dataDir.string()};
     argv.insert(argv.end(), extraArgs.begin(), extraArgs.end());
     static int serial = 0;

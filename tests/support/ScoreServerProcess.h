@@ -15,8 +15,9 @@ std::filesystem::path scoreServerProgram();
 class ScoreServerProcess {
 public:
     // Waits until the server listens; started() is false when it did not.
+    // `port` 0 picks a free one; a fixed one brings a stopped server back at the same address.
     ScoreServerProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& extraArgs = {},
-                       const ChildProcess::Environment& env = {});
+                       const ChildProcess::Environment& env = {}, int port = 0);
 
     bool started() const { return port_ > 0; }
     int port() const { return port_; }

@@ -63,7 +63,7 @@ TEST_P(StarChoices, LightTheStarsUpToTheChoiceAndOnlyFourOrFiveOpenTheStore) {
     EXPECT_EQ(Look(), GetParam().look);
     rate->ButtonRateClick();
     EXPECT_EQ(opened.size(), GetParam().opensStore ? 1u : 0u);
-    if (!opened.empty()) EXPECT_EQ(opened[0], "https://quindle.games/store/apps/details?id=com.quindle.runner");
+    if (!opened.empty()) { EXPECT_EQ(opened[0], "https://quindle.games/store/apps/details?id=com.quindle.runner"); }
     EXPECT_EQ(Modules::clickRate, 1) << "any rating ends the offer";
     EXPECT_EQ(SaveLoadData::LoadData("SaveRateGame", true), "1");
 }

@@ -1,10 +1,10 @@
 #include "platform/anim/AnimationClip.h"
 
-#include <nlohmann/json.hpp>
+#include <fmt/format.h>
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
+#include "platform/data/ContentFile.h"
 #include "platform/math/MathUtil.h"
 #include "platform/scene/Transform.h"
 
@@ -23,29 +23,28 @@ auto sample(const std::vector<Key>& keys, float time, Lerp lerpFn) {
 
 Vec3 lerpVec3(Vec3 a, Vec3 b, float t) { return lerp(a, b, t); }
 
-bool readKey(const nlohmann::json& k, float& time, Vec3& v) {
-    if (!k.is_array() || k.size() != 4) return false;
-    for (const auto& n : k)
-        if (!n.is_number()) return false;
-    time = k[0].get<float>();
-    v = {k[1].get<float>(), k[2].get<float>(), k[3].get<float>()};
+bool readKey(const ContentNode& k, float& time, Vec3& v) {
+    if (!k.isArray() || k.size() != 4) return false;
+    for (size_t i = 0; i < 4; ++i)
+        if (!k.at(i).isNumber()) return false;
+    time = k.at(0).asNumber();
+    v = {k.at(1).asNumber(), k.at(2).asNumber(), k.at(3).asNumber()};
     return true;
 }
 
 template <class Key, class Convert>
-void readKeys(const nlohmann::json& track, const char* field, std::vector<Key>& out, std::string_view where,
-              Convert convert) {
-    if (!track.contains(field)) return;
-    const auto& arr = track[field];
-    if (!arr.is_array()) {
-        logWarn("{}: '{}' is not a list of [time, x, y, z]; channel skipped", where, field);
+void readKeys(const ContentNode& track, const char* field, std::vector<Key>& out, Convert convert) {
+    std::optional<ContentNode> list = track.find(field);
+    if (!list) return;
+    if (!list->isArray()) {
+        list->warn(fmt::format("'{}' is not a list of [time, x, y, z]; channel skipped", field));
         return;
     }
-    for (const auto& k : arr) {
+    for (size_t i = 0; i < list->size(); ++i) {
         float t;
         Vec3 v;
-        if (!readKey(k, t, v)) {
-            logWarn("{}: a '{}' key is not [time, x, y, z]; key skipped", where, field);
+        if (!readKey(list->at(i), t, v)) {
+            list->at(i).warn(fmt::format("a '{}' key is not [time, x, y, z]; key skipped", field));
             continue;
         }
         out.push_back({t, convert(v)});
@@ -68,36 +67,41 @@ void AnimationClip::sortEvents() {
     std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
 }
 
-std::optional<AnimationClip> AnimationClip::fromJson(const nlohmann::json& j, std::string_view source) {
-    if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
-        logWarn("{}: a clip needs an object with a \"name\"; clip skipped", source);
+std::optional<AnimationClip> AnimationClip::fromContent(const ContentNode& j) {
+    if (!j.isObject() || !j.has("name") || !j.child("name").isText()) {
+        j.warn("a clip needs an object with a \"name\"; clip skipped");
         return std::nullopt;
     }
     AnimationClip clip;
-    clip.name = j["name"].get<std::string>();
-    std::string where = std::string(source) + " clip '" + clip.name + "'";
-    clip.length = j.value("length", 1.0f);
+    clip.name = j.child("name").asText();
+    clip.length = readNumber(j, "length", 1.0f);
     if (!(clip.length > 0)) {
-        logWarn("{}: length must be above 0; using 1", where);
+        j.child("length").warn(fmt::format("clip '{}': length must be above 0; using 1", clip.name));
         clip.length = 1.0f;
     }
-    clip.wrap = j.value("loop", false) ? WrapMode::Loop : WrapMode::Once;
-    for (const auto& tr : j.value("tracks", nlohmann::json::array())) {
-        if (!tr.is_object()) continue;
-        BoneTrack track;
-        track.bone = tr.value("bone", std::string());
-        readKeys(tr, "position", track.position, where, [](Vec3 v) { return v; });
-        readKeys(tr, "rotation", track.rotation, where, [](Vec3 v) { return Quat::euler(v); });
-        readKeys(tr, "scale", track.scale, where, [](Vec3 v) { return v; });
-        clip.tracks.push_back(std::move(track));
-    }
-    for (const auto& ev : j.value("events", nlohmann::json::array())) {
-        if (!ev.is_object() || !ev.contains("operation") || !ev["operation"].is_string()) {
-            logWarn("{}: an event needs an \"operation\" name; event skipped", where);
-            continue;
+    clip.wrap = readFlag(j, "loop", false) ? WrapMode::Loop : WrapMode::Once;
+    if (std::optional<ContentNode> tracks = readList(j, "tracks")) {
+        for (size_t i = 0; i < tracks->size(); ++i) {
+            ContentNode tr = tracks->at(i);
+            if (!tr.isObject()) continue;
+            BoneTrack track;
+            track.bone = readText(tr, "bone", "");
+            readKeys(tr, "position", track.position, [](Vec3 v) { return v; });
+            readKeys(tr, "rotation", track.rotation, [](Vec3 v) { return Quat::euler(v); });
+            readKeys(tr, "scale", track.scale, [](Vec3 v) { return v; });
+            clip.tracks.push_back(std::move(track));
         }
-        float time = std::clamp(ev.value("time", 0.0f), 0.0f, clip.length);
-        clip.events.push_back({time, ev["operation"].get<std::string>(), {}});
+    }
+    if (std::optional<ContentNode> events = readList(j, "events")) {
+        for (size_t i = 0; i < events->size(); ++i) {
+            ContentNode ev = events->at(i);
+            if (!ev.isObject() || !ev.has("operation") || !ev.child("operation").isText()) {
+                ev.warn(fmt::format("clip '{}': an event needs an \"operation\" name; event skipped", clip.name));
+                continue;
+            }
+            float time = std::clamp(readNumber(ev, "time", 0.0f), 0.0f, clip.length);
+            clip.events.push_back({time, ev.child("operation").asText(), {}});
+        }
     }
     clip.sortEvents();
     return clip;

@@ -1,14 +1,12 @@
 #pragma once
 // A keyframed clip: local transforms of named descendants ("bones") over time,
 // plus events that call a named operation on the animated object at a time.
-// Clips are data; fromJson reads the form content files use:
+// Clips are data; fromContent reads the form content files use:
 //   { "name": "Open", "length": 0.5, "loop": false,
 //     "tracks": [ { "bone": "Panel", "position": [[0, 0,-3,0], [0.5, 0,0,0]],
 //                   "rotation": [[t, ex,ey,ez], ...], "scale": [[t, x,y,z], ...] } ],
 //     "events": [ { "time": 0.5, "operation": "DeactiveBox" } ] }
 // A bone "" is the animated object itself; rotations are Euler degrees.
-#include <nlohmann/json_fwd.hpp>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 
 namespace engine {
 
+class ContentNode;
 class Transform;
 
 enum class WrapMode { Once, Loop };
@@ -56,7 +55,8 @@ struct AnimationClip {
     static void apply(const BoneTrack& track, float time, float weight, Transform& t);
     void sortEvents();
     // Bad entries are logged and skipped; nullopt only when the whole clip is unusable.
-    static std::optional<AnimationClip> fromJson(const nlohmann::json& j, std::string_view source);
+    // A bad value is logged at its file and line and skipped; nothing without a name.
+    static std::optional<AnimationClip> fromContent(const ContentNode& j);
 };
 
 }  // namespace engine

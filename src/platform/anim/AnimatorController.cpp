@@ -1,8 +1,10 @@
 #include "platform/anim/AnimatorController.h"
 
-#include <nlohmann/json.hpp>
+#include <fmt/format.h>
 
-#include "platform/core/Log.h"
+#include <algorithm>
+
+#include "platform/data/ContentFile.h"
 
 namespace engine {
 namespace {
@@ -15,6 +17,54 @@ std::optional<AnimatorCondition::Op> parseOp(const std::string& s) {
     return std::nullopt;
 }
 
+void readState(const ContentNode& sj, const std::vector<std::shared_ptr<const AnimationClip>>& clips,
+               AnimatorController& c) {
+    if (!sj.isObject() || !sj.has("name") || !sj.child("name").isText()) {
+        sj.warn("a state needs a \"name\"; state skipped");
+        return;
+    }
+    AnimatorState st;
+    st.name = sj.child("name").asText();
+    st.speed = readNumber(sj, "speed", 1.0f);
+    std::string clipName = readText(sj, "clip", "");
+    for (auto& clip : clips)
+        if (clip->name == clipName) st.clip = clip;
+    if (!clipName.empty() && !st.clip)
+        sj.warn(fmt::format("state '{}' names the clip '{}' that is not in \"clips\"; the state holds its pose", st.name,
+                            clipName));
+    c.states.push_back(std::move(st));
+}
+
+void readCondition(const ContentNode& cj, AnimatorTransition& t) {
+    auto op = cj.isObject() ? parseOp(readText(cj, "op", "true")) : std::nullopt;
+    if (!op || !cj.has("parameter") || !cj.child("parameter").isText()) {
+        cj.warn(fmt::format("a condition of '{}' -> '{}' is malformed; condition skipped", t.from, t.to));
+        return;
+    }
+    t.conditions.push_back({cj.child("parameter").asText(), *op, readNumber(cj, "value", 0.0f)});
+}
+
+void readTransition(const ContentNode& tj, AnimatorController& c) {
+    if (!tj.isObject()) {
+        tj.warn("a transition must be an object; transition skipped");
+        return;
+    }
+    AnimatorTransition t;
+    t.from = readText(tj, "from", "");
+    t.to = readText(tj, "to", "");
+    if (c.findState(t.to) < 0 || (!t.from.empty() && c.findState(t.from) < 0)) {
+        tj.warn(fmt::format("transition '{}' -> '{}' names a state that does not exist; transition skipped", t.from, t.to));
+        return;
+    }
+    t.trigger = readText(tj, "trigger", "");
+    t.duration = std::max(0.0f, readNumber(tj, "duration", 0.0f));
+    if (std::optional<ContentNode> list = readList(tj, "conditions"))
+        for (size_t i = 0; i < list->size(); ++i) readCondition(list->at(i), t);
+    float fallback = t.trigger.empty() && t.conditions.empty() ? 1.0f : -1.0f;
+    t.exitTime = readNumber(tj, "exitTime", fallback);
+    c.transitions.push_back(std::move(t));
+}
+
 }  // namespace
 
 int AnimatorController::findState(std::string_view name) const {
@@ -23,62 +73,31 @@ int AnimatorController::findState(std::string_view name) const {
     return -1;
 }
 
-std::optional<AnimatorController> AnimatorController::fromJson(const nlohmann::json& j, std::string_view source) {
-    if (!j.is_object()) {
-        logWarn("{}: an animator must be a JSON object; animator skipped", source);
+std::optional<AnimatorController> AnimatorController::fromContent(const ContentNode& j) {
+    if (!j.isObject()) {
+        j.warn("an animator must be a JSON object; animator skipped");
         return std::nullopt;
     }
     AnimatorController c;
     std::vector<std::shared_ptr<const AnimationClip>> clips;
-    for (const auto& cj : j.value("clips", nlohmann::json::array()))
-        if (auto clip = AnimationClip::fromJson(cj, source)) clips.push_back(std::make_shared<AnimationClip>(std::move(*clip)));
-    for (const auto& sj : j.value("states", nlohmann::json::array())) {
-        if (!sj.is_object() || !sj.contains("name") || !sj["name"].is_string()) {
-            logWarn("{}: a state needs a \"name\"; state skipped", source);
-            continue;
-        }
-        AnimatorState st;
-        st.name = sj["name"].get<std::string>();
-        st.speed = sj.value("speed", 1.0f);
-        std::string clipName = sj.value("clip", std::string());
-        for (auto& clip : clips)
-            if (clip->name == clipName) st.clip = clip;
-        if (!clipName.empty() && !st.clip)
-            logWarn("{}: state '{}' names the clip '{}' that is not in \"clips\"; the state holds its pose", source,
-                    st.name, clipName);
-        c.states.push_back(std::move(st));
-    }
+    if (std::optional<ContentNode> list = readList(j, "clips"))
+        for (size_t i = 0; i < list->size(); ++i)
+            if (auto clip = AnimationClip::fromContent(list->at(i)))
+                clips.push_back(std::make_shared<AnimationClip>(std::move(*clip)));
+    if (std::optional<ContentNode> list = readList(j, "states"))
+        for (size_t i = 0; i < list->size(); ++i) readState(list->at(i), clips, c);
     if (c.states.empty()) {
-        logWarn("{}: an animator needs at least one state; animator skipped", source);
+        j.warn("an animator needs at least one state; animator skipped");
         return std::nullopt;
     }
-    c.defaultState = j.value("default", c.states.front().name);
+    c.defaultState = readText(j, "default", c.states.front().name);
     if (c.findState(c.defaultState) < 0) {
-        logWarn("{}: default state '{}' does not exist; using '{}'", source, c.defaultState, c.states.front().name);
+        j.child("default").warn(
+            fmt::format("default state '{}' does not exist; using '{}'", c.defaultState, c.states.front().name));
         c.defaultState = c.states.front().name;
     }
-    for (const auto& tj : j.value("transitions", nlohmann::json::array())) {
-        AnimatorTransition t;
-        t.from = tj.value("from", std::string());
-        t.to = tj.value("to", std::string());
-        if (c.findState(t.to) < 0 || (!t.from.empty() && c.findState(t.from) < 0)) {
-            logWarn("{}: transition '{}' -> '{}' names a state that does not exist; transition skipped", source, t.from, t.to);
-            continue;
-        }
-        t.trigger = tj.value("trigger", std::string());
-        t.duration = std::max(0.0f, tj.value("duration", 0.0f));
-        for (const auto& cj : tj.value("conditions", nlohmann::json::array())) {
-            auto op = parseOp(cj.value("op", std::string("true")));
-            if (!op || !cj.contains("parameter")) {
-                logWarn("{}: a condition of '{}' -> '{}' is malformed; condition skipped", source, t.from, t.to);
-                continue;
-            }
-            t.conditions.push_back({cj["parameter"].get<std::string>(), *op, cj.value("value", 0.0f)});
-        }
-        float fallback = t.trigger.empty() && t.conditions.empty() ? 1.0f : -1.0f;
-        t.exitTime = tj.value("exitTime", fallback);
-        c.transitions.push_back(std::move(t));
-    }
+    if (std::optional<ContentNode> list = readList(j, "transitions"))
+        for (size_t i = 0; i < list->size(); ++i) readTransition(list->at(i), c);
     return c;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The data of a state-machine animator: states playing clips, and transitions
 // taken on a trigger, on parameter conditions, or when a clip reaches an exit
-// time. fromJson reads the form content files use:
+// time. fromContent reads the form content files use:
 //   { "default": "Closed",
 //     "clips": [ <clips, see AnimationClip> ],
 //     "states": [ { "name": "Open", "clip": "Open", "speed": 1 }, ... ],
@@ -10,8 +10,6 @@
 //                      { "from": "", "to": "Hit", "conditions": [ { "parameter": "hp", "op": "less", "value": 1 } ] } ] }
 // A transition from "" leaves any state. A transition with neither trigger nor
 // conditions waits for its exit time (1.0, the clip's end, unless given).
-#include <nlohmann/json_fwd.hpp>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,7 +47,8 @@ struct AnimatorController {
     std::vector<AnimatorTransition> transitions;
 
     int findState(std::string_view name) const;
-    static std::optional<AnimatorController> fromJson(const nlohmann::json& j, std::string_view source);
+    // A bad value is logged at its file and line and skipped; nothing without a state.
+    static std::optional<AnimatorController> fromContent(const ContentNode& j);
 };
 
 }  // namespace engine

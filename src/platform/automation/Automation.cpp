@@ -1,5 +1,7 @@
 #include "platform/automation/Automation.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <istream>
 #include <ostream>

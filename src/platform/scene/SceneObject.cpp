@@ -28,6 +28,7 @@ void SceneObject::setActive(bool on) {
 }
 
 void SceneObject::refreshActiveInHierarchy(bool parentActive) {
+    World::TreeWalk walk(*world_);
     bool now = parentActive && activeSelf_ && !destroyPending_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
@@ -97,6 +98,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorld) {
         logWarn("'{}' cannot become a child of its own descendant '{}'", name_, newParent->name_);
         return;
     }
+    if (world_->deferParentChange(*this, newParent, keepWorld)) return;
     Vec3 worldPos = transform_.position();
     Quat worldRot = transform_.rotation();
     Vec3 worldScale = transform_.lossyScale();

@@ -18,6 +18,7 @@ constexpr int kMaxStepsPerFrame = 10;
 
 World::World() {
     slots_.reserve(1024);
+    parentChanges_.reserve(16);
     templateRoot_ = std::make_unique<SceneObject>(*this, "__templates");
     templateRoot_->activeSelf_ = false;
     makeCurrent();
@@ -35,6 +36,41 @@ World& World::current() {
 }
 bool World::hasCurrent() { return gCurrent != nullptr; }
 void World::makeCurrent() { gCurrent = this; }
+
+void World::remember(size_t slot, void* system) const {
+    if (slot >= foundSystems_.size()) foundSystems_.resize(slot + 1);
+    foundSystems_[slot] = {true, system};
+}
+
+bool World::refusedDuringFrame(const char* what, const char* instead) const {
+    if (!inFrame_) return false;
+    logError("World::{} called during a frame is refused (the frame still holds its objects); {}", what, instead);
+    return true;
+}
+
+bool World::deferParentChange(SceneObject& o, SceneObject* newParent, bool keepWorld) {
+    if (treeWalks_ == 0) return false;
+    parentChanges_.push_back({o.handle(), newParent ? newParent->handle() : Handle{}, keepWorld});
+    return true;
+}
+
+void World::applyParentChanges() {
+    if (applyingParentChanges_) return;  // the moves below walk the tree again
+    applyingParentChanges_ = true;
+    for (size_t i = 0; i < parentChanges_.size(); ++i) {
+        ParentChange change = parentChanges_[i];
+        SceneObject* o = resolve(change.object);
+        if (!o || o->destroyPending_) continue;
+        SceneObject* parent = change.parent ? resolve(change.parent) : nullptr;
+        if (change.parent && !parent) {
+            logWarn("'{}' was to move under an object destroyed meanwhile; it stays where it is", o->name());
+            continue;
+        }
+        o->setParent(parent, change.keepWorld);
+    }
+    parentChanges_.clear();
+    applyingParentChanges_ = false;
+}
 
 uint32_t World::allocateSlot(SceneObject& o) {
     if (slots_.empty()) slots_.push_back({});  // slot 0 means "no object"
@@ -153,6 +189,7 @@ void World::leaveTickLists(Component& c) {
 }
 
 void World::mergeTickList(int l) {
+    assert(iterating_ == -1 && "a tick list is merged only between tick phases");
     auto& list = ticks_[l];
     auto& adds = tickAdds_[l];
     if (!tickDirty_[l] && adds.empty()) return;
@@ -241,6 +278,7 @@ void World::destroyTree(SceneObject& o) {
     // Whole tree leaves first (so every onDisable sees the others still alive), then goes.
     o.destroyPending_ = true;
     o.refreshActiveInHierarchy(false);
+    TreeWalk walk(*this);
     struct Walk {
         static void detach(World& w, SceneObject& n) {
             for (size_t i = 0; i < n.components_.size(); ++i) w.detachComponent(*n.components_[i]);
@@ -267,12 +305,11 @@ void World::flushDestroyed() {
 }
 
 void World::clear() {
-    clearing_ = true;
+    if (refusedDuringFrame("clear", "destroy() the objects, which goes at the end of the frame")) return;
     while (!roots_.empty()) destroyTree(*roots_.back());
     while (templateRoot_ && templateRoot_->childCount() > 0) destroyTree(*templateRoot_->child(templateRoot_->childCount() - 1));
     componentDestroyQueue_.clear();
     destroyQueue_.clear();
-    clearing_ = false;
 }
 
 // ---- templates ----------------------------------------------------------------
@@ -308,7 +345,10 @@ SceneObject& World::instantiate(const SceneObject& original, const Placement& at
             for (auto& ch : n.children_) run(*ch, m);
         }
     };
-    Remap::run(ref, map);
+    {
+        TreeWalk walk(*this);
+        Remap::run(ref, map);
+    }
     ref.name_ += "(Clone)";
     if (at.parent)
         at.parent->adoptChild(std::move(copy), at.parent->children_.size());
@@ -356,6 +396,8 @@ void World::finishSceneLoad() {
 // ---- frame loop ----------------------------------------------------------------
 
 void World::advanceFrame(double unscaledSeconds) {
+    if (refusedDuringFrame("advanceFrame", "advance the World from outside its frame")) return;
+    inFrame_ = true;
     int64_t unscaledNs = static_cast<int64_t>(unscaledSeconds * Time::kNanosPerSecond + 0.5);
     int64_t scaledNs = static_cast<int64_t>(static_cast<double>(unscaledNs) * time_.timeScale_ + 0.5);
     scaledNs = std::min(scaledNs, time_.maxDeltaNs_);
@@ -398,6 +440,7 @@ void World::advanceFrame(double unscaledSeconds) {
 
     flushDestroyed();
     if (!pendingScene_.empty()) finishSceneLoad();
+    inFrame_ = false;
 }
 
 void World::advance(double seconds, int fps) {

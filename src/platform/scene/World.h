@@ -14,6 +14,15 @@
 //   7. pending onStart calls, then lateUpdate of components
 //   8. the systems' lateFrame, then objects destroyed this frame are removed,
 //      and a requested scene change happens
+//
+// Structural edits while the World walks its lists are deferred or refused:
+//   - destroy() and removeComponent() take effect at the end of the frame;
+//   - a component that starts or stops ticking during a tick phase joins or
+//     leaves the tick lists once that phase is over;
+//   - setParent() called from a hook that a walk over the tree runs
+//     (onAttach, onEnable, onDisable, onDetach, onCloned) moves the object when
+//     that walk is over, so the walk visits every child exactly once;
+//   - clear() and advanceFrame() during a frame are refused (an error is logged).
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,13 +97,19 @@ public:
         auto s = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *s;
         systems_.push_back(std::move(s));
+        foundSystems_.clear();  // a type that was missing may be here now
         return ref;
     }
+    // The first system that is a T; looked up once per type, then remembered.
     template <class T>
     T* system() const {
+        static const size_t slot = nextSystemSlot();
+        if (slot < foundSystems_.size() && foundSystems_[slot].known) return static_cast<T*>(foundSystems_[slot].system);
+        T* found = nullptr;
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        remember(slot, found);
+        return found;
     }
 
     // Runs one frame of `unscaledSeconds` real time (scaled by the time scale).
@@ -105,12 +120,37 @@ public:
     // Frame hooks for the application (rendering, UI); run after lateUpdate.
     void addLateHook(std::function<void()> hook) { lateHooks_.push_back(std::move(hook)); }
 
-    // Destroys everything now (outside a frame).
+    // Destroys everything now; refused during a frame.
     void clear();
 
 private:
     friend class SceneObject;
     friend class Component;
+
+    // Held while hooks run from a walk over the tree; the last one to end
+    // makes the parent changes the hooks asked for.
+    struct TreeWalk {
+        explicit TreeWalk(World& w) : world(w) { ++world.treeWalks_; }
+        ~TreeWalk() {
+            if (--world.treeWalks_ == 0) world.applyParentChanges();
+        }
+        TreeWalk(const TreeWalk&) = delete;
+        TreeWalk& operator=(const TreeWalk&) = delete;
+        World& world;
+    };
+    struct FoundSystem {
+        bool known = false;
+        void* system = nullptr;  // the T* of the type that owns the slot
+    };
+    static size_t nextSystemSlot() {
+        static size_t next = 0;
+        return next++;
+    }
+    void remember(size_t slot, void* system) const;
+    bool refusedDuringFrame(const char* what, const char* instead) const;
+    // True when the move was queued because a tree walk is running.
+    bool deferParentChange(SceneObject& o, SceneObject* newParent, bool keepWorld);
+    void applyParentChanges();
 
     uint32_t allocateSlot(SceneObject& o);
     void releaseSlot(Handle h);
@@ -150,7 +190,17 @@ private:
     std::vector<Component*> ticks_[3];
     std::vector<Component*> tickAdds_[3];
     bool tickDirty_[3] = {false, false, false};
-    int iterating_ = -1;
+    int iterating_ = -1;  // the tick list being run, -1 outside tick phases
+    bool inFrame_ = false;
+    int treeWalks_ = 0;   // walks over the tree running hooks, nested
+    struct ParentChange {
+        Handle object;
+        Handle parent;  // none: becomes a root
+        bool keepWorld;
+    };
+    std::vector<ParentChange> parentChanges_;
+    bool applyingParentChanges_ = false;
+    mutable std::vector<FoundSystem> foundSystems_;
     std::vector<Component*> startQueue_;
     std::vector<Handle> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
@@ -159,7 +209,6 @@ private:
     std::string activeScene_;
     std::vector<std::function<void()>> lateHooks_;
     uint64_t componentSequence_ = 1;
-    bool clearing_ = false;
 };
 
 }  // namespace engine

@@ -216,3 +216,11 @@ bool Window::pumpEvents(Input& input) {
 }
 
 }  // namespace engine
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker also walks the thread-local blocks the GL libraries take
+// through __tls_get_addr, and with Mesa's it sometimes reads a stale block and
+// stops with a crash of its own at exit. Our code keeps nothing in dynamically
+// loaded thread-local storage, so those blocks are not watched.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif

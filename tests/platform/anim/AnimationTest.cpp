@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
+#include "platform/data/ContentFile.h"
 #include "platform/scene/World.h"
 
 using namespace engine;
@@ -28,7 +27,7 @@ public:
 };
 
 std::shared_ptr<AnimationClip> clip(const char* text) {
-    auto c = AnimationClip::fromJson(nlohmann::json::parse(text), "test");
+    auto c = AnimationClip::fromContent(ContentFile(text, "test").root());
     return c ? std::make_shared<AnimationClip>(*c) : nullptr;
 }
 
@@ -112,7 +111,7 @@ protected:
     EventSink& sink = box.addComponent<EventSink>();
     Animator& animator = box.addComponent<Animator>();
     void SetUp() override {
-        auto c = AnimatorController::fromJson(nlohmann::json::parse(kDialog), "test");
+        auto c = AnimatorController::fromContent(ContentFile(kDialog, "test").root());
         ASSERT_TRUE(c.has_value());
         animator.setController(std::make_shared<AnimatorController>(*c));
     }
@@ -191,14 +190,20 @@ TEST_F(DialogAnimator, ACopyFromATemplateAnimatesItsOwnObject) {
 }
 
 TEST(AnimationData, BadClipEntriesAreSkipped) {
-    auto c = AnimationClip::fromJson(nlohmann::json::parse(R"({"name": "x", "length": -2,
-        "tracks": [{"bone": "a", "position": [[0, 1, 2], "bad", [1, 0, 0, 0]]}], "events": [{"time": 1}]})"), "test");
+    auto c = AnimationClip::fromContent(ContentFile(R"({"name": "x", "length": -2,
+        "tracks": [{"bone": "a", "position": [[0, 1, 2], "bad", [1, 0, 0, 0]]}], "events": [{"time": 1}]})", "test").root());
     ASSERT_TRUE(c.has_value());
     EXPECT_FLOAT_EQ(c->length, 1.0f);
     EXPECT_EQ(c->tracks[0].position.size(), 1u);
     EXPECT_TRUE(c->events.empty());
-    EXPECT_FALSE(AnimationClip::fromJson(nlohmann::json::parse("[1]"), "test").has_value());
-    EXPECT_FALSE(AnimatorController::fromJson(nlohmann::json::parse(R"({"states": []})"), "test").has_value());
+    auto typed = AnimationClip::fromContent(ContentFile(R"({"name": "y", "length": "long", "loop": 1,
+        "events": [{"time": "soon", "operation": "Hit"}]})", "test").root());
+    ASSERT_TRUE(typed.has_value()) << "values of the wrong type fall back instead of throwing";
+    EXPECT_FLOAT_EQ(typed->length, 1.0f);
+    EXPECT_EQ(typed->wrap, WrapMode::Once);
+    EXPECT_EQ(typed->events.size(), 1u);
+    EXPECT_FALSE(AnimationClip::fromContent(ContentFile("[1]", "test").root()).has_value());
+    EXPECT_FALSE(AnimatorController::fromContent(ContentFile(R"({"states": []})", "test").root()).has_value());
 }
 
 }  // namespace

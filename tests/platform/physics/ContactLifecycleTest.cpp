@@ -74,7 +74,7 @@ TEST_P(RestingOnMovingGround, NoChatterAtSeams) {
     EXPECT_GT(lowest, 0.45f);
     EXPECT_LT(highest, 0.52f);
     EXPECT_NEAR(body.transform().position().z, 0.0f, 0.05f);
-    if (movingFrame) EXPECT_GT(physics.frameOrigin().z, -200.0f);  // it did re-centre
+    if (movingFrame) { EXPECT_GT(physics.frameOrigin().z, -200.0f); }  // it did re-centre
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, RestingOnMovingGround, ::testing::Values(false, true),

@@ -1,10 +1,10 @@
 // A running track (moving frame, ground seams, segments recycled by hiding and
 // showing them, coins met and hidden, a body switching between kinematic and
 // dynamic) and looping animation must not allocate per frame.
-#include <nlohmann/json.hpp>
 
 #include "PhysicsFixture.h"
 #include "platform/anim/Animator.h"
+#include "platform/data/ContentFile.h"
 #include "platform/core/AllocationCounter.h"
 
 namespace physics_test {
@@ -21,9 +21,9 @@ TEST_F(SteadyRun, FramesAllocateNothing) {
         box("coin", {0, 1, 0}, {0.5f, 0.5f, 0.5f}, true, &seg).transform().setLocalPosition({0, 1.5f, 2});
         pieces.push_back(&seg);
     }
-    auto controller = AnimatorController::fromJson(nlohmann::json::parse(R"({"default": "Run",
+    auto controller = AnimatorController::fromContent(ContentFile(R"({"default": "Run",
         "clips": [{"name": "Run", "length": 0.4, "loop": true, "tracks": [{"bone": "collider", "scale": [[0, 1,1,1], [0.2, 1,1.02,1], [0.4, 1,1,1]]}]}],
-        "states": [{"name": "Run", "clip": "Run"}]})"), "test");
+        "states": [{"name": "Run", "clip": "Run"}]})", "test").root());
     hero.addComponent<Animator>().setController(std::make_shared<AnimatorController>(*controller));
 
     struct HideCoins : ComponentOf<HideCoins> {

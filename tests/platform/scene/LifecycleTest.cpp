@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/World.h"
 
@@ -222,4 +225,77 @@ TEST_F(Lifecycle, SceneLoadKeepsMarkedRoots) {
     EXPECT_NE(world.resolve(poolHandle), nullptr);
     EXPECT_EQ(world.resolve(gone), nullptr);
     EXPECT_EQ(world.activeSceneName(), "Main");
+}
+
+namespace {
+// Moves its own object to the top of the scene as soon as it is enabled, as a
+// pickup pulled out of its segment by a magnet does.
+class LeaveParentOnEnable : public ComponentOf<LeaveParentOnEnable> {
+public:
+    std::string_view typeName() const override { return "LeaveParentOnEnable"; }
+    void onEnable() override { object().setParent(nullptr, true); }
+};
+
+// Runs `edit` from its first update.
+class EditInUpdate : public ComponentOf<EditInUpdate> {
+public:
+    std::function<void()> edit;
+    std::string_view typeName() const override { return "EditInUpdate"; }
+    void onAttach() override { enableUpdate(); }
+    void update(float) override {
+        if (auto e = std::exchange(edit, nullptr)) e();
+    }
+};
+
+struct Physics : System {};
+struct FastPhysics : Physics {};
+struct Sound : System {};
+}  // namespace
+
+TEST_F(Lifecycle, ChildLeavingItsParentOnEnableDoesNotHideItsSiblings) {
+    SceneObject& segment = world.createObject("segment");
+    segment.setActive(false);
+    SceneObject& pulled = segment.createChild("pulled");
+    pulled.addComponent<LeaveParentOnEnable>();
+    SceneObject& next = segment.createChild("next");
+    SceneObject& last = segment.createChild("last");
+    segment.setActive(true);
+    EXPECT_TRUE(next.activeInHierarchy()) << "the walk skipped the sibling after the one that moved";
+    EXPECT_TRUE(last.activeInHierarchy());
+    EXPECT_EQ(pulled.parent(), nullptr) << "the move happens once the walk is over";
+    EXPECT_TRUE(pulled.activeInHierarchy());
+    EXPECT_EQ(segment.childCount(), 2u);
+}
+
+TEST_F(Lifecycle, ClearAndNestedFramesAreRefusedDuringAFrame) {
+    SceneObject& o = world.createObject("o");
+    Handle kept = o.handle();
+    auto& editor = o.addComponent<EditInUpdate>();
+    LogCapture log;
+    int framesBefore = -1, framesInside = -1;
+    editor.edit = [&] {
+        framesBefore = static_cast<int>(world.time().frameCount());
+        world.advanceFrame(1.0 / 60);
+        world.clear();
+        framesInside = static_cast<int>(world.time().frameCount());
+    };
+    world.advanceFrame(1.0 / 60);
+    EXPECT_EQ(framesInside, framesBefore) << "no frame ran inside a frame";
+    EXPECT_EQ(world.resolve(kept), &o) << "nothing was destroyed under the running update";
+    EXPECT_NE(log.text().find("World::clear called during a frame is refused"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("World::advanceFrame called during a frame is refused"), std::string::npos);
+    world.clear();
+    EXPECT_EQ(world.resolve(kept), nullptr) << "outside a frame clear works";
+}
+
+TEST_F(Lifecycle, SystemsAreFoundByTypeAlsoWhenAddedAfterAMiss) {
+    EXPECT_EQ(world.system<Physics>(), nullptr);
+    Sound& sound = world.addSystem<Sound>();
+    EXPECT_EQ(world.system<Physics>(), nullptr);
+    FastPhysics& physics = world.addSystem<FastPhysics>();
+    EXPECT_EQ(world.system<Physics>(), &physics) << "a derived system answers for its base";
+    EXPECT_EQ(world.system<FastPhysics>(), &physics);
+    EXPECT_EQ(world.system<Sound>(), &sound);
+    World other;
+    EXPECT_EQ(other.system<Physics>(), nullptr) << "each World remembers its own";
 }

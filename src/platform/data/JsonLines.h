@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace content {
+namespace engine {
 
 class JsonLines {
 public:
@@ -25,4 +25,4 @@ private:
     std::unordered_map<std::string, int> lines_;
 };
 
-}  // namespace content
+}  // namespace engine

@@ -1,9 +1,9 @@
-#include "content/JsonLines.h"
+#include "platform/data/JsonLines.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace content {
+namespace engine {
 namespace {
 
 struct Level {
@@ -110,4 +110,4 @@ void JsonLines::scan(std::string_view text) {
     }
 }
 
-}  // namespace content
+}  // namespace engine
