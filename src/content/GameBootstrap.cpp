@@ -17,6 +17,7 @@
 #include "hero/AutoPilot.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
+#include "online/OnlineAutomation.h"
 #include "online/OnlineSettings.h"
 #include "online/OnlineSetup.h"
 #include "platform/anim/AnimationSystem.h"
@@ -122,4 +123,5 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     AddDialogAutomation(automation);
     AddPowerUpAutomation(automation);
     AddHeroAutomation(automation);
+    AddOnlineAutomation(automation);
 }

@@ -24,6 +24,7 @@
 #include "ui/MessageSaveMe.h"
 #include "ui/PageMainGame.h"
 #include "ui/PageReturnMenu.h"
+#include "content/OnlinePages.h"
 
 namespace content {
 namespace {
@@ -130,9 +131,9 @@ void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
 
 void BuildOtherPages(engine::World& world, PageMainGame& page) {
     page.containHeroConstruct = &OtherPage(world, "ContainHeroConstruct", "menuHero", {0.20f, 0.10f, 0.35f, 1});
-    page.containAchievement = &OtherPage(world, "ContainAchievement", "menuTopRun", {0.05f, 0.20f, 0.40f, 1});
+    page.containAchievement = &BuildAchievementPage(world);
     page.containShopItem = &OtherPage(world, "ContainShopItem", "menuShop", {0.10f, 0.30f, 0.20f, 1});
-    page.containHighScore = &OtherPage(world, "ContainHighScore", "playHighScore", {0.35f, 0.20f, 0.05f, 1});
+    page.containHighScore = &BuildHighScorePage(world);
     page.containOpenBox = &OtherPage(world, "ContainOpenBox", "shopChestBox", {0.30f, 0.08f, 0.20f, 1});
 }
 

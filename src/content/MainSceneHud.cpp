@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "track/TerrainController.h"
 #include "ui/ButtonItemBuy.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/PageMainGame.h"
@@ -80,6 +81,20 @@ void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
     UiCaption(settings, "menuSetting").fontSize = 20;
 }
 
+// What pops up below the score-to-beat panel as a rival is passed: the rival's
+// picture and name, for a second.
+static void RivalPassedPopUp(engine::SceneObject& hud, PageMainGame& page) {
+    auto* terrain = page.object().getComponent<TerrainController>();
+    if (!terrain) return;
+    engine::SceneObject& place = UiGroup(hud, "ContainEffectAvatar", {{0.5f, 1}, {0, -200}, {230, 56}});
+    engine::Image& popUp = UiPanel(hud, "EffectAvatar", {{0.5f, 0.5f}, {}, {230, 56}}, kGreen, kSpriteRound);
+    UiPanel(popUp.object(), "Avatar", {{0, 0.5f}, {30, 0}, {44, 44}}, {1, 1, 1, 1}, kIconAvatarNull);
+    UiLabel(popUp.object(), "TextHighScore", {{0.5f, 0.5f}, {24, 0}, {164, 40}}, "", 22).richText = false;
+    popUp.object().setActive(false);
+    terrain->effectAvatar = &popUp.object();
+    terrain->containEffectAvatar = &place;
+}
+
 void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
     engine::SceneObject& hud = UiFill(canvas, "ContainUIPlay");
     page.containUIPlay = &hud;
@@ -92,10 +107,12 @@ void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
 
     engine::Image& beat = UiPanel(hud, "PanelHighScoreNow", {{0.5f, 1}, {0, -130}, {230, 64}}, kPanel, kSpriteRound);
     UiPanel(beat.object(), "Avatar", {{0, 0.5f}, {34, 0}, {52, 52}}, {1, 1, 1, 1}, kIconAvatarNull);
-    UiLabel(beat.object(), "TextHighScore", {{0.5f, 0.5f}, {28, 12}, {160, 26}}, "", 20, palette::kGold);
+    // Rivals name themselves: their names are shown without markup.
+    UiLabel(beat.object(), "TextHighScore", {{0.5f, 0.5f}, {28, 12}, {160, 26}}, "", 20, palette::kGold).richText = false;
     page.textHighScore = &UiLabel(beat.object(), "TextGap", {{0.5f, 0.5f}, {28, -14}, {160, 26}}, "", 22);
     beat.object().setActive(false);
     page.panelHighScoreNow = &beat.object();
+    RivalPassedPopUp(hud, page);
 
     // Room for the two-line prompts above the arrow, and for the icon the hoverbike prompt points at under them.
     engine::Image& guide = UiPanel(hud, "PanelGameGuide", {{0.5f, 0.5f}, {0, 150}, {420, 150}}, kPanel, kSpriteRound);

@@ -1,7 +1,9 @@
 #include "core/RunFeedback.h"
 
+#include "core/AvatarImages.h"
 #include "core/Modules.h"
 #include "core/SoundClips.h"
+#include "platform/core/ServiceSlot.h"
 
 void RunFeedback::PlayClip(const std::string& clipName) { Modules::PlayAudioClipFree(FindSoundClip(clipName)); }
 
@@ -11,3 +13,7 @@ void RunFeedback::PlayCoin() { Modules::PlayAudioClipFree(FindSoundClip(kCoinCli
 void RunFeedback::PlayItem() { Modules::PlayAudioClipFree(FindSoundClip(kCoinClip)); }
 
 void RunFeedback::ShowMessageBonusRoad(int type) { Modules::ShowMessageBonusRoad(type); }
+
+void RunFeedback::LoadAvatar(const std::string& url, engine::Handle imageObject) {
+    engine::ServiceSlot<AvatarImages>::get().LoadAvatar(url, imageObject);
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The track's sounds and messages, played through the shared sound players of
 // Modules: an obstacle's own clip, the coin with its rising pitch, the plain
-// pickup sound, and the bonus-road message.
+// pickup sound, and the bonus-road message; avatars through the avatar loader.
 #include "track/TrackServices.h"
 
 class RunFeedback : public TrackFeedback {
@@ -10,6 +10,7 @@ public:
     void PlayCoin() override;
     void PlayItem() override;
     void ShowMessageBonusRoad(int type) override;
+    void LoadAvatar(const std::string& url, engine::Handle imageObject) override;
 
     static constexpr const char* kCoinClip = "EatCoin";
 };

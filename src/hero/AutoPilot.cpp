@@ -123,9 +123,14 @@ void AutoPilot::StartNextRun() {
         return;
     }
     // After a run: the page that follows it starts the next one.
+    // The new-record page has no play button: a tap continues to the page after it.
     for (const char* name : kResultRoots)
-        if (engine::SceneObject* root = world().find(name))
-            if (engine::SceneObject* camera = root->findChild("MainCamera")) camera->sendMessage("ButtonPlayClick");
+        if (engine::SceneObject* root = world().find(name); root && root->activeInHierarchy())
+            if (engine::SceneObject* camera = root->findChild("MainCamera")) {
+                camera->sendMessage("TapToContinue");
+                camera->sendMessage("ButtonPlayClick");
+                return;
+            }
 }
 
 void AutoPilot::CollectObstacles() {

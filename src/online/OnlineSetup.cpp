@@ -2,6 +2,7 @@
 
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
+#include "online/OnlineAvatars.h"
 #include "online/RemoteSettings.h"
 #include "online/ScoreLinks.h"
 #include "platform/device/Device.h"
@@ -17,6 +18,7 @@ void InstallOnline(engine::World& world, const OnlineSettings& settings) {
     Modules::linkGetDataMultiplayer = links.linkGetDataMultiplayer;
     Modules::linkGetMissions = links.linkGetMissions;
     Modules::linkGetChallenge = links.linkGetChallenge;
+    OnlineAvatars::Of(world).limits = settings.avatar;
     SharedRemoteSettings().Start(OnlineClient(world), settings.scoreServer, engine::Device::instance().dataDir());
 }
 

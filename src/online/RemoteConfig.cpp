@@ -10,6 +10,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "ui/PageMainGame.h"
+#include "online/PageAchievement.h"
 
 namespace {
 // One decimal digit per request; anything else would pick no network.
@@ -52,6 +53,7 @@ void RemoteConfig::onAttach() {
     video_reward = s.GetString("video_reward");
     const std::string moreApps = webAddress(s.GetString("moreApps"), "'moreApps'");
     PageMainGame::moreApps = moreApps;
+    PageAchievement::moreApps = moreApps;
     Load(s.GetInt("moreAppsListCount"));
 }
 

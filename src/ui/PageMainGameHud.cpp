@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "core/AvatarImages.h"
 #include "core/Modules.h"
 #include "hero/PanelShowUseItem.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/ServiceSlot.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
@@ -104,7 +106,9 @@ void PageMainGame::UpdateAvatarEnemy() {
     if (!Modules::fbHighScore.empty() && !Modules::fbNameEnemy.empty()) {
         setChildText(panelHighScoreNow, "TextHighScore", upper(Modules::fbNameEnemy.back()));
         Modules::totalScoreNow = Modules::fbHighScore.back();
-        if (avatar && !Modules::fbAvatarEnemy.empty()) avatar->sendMessage("LoadImage", Modules::fbAvatarEnemy.back());
+        if (picture) picture->sprite = Modules::iconAvatarNull;
+        if (avatar && !Modules::fbAvatarEnemy.empty())
+            engine::ServiceSlot<AvatarImages>::get().LoadAvatar(Modules::fbAvatarEnemy.back(), avatar->handle());
     } else {
         if (picture) picture->sprite = Modules::iconAvatarNull;
         setChildText(panelHighScoreNow, "TextHighScore", texts.Text("playHighScore", Modules::indexLanguage));

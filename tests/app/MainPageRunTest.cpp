@@ -70,7 +70,7 @@ TEST_F(MainPageRun, PageAfterARunLeadsStraightIntoTheNextOrBackToTheMenu) {
     auto r = Run(
         // A crash sets "over" before the run ends.
         "wait 4.5\nset gameGuide NO\ntap 240 400\nwait-until play 3\nwait 3\nset scorePlayer 500\nset statusGame over\ncall HandleGameOver\n"
-        "dump\nclick ButtonPlay\nwait-until start 2\ndump\nwait-until play 3\nwait 1\nset statusGame over\n"
+        "dump\ntap 240 400\nwait-page containAchievement 2\nclick ButtonPlay\nwait-until start 2\ndump\nwait-until play 3\nwait 1\nset statusGame over\n"
         "call HandleGameOver\n"
         "click ButtonHome\nwait 1\ndump\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;

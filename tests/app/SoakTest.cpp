@@ -180,6 +180,7 @@ private:
         records += record;
         bool byPlay = gameOvers % 2 == 1;
         (byPlay ? restartsByPlay : restartsByHome)++;
+        if (record) Do("tap 240 400");  // the new-record page continues to the page after it
         Do(byPlay ? "click ButtonPlay" : "click ButtonHome");
         ++declineChoice_;
         revivedThisEpisode_ = countdownCounted_ = false;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
-#include "FakeScoreServer.h"
+#include "support/FakeScoreServer.h"
 #include "OnlineFixture.h"
 #include "online/LoadImage.h"
 
@@ -37,7 +37,8 @@ protected:
 TEST_F(LoadImageTest, KeepsAndShowsAGoodPicture) {
     fake.reply({200, png(200, 150), "image/png"});
     ASSERT_TRUE(Load(url()));
-    EXPECT_EQ(list.picture(0)->width, 200);
+    EXPECT_EQ(list.picture(0)->width, 128) << "scaled down whole to fit 128 x 128";
+    EXPECT_EQ(list.picture(0)->height, 96);
     EXPECT_EQ(shown, 1);
 }
 

@@ -3,7 +3,7 @@
 // for a start without the server.
 #include <gtest/gtest.h>
 
-#include "FakeScoreServer.h"
+#include "support/FakeScoreServer.h"
 #include "OnlineFixture.h"
 #include "online/RemoteConfig.h"
 #include "online/RemoteSettings.h"

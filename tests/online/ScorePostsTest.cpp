@@ -2,7 +2,7 @@
 // the tickets the pages gate their lists on.
 #include <gtest/gtest.h>
 
-#include "FakeScoreServer.h"
+#include "support/FakeScoreServer.h"
 #include "OnlineFixture.h"
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"

@@ -2,7 +2,7 @@
 // makes of replies the real server never gives.
 #include <gtest/gtest.h>
 
-#include "FakeScoreServer.h"
+#include "support/FakeScoreServer.h"
 #include "OnlineFixture.h"
 #include "online/GetGoalText.h"
 #include "online/GetScore.h"

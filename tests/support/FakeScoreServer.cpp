@@ -1,4 +1,4 @@
-#include "FakeScoreServer.h"
+#include "support/FakeScoreServer.h"
 
 namespace onlinetest {
 

@@ -1,0 +1,66 @@
+#include "online/PageHighScore.h"
+
+#include "core/Modules.h"
+#include "hero/HeroController.h"
+#include "online/PageAchievement.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Text.h"
+#include "ui/EffectUpScore.h"
+
+void PageHighScore::RegisterOperations(engine::Operations<PageHighScore>& ops) {
+    ops.add("CallStart", &PageHighScore::CallStart);
+    ops.add("TapToContinue", &PageHighScore::TapToContinue);
+}
+
+void PageHighScore::onEnable() { backKey_.Listen(*this, [this] { TapToContinue(); }); }
+void PageHighScore::onDisable() { backKey_.Stop(*this); }
+
+void PageHighScore::CallStart() {
+    if (textHighScore) {
+        if (auto* effect = textHighScore->object().getComponent<EffectUpScore>())
+            effect->StartEffect(Modules::totalScore);
+        else
+            textHighScore->setText(std::to_string(static_cast<long>(Modules::totalScore)));
+    }
+    if (engine::SceneObject* old = world().resolve(myHero_)) old->destroy();
+    myHero_ = {};
+    if (!pageRoot) return;
+    for (engine::Handle h : Modules::listHeroUse) {
+        engine::SceneObject* hero = Modules::Resolve(h);
+        if (!hero || hero->name() != Modules::codeHeroUse) continue;
+        engine::World::Placement at{pageRoot, pointBeginHero,
+                                    engine::Quat::euler(angleBeginHero.x, angleBeginHero.y, angleBeginHero.z), false};
+        engine::SceneObject& copy = world().instantiate(*hero, at);
+        if (auto* controller = copy.getComponent<HeroController>()) controller->SetupShowMenu(1);
+        myHero_ = copy.handle();
+        return;
+    }
+}
+
+void PageHighScore::update(float dt) {
+    engine::SceneObject* hero = world().resolve(myHero_);
+    if (!hero) return;
+    engine::Vec3 p = hero->transform().localPosition();
+    engine::Vec3 to = pointShowHero - p;
+    const float left = to.length(), step = speedMove * dt;
+    hero->transform().setLocalPosition(left <= step ? pointShowHero : p + to * (step / left));
+}
+
+void PageHighScore::TapToContinue() {
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    MovePageOver();
+}
+
+void PageHighScore::MovePageOver() {
+    engine::Handle next = Modules::containAchievement;
+    if (Modules::totalMysteryBox > 0) {
+        Modules::nextPageOpenBox = "ShowAchievement";
+        next = Modules::containOpenBox;
+    }
+    if (pageRoot) pageRoot->setActive(false);
+    engine::SceneObject* root = Modules::Resolve(next);
+    if (!root) return;
+    root->setActive(true);
+    if (engine::SceneObject* camera = root->findChild("MainCamera")) camera->sendMessage("CallStart");
+}

@@ -1,0 +1,53 @@
+#pragma once
+// One top list on screen, built from a list template (an object holding a
+// child "Content", which holds one row "Item" with the children "Avatar",
+// "Name", "Score" and "Index") into a container: the leaderboard page's tabs
+// and the rooms dialog's ranking. A reply replaces the list shown only when it
+// read whole; a reply to an older request than the newest is dropped; the
+// rows of a new list are built a few a frame, out of sight, and the finished
+// list takes the old one's place in one go.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "online/AvatarList.h"
+#include "online/ScoreList.h"
+#include "platform/math/Vec.h"
+#include "platform/scene/Handle.h"
+#include "platform/time/Routine.h"
+
+namespace engine {
+class Component;
+class SceneObject;
+}  // namespace engine
+
+struct TopListView {
+    static constexpr int kRowsPerFrame = 10;
+    static constexpr float kRowSpacing = 4;
+
+    const engine::SceneObject* listTemp = nullptr;  // the list template (inactive)
+    engine::SceneObject* parentList = nullptr;      // the tab's container
+    engine::Vec3 pointList{};                       // where the built list sits in the container
+    engine::SceneObject* panelLoading = nullptr;    // shown with its dotted text until a list is built
+    bool loadingOnNoList = true;                    // a "no list" reply shows the loading panel again
+
+    engine::Handle panelTop;  // the list built last, or none
+    AvatarList avatars;       // one slot per row of panelTop
+    std::vector<ScoreRow> rows;  // what panelTop shows
+
+    // A new request for this list: replies to earlier ones are dropped from now on.
+    uint64_t NextRequest() { return ++requested_; }
+    // The builder for the reply to request `request`; `owner` runs the row and avatar routines.
+    engine::Routine Build(engine::Component& owner, ScoreList list, uint64_t request, bool loadAvatars);
+    // The loading panel when nothing is built yet, else the list.
+    void ShowLoadingIfEmpty();
+
+    int built() const { return built_; }
+
+private:
+    void ShowLoading();
+
+    uint64_t requested_ = 0;
+    engine::Handle pending_;  // the copy being built
+    int built_ = 0;
+};
