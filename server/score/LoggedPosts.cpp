@@ -93,10 +93,11 @@ void LoggedPosts::finish(Write& w, bool ok, bool broken) {
     broken_ = broken_ || broken;
     w.ok = ok;
     if (ok) {
-        for (size_t i = 0; i < w.posts.size(); ++i) {
-            unstoredByClient_[w.clients[i]] = w.posts[i].seq;
-            queue_.push_back(std::move(w.posts[i]));
+        {
+            std::lock_guard clients(clientsMutex_);
+            for (size_t i = 0; i < w.posts.size(); ++i) unstoredByClient_[w.clients[i]] = w.posts[i].seq;
         }
+        for (LoggedPost& p : w.posts) queue_.push_back(std::move(p));
         writtenSeq_.store(w.lastSeq, std::memory_order_release);
         toStore_.notify_one();
     } else {
@@ -113,7 +114,7 @@ uint64_t LoggedPosts::settledGeneration() {
 uint64_t LoggedPosts::settledFor(std::string_view client) {
     uint64_t seq = 0;
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(clientsMutex_);
         auto it = unstoredByClient_.find(std::string(client));
         if (it != unstoredByClient_.end()) seq = it->second;
     }
@@ -168,7 +169,10 @@ void LoggedPosts::run() {
         const uint64_t through = batch.back().seq;
         storedSeq_.store(through, std::memory_order_release);
         generation_.fetch_add(1, std::memory_order_release);
-        std::erase_if(unstoredByClient_, [&](const auto& entry) { return entry.second <= through; });
+        {
+            std::lock_guard clients(clientsMutex_);
+            std::erase_if(unstoredByClient_, [&](const auto& entry) { return entry.second <= through; });
+        }
         unstored_ -= batch.size();
         stored_.notify_all();
         room_.notify_all();

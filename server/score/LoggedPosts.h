@@ -69,7 +69,9 @@ private:
     uint64_t lastSeq_ = 0;  // numbered so far
     size_t unstored_ = 0;   // numbered, not stored nor refused
     int listWaiting_ = 0;   // lists waiting for posts to be stored: no gathering then
-    // Each client's last confirmed post while it is not stored yet.
+    // Each client's last confirmed post while it is not stored yet. A lock of its own, so
+    // that lists never queue behind the posts for the main one.
+    std::mutex clientsMutex_;
     std::unordered_map<std::string, uint64_t> unstoredByClient_;
     std::deque<LoggedPost> queue_;  // written, not stored
     std::atomic<uint64_t> writtenSeq_ = 0, storedSeq_ = 0, generation_ = 0;
