@@ -7,6 +7,7 @@
 #include "Presentation.h"
 #include "content/GameBootstrap.h"
 #include "platform/automation/Automation.h"
+#include "platform/net/rooms/RoomSystem.h"
 
 namespace {
 // The hidden window of a headless run, opened on first use.
@@ -48,6 +49,11 @@ int RunHeadless(GameBootstrap& game, const std::string& script, std::optional<do
     automation.setScreenshotHandler(
         [&](const std::filesystem::path& file, std::string& why) { return presentation.screenshot(file, why); });
     automation.setMaxSeconds(maxTime);
+    // The room server and the other player live in real time: while the link
+    // is open the fixed clock keeps pace with the wall clock.
+    if (auto* rooms = game.world().system<engine::RoomSystem>())
+        automation.clock().setRealTimeWhile(
+            [rooms] { return rooms->client().state() != engine::RoomClient::State::Disconnected; });
     game.InstallAutomation(automation);
     if (script.empty()) {
         if (!maxTime) {

@@ -15,6 +15,7 @@
 #include "content/RunFeedbackSetup.h"
 #include "core/LoadDataGame.h"
 #include "hero/AutoPilot.h"
+#include "multiplayer/RaceAutomation.h"
 #include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
 #include "online/OnlineAutomation.h"
@@ -124,4 +125,5 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     AddPowerUpAutomation(automation);
     AddHeroAutomation(automation);
     AddOnlineAutomation(automation);
+    AddRaceAutomation(automation);
 }

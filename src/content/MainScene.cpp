@@ -7,6 +7,7 @@
 #include "content/UiBuilder.h"
 #include "content/UiSprites.h"
 #include "hero/CameraController.h"
+#include "multiplayer/RaceLayout.h"
 #include "online/RemoteConfig.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
@@ -83,7 +84,9 @@ void BuildMainScene(engine::World& world) {
     engine::SceneObject& canvas = UiCanvas(mainRoot, "CanvasMain", 0);
     BuildMenu(canvas, page);
     BuildRunHud(canvas, page);
-    BuildDialogs(UiCanvas(mainRoot, "CanvasDialogs", 10), page);
+    engine::SceneObject& dialogs = UiCanvas(mainRoot, "CanvasDialogs", 10);
+    BuildDialogs(dialogs, page);
+    BuildRace(cam, *page.containUIPlay, dialogs, page);
     BuildOtherPages(world, page);
     BuildRunParticles(cam, mainRoot, page);
     cam.setActive(true);

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "track/TerrainController.h"
 #include "ui/ButtonItemBuy.h"
+#include "ui/ButtonStatus.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/PageMainGame.h"
 
@@ -79,6 +80,9 @@ void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
     engine::Button& settings = UiButton(menu, "ButtonSetting", {{0, 1}, {80, -100}, {130, 44}}, kBlue, " ", page.object(),
                                         "ButtonSettingClick");
     UiCaption(settings, "menuSetting").fontSize = 20;
+    engine::Button& online = UiButton(menu, "ButtonOnline", {{0.5f, 0}, {0, 150}, {200, 64}}, kGreen, " ", page.object(),
+                                      "ButtonOnlineClick");
+    UiCaption(online, "menuOnline");
 }
 
 // What pops up below the score-to-beat panel as a rival is passed: the rival's
@@ -103,6 +107,7 @@ void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
     page.textScorePlay = &UiLabel(scoreBack.object(), "Value", {{0.5f, 0.5f}, {}, {190, 52}}, "0000000", 36);
     page.buttonPause =
         &UiButton(hud, "ButtonPause", {{0, 1}, {42, -100}, {56, 56}}, kBlue, "II", page.object(), "ButtonPauseGameClick").object();
+    page.buttonPause->addComponent<ButtonStatus>();  // greyed during a race
     page.textXPointPlay = &UiLabel(hud, "XPointPlay", {{1, 1}, {-50, -94}, {80, 40}}, "x1", 32, palette::kGold);
 
     engine::Image& beat = UiPanel(hud, "PanelHighScoreNow", {{0.5f, 1}, {0, -130}, {230, 64}}, kPanel, kSpriteRound);

@@ -155,7 +155,9 @@ void BuildRunFeedbackViews(engine::SceneObject& hud, PageMainGame& page) {
     page.panelEffectAddPoint = &PointsPopup(templates);
     page.panelBGEffectBonus = &BonusOverlay(hud);
     page.panelTextEffectBonus = &Message(hud, "PanelTextEffectBonus", 2, 2.5f, 140);
-    page.panelTextEffectWinLose = &Message(hud, "PanelTextEffectWinLose", 3, 3.0f, 100);
+    // Over the race's result stage, which hides the run display.
+    engine::SceneObject& above = hud.parent() ? *hud.parent() : hud;
+    page.panelTextEffectWinLose = &Message(above, "PanelTextEffectWinLose", 3, 3.0f, 100);
     page.panelBonus = &RewardPanel(hud);
 }
 

@@ -169,6 +169,8 @@ public:
     static inline int maxHoverboard = 9999;
     static inline int maxHeadstart = 10;
     static inline int maxScorebooster = 7;
+    static inline int maxTotalWin = 100;  // races won that count towards the win ladder
+    static inline int maxBonusWin = 3;    // milestones of the win ladder
     static inline int timeFarEnemy = 5;
     static inline float speedSlowCollider = 0;
     static inline float speedAddUseRocket = 2.0f;

@@ -133,6 +133,8 @@ const engine::FieldTable& ModulesFields() {
     FIELD(maxHoverboard);
     FIELD(maxHeadstart);
     FIELD(maxScorebooster);
+    FIELD(maxTotalWin);
+    FIELD(maxBonusWin);
     FIELD(timeFarEnemy);
     FIELD(speedSlowCollider);
     FIELD(speedAddUseRocket);

@@ -51,6 +51,13 @@ std::vector<int> loadNumberList(const char* key, const char* fallback) {
     return numbers;
 }
 
+// A damaged or foreign save must not skip the win ladder or pay it twice.
+int clampLoaded(const char* field, int value, int max) {
+    int kept = std::clamp(value, 0, max);
+    if (kept != value) engine::logWarn("saved {} {} lies outside 0..{}; using {}", field, value, max, kept);
+    return kept;
+}
+
 std::string randomName(const char* prefix) {
     return std::string(prefix) + std::to_string(engine::Random::global().range(0, 1000));
 }
@@ -136,8 +143,8 @@ void loadGoalsAndOnline() {
     if (Modules::nameRoomOnline.empty()) Modules::nameRoomOnline = randomName("Room");
     std::vector<int> bonus = loadNumberList("SaveBonusWinFirst", "0;0;0");
     Modules::bonusFirst = std::max(0, bonus[0]);
-    Modules::bonusWin = std::max(0, bonus[1]);
-    Modules::totalWin = std::max(0, bonus[2]);
+    Modules::bonusWin = clampLoaded("bonusWin", bonus[1], Modules::maxBonusWin);
+    Modules::totalWin = clampLoaded("totalWin", bonus[2], Modules::maxTotalWin);
 }
 }  // namespace
 

@@ -44,6 +44,7 @@ void PageMainGame::RegisterOperations(engine::Operations<PageMainGame>& ops) {
     ops.add("ButtonHeroClick", &PageMainGame::ButtonHeroClick);
     ops.add("ButtonShopClick", &PageMainGame::ButtonShopClick);
     ops.add("ButtonRateClick", &PageMainGame::ButtonRateClick);
+    ops.add("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick);
     ops.add("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick);
     ops.add("ButtonSettingClick", &PageMainGame::ButtonSettingClick);
     ops.add("ResetDoubleTap", &PageMainGame::ResetDoubleTap);
@@ -295,6 +296,14 @@ void PageMainGame::ButtonShopClick() {
     Modules::PlayAudioClipFree(Modules::audioButton);
     OpenPage(containShopItem);
     Modules::shopPagePlacement = ShopPagePlacement::Menu;
+}
+
+void PageMainGame::ButtonOnlineClick() {
+    if (!findOpponentsBox) return;
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    findOpponentsBox->setActive(true);
+    findOpponentsBox->sendMessage("CallStart");
+    OpenDialog(findOpponentsBox);
 }
 
 void PageMainGame::ButtonPauseGameClick() {

@@ -61,6 +61,7 @@ public:
     void ButtonHeroClick();
     void ButtonShopClick();
     void ButtonRateClick();
+    void ButtonOnlineClick();
     void ButtonPauseGameClick();
     void ButtonSettingClick();
     // ---- Gestures ----
@@ -93,7 +94,8 @@ public:
     engine::SceneObject *mesSaveMeBox = nullptr, *mesPauseGame = nullptr, *mesCountTime = nullptr,
                         *mesNotEnoughKey = nullptr, *mesSetting = nullptr, *rateBox = nullptr,
                         *bonusFirstBox = nullptr, *resultOnlineBox = nullptr, *buttonPause = nullptr,
-                        *listLanguageBox = nullptr;
+                        *listLanguageBox = nullptr, *findOpponentsBox = nullptr, *networkBox = nullptr,
+                        *roomBox = nullptr;
 
     // ---- Swipe recognition ----
     engine::Vec2 startPos{};

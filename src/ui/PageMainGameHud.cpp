@@ -81,7 +81,8 @@ void PageMainGame::AudoHideChallenge() {
 }
 
 void PageMainGame::CheckAvatarEnemy() {
-    if (Modules::fbHighScore.empty() && ++retryAvatar_ <= maxTime) {
+    // A race shows the opponent at once; only the score to beat waits for the rival list.
+    if (!Modules::startViewOnline && Modules::fbHighScore.empty() && ++retryAvatar_ <= maxTime) {
         invoke("CheckAvatarEnemy", 1.0f);
         return;
     }
@@ -159,7 +160,8 @@ std::vector<std::string> PageMainGame::OpenDialogNames() const {
     const std::pair<const char*, engine::SceneObject*> dialogs[] = {
         {"mesSaveMeBox", mesSaveMeBox}, {"mesNotEnoughKey", mesNotEnoughKey}, {"bonusFirstBox", bonusFirstBox},
         {"mesPauseGame", mesPauseGame}, {"mesCountTime", mesCountTime},       {"mesSetting", mesSetting},
-        {"rateBox", rateBox},           {"resultOnlineBox", resultOnlineBox}, {"listLanguageBox", listLanguageBox}};
+        {"rateBox", rateBox},           {"resultOnlineBox", resultOnlineBox}, {"listLanguageBox", listLanguageBox},
+        {"findOpponentsBox", findOpponentsBox}, {"networkBox", networkBox}, {"roomBox", roomBox}};
     for (auto [name, box] : dialogs)
         if (box && box->activeInHierarchy()) open.emplace_back(name);
     return open;

@@ -84,4 +84,8 @@ std::optional<int> LineProcess::finish(std::chrono::milliseconds timeout) {
     return std::nullopt;
 }
 
+void LineProcess::signal(int sig) {
+    if (pid_ > 0) ::kill(pid_, sig);
+}
+
 }  // namespace testing_support

@@ -22,6 +22,8 @@ public:
     LineProcess& operator=(const LineProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    // Sends it a signal (SIGSTOP freezes it as a hung machine would, SIGCONT wakes it).
+    void signal(int sig);
     // False once the program no longer reads.
     bool writeLine(std::string_view line);
     // Its next line of output; nothing when its output ends or `timeout` passes first.

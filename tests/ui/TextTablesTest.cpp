@@ -55,7 +55,7 @@ std::vector<char32_t> CodePoints(const std::string& text) {
 
 TEST(TextTables, EveryTableHasElevenTextsInEveryFile) {
     const AllLanguages& all = Shipped();
-    EXPECT_EQ(all.TableNames().size(), 134u);
+    EXPECT_EQ(all.TableNames().size(), 146u);
     std::map<std::string, int> rows = {{"heroInfoHero", 7}, {"heroInfoHoverboard", 10}, {"shopPackage", 3},
                                        {"otherNameItemBonus", 5}, {"otherInfoItemBonus", 5}};
     for (const auto& [name, count] : rows) EXPECT_EQ(all.RowCount(name), count) << name;

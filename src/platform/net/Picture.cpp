@@ -32,6 +32,26 @@ bool sizeAllowed(int w, int h, const PictureLimits& limits, std::string* why) {
     return true;
 }
 
+// The frame kind of a JPEG: its first start-of-frame marker (0xC0 is baseline), 0 when none is found.
+uint8_t jpegFrameMarker(std::span<const uint8_t> b) {
+    size_t i = 2;
+    while (i + 4 <= b.size()) {
+        if (b[i] != 0xFF) return 0;
+        uint8_t marker = b[i + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++i;
+            continue;
+        }
+        bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame) return marker;
+        if (marker == 0xD9 || marker == 0xDA) return 0;  // end of image or scan data before any frame
+        size_t length = static_cast<size_t>(b[i + 2]) << 8 | b[i + 3];
+        if (length < 2) return 0;
+        i += 2 + length;
+    }
+    return 0;
+}
+
 std::optional<Picture> decodeJpeg(std::span<const uint8_t> bytes, const PictureLimits& limits, std::string* why) {
     std::unique_ptr<void, int (*)(tjhandle)> tj(tjInitDecompress(), tjDestroy);
     if (!tj) return refuse(why, "JPEG decoder unavailable");
@@ -66,6 +86,10 @@ std::optional<Picture> decodePng(std::span<const uint8_t> bytes, const PictureLi
 std::optional<Picture> decodePicture(std::span<const uint8_t> bytes, const PictureLimits& limits, std::string* why) {
     if (bytes.size() > limits.maxBytes)
         return refuse(why, "picture of " + std::to_string(bytes.size()) + " bytes is over the byte limit");
+    if (limits.baselineJpegOnly) {
+        if (!isJpeg(bytes)) return refuse(why, "not a JPEG");
+        if (jpegFrameMarker(bytes) != 0xC0) return refuse(why, "not a baseline JPEG");
+    }
     if (isJpeg(bytes)) return decodeJpeg(bytes, limits, why);
     if (isPng(bytes)) return decodePng(bytes, limits, why);
     return refuse(why, "neither JPEG nor PNG");

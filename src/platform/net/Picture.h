@@ -13,6 +13,7 @@ namespace engine {
 struct PictureLimits {
     size_t maxBytes = 2 << 20;        // encoded size
     int64_t maxPixels = 2048 * 2048;  // width * height, checked before decoding
+    bool baselineJpegOnly = false;    // refuse PNG and progressive or other JPEG kinds
 };
 
 // Nothing on bad, unknown or oversized data; `why` then says what was wrong.

@@ -23,4 +23,11 @@ Mat4 Camera::projection(float aspect) const {
 void Camera::onEnable() { RenderScene::of(world()).add(*this); }
 void Camera::onDisable() { RenderScene::of(world()).remove(*this); }
 
+bool Camera::takeDrawTurn() const {
+    if (!drawOnRequest) return true;
+    bool turn = drawRequested_;
+    drawRequested_ = false;
+    return turn;
+}
+
 }  // namespace engine

@@ -31,6 +31,12 @@ public:
     int depth = 0;
     Rect viewport{0, 0, 1, 1};  // fractions of the target
     std::shared_ptr<RenderTexture> target;  // none: the window
+    // Draws only in the frames after requestDraw(), once each: a picture taken
+    // a few times a second costs nothing in the frames between.
+    bool drawOnRequest = false;
+    void requestDraw() { drawRequested_ = true; }
+    // Whether this frame draws it (and a request is used up).
+    bool takeDrawTurn() const;
 
     Mat4 viewMatrix() const;
     Mat4 projection(float aspect) const;
@@ -38,6 +44,9 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+
+private:
+    mutable bool drawRequested_ = false;
 };
 
 }  // namespace engine

@@ -48,6 +48,8 @@ public:
     bool readPixels(const RenderTexture& texture, int x, int y, int width, int height, std::vector<uint8_t>& rgb);
 
     void setBackend(RenderBackend* backend) { backend_ = backend; }
+    // Whether anything draws this world's cameras (no window, no GL context: nothing does).
+    bool drawn() const { return backend_ != nullptr; }
 
     // Asks the renderer to get ready, at the next frame it draws, everything
     // the world holds (templates and inactive objects too): the GPU copies of

@@ -146,7 +146,8 @@ void Renderer::drawFrame(const Target& target) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
-    for (const Camera* c : cameraOrder_) drawCamera(*c, scene, target);
+    for (const Camera* c : cameraOrder_)
+        if (c->takeDrawTurn()) drawCamera(*c, scene, target);
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.width, target.height);

@@ -111,6 +111,11 @@ SceneObject* RoomSystem::spawn(PlayerId owner, uint32_t id, std::string_view tem
 
 void RoomSystem::onRemoteInstantiate(PlayerId owner, const InstantiatePacket& p) {
     if (viewOf(owner, p.objectId)) return;
+    if (filter_ && !filter_(owner, p.templateName)) {
+        logWarn("room service: player {}'s '{}' (object {}) is not expected here; not shown", owner, p.templateName,
+                p.objectId);
+        return;
+    }
     spawn(owner, p.objectId, p.templateName, p.pose);
 }
 
@@ -143,6 +148,11 @@ void RoomSystem::destroyObjects(PlayerId owner, bool everyone) {
         if (SceneObject* object = world_.resolve(o.handle); object && !object->destroyPending()) object->destroy();
         return true;
     });
+}
+
+SceneObject* RoomSystem::objectOf(PlayerId owner, uint32_t objectId) const {
+    NetworkView* view = viewOf(owner, objectId);
+    return view ? &view->object() : nullptr;
 }
 
 NetworkView* RoomSystem::viewOf(PlayerId owner, uint32_t id) const {

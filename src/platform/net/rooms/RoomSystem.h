@@ -21,6 +21,8 @@ class NetworkView;
 class RoomSystem : public System, private RoomListener {
 public:
     using CallHandler = std::function<void(const RemoteCall&)>;
+    // Whether another player's instantiation gets a copy here.
+    using InstantiateFilter = std::function<bool(PlayerId owner, std::string_view templateName)>;
 
     explicit RoomSystem(World& world);
     ~RoomSystem() override;
@@ -44,6 +46,11 @@ public:
     SceneObject* instantiate(std::string_view templateName, Vec3 position = {}, Quat rotation = {});
     // Updates per second of this player's objects (the default is 10).
     void setSendRate(float perSecond);
+    // Every instantiation the server allows is copied unless a filter says no
+    // (a game that expects only certain objects, from certain players).
+    void setInstantiateFilter(InstantiateFilter filter) { filter_ = std::move(filter); }
+    // The copy of `owner`'s object `objectId` (as an instantiation reports it), or null.
+    SceneObject* objectOf(PlayerId owner, uint32_t objectId) const;
     size_t networkObjectCount() const { return objects_.size(); }
 
 private:
@@ -74,6 +81,7 @@ private:
     RoomClient client_;
     RoomSettings settings_;
     std::vector<Binding> calls_;
+    InstantiateFilter filter_;
     std::vector<std::string> warnedMethods_;
     std::vector<NetObject> objects_;
     std::vector<uint8_t> updateScratch_;

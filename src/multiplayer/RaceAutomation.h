@@ -1,0 +1,8 @@
+#pragma once
+// The race's "race" dump section: where the quick match or the race stands,
+// the opponent's name, the pictures sent, received and shown, and the result.
+namespace engine {
+class Automation;
+}
+
+void AddRaceAutomation(engine::Automation& automation);

@@ -1,0 +1,138 @@
+#include "multiplayer/RunEffectViewEnemy.h"
+
+#include "core/Modules.h"
+#include "effects/ColorBGWinLose.h"
+#include "multiplayer/MessageResultOnline.h"
+#include "multiplayer/RaceRecord.h"
+#include "multiplayer/RaceTuning.h"
+#include "multiplayer/WinLadder.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/Animator.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/AllLanguages.h"
+
+namespace {
+// Without an animator (a missing file) the result still gives way to the stage.
+constexpr float kResultSecondsWithoutAnimator = 1.5f;
+
+void show(engine::SceneObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+}  // namespace
+
+void RunEffectViewEnemy::RegisterOperations(engine::Operations<RunEffectViewEnemy>& ops) {
+    ops.add("ResetView", &RunEffectViewEnemy::ResetView);
+    ops.add("HideEffect", &RunEffectViewEnemy::HideEffect);
+}
+
+void RunEffectViewEnemy::ResetView() {
+    if (avatarEnemy) {
+        if (Modules::fbEnemyAvatar) {
+            engine::SpriteLibrary::of(world()).add(kEnemyAvatarSprite, *Modules::fbEnemyAvatar);
+            avatarEnemy->sprite = kEnemyAvatarSprite;
+        } else {
+            avatarEnemy->sprite = Modules::iconAvatarNull;
+        }
+    }
+    if (auto* animator = object().getComponent<engine::Animator>()) {
+        animator->resetTrigger("TriWin");
+        animator->resetTrigger("TriLose");
+        animator->setTrigger("TriClose");
+    }
+    if (textMessage) textMessage->setText("");
+    show(imageLoading, true);
+    statusRun = false;
+}
+
+void RunEffectViewEnemy::StartView(bool gameWin) {
+    if (statusRun) return;
+    statusRun = true;
+    RaceRecord::Current().result = gameWin ? "win" : "lose";
+    if (auto* animator = object().getComponent<engine::Animator>()) {
+        animator->resetTrigger(gameWin ? "TriLose" : "TriWin");
+        animator->resetTrigger("TriClose");
+        animator->setTrigger(gameWin ? "TriWin" : "TriLose");
+    } else {
+        invoke("HideEffect", kResultSecondsWithoutAnimator);
+    }
+    ShowResult(gameWin);
+    mesWin = gameWin;
+    if (gameWin) {
+        Modules::winNow += 1;
+        stringTitle.clear();
+        bonusCoins = 0;
+        RunWinLadder();
+    } else {
+        Modules::loseNow += 1;
+    }
+    Modules::PlayAudioClipFree(audioEffect);
+}
+
+void RunEffectViewEnemy::ShowResult(bool gameWin) {
+    if (!textMessage) return;
+    const AllLanguages& lang = AllLanguages::Instance();
+    int i = Modules::indexLanguage;
+    textMessage->setText(lang.Text(gameWin ? "playWinTop" : "playLoseTop", i) + "\n" +
+                         lang.Text(gameWin ? "playWinDown" : "playLoseDown", i));
+    textMessage->color = gameWin ? colorWin : colorLose;
+    textMessage->font = LangEntry(lang.listFontLangA, i);
+}
+
+void RunEffectViewEnemy::RunWinLadder() {
+    WinReward r = WinLadder(Modules::totalWin, Modules::bonusWin, Modules::maxTotalWin, LoadedRaceTuning().ladder);
+    if (!r.counted) return;
+    Modules::totalWin = r.totalWin;
+    Modules::bonusWin = r.bonusWin;
+    if (r.coins > 0) {
+        std::string title = AllLanguages::Instance().Text("playWinXTimes", Modules::indexLanguage);
+        if (size_t q = title.find('?'); q != std::string::npos) title.replace(q, 1, std::to_string(r.milestoneWins));
+        stringTitle = title;
+        bonusCoins = r.coins;
+    }
+    Modules::SaveBonusWinFirst();
+}
+
+void RunEffectViewEnemy::HideEffect() {
+    object().setActive(false);
+    show(Modules::Resolve(Modules::panelHighScoreNow), true);
+    show(containUIPlay, false);
+    if (mesWin) {
+        if (engine::SceneObject* hero = Modules::Resolve(Modules::mainCharacter)) hero->sendMessage("SetStopGame");
+        Modules::ShowMessageWinLose(0, stringTitle, bonusCoins);
+    } else {
+        Modules::ShowMessageWinLose(1, "", 0);
+    }
+    if (stageBackground)
+        if (auto* colour = stageBackground->getComponent<ColorBGWinLose>()) colour->SetColor(mesWin);
+    PlaceStageModel();
+    show(Modules::Resolve(Modules::parentResultOnline), true);
+    if (engine::SceneObject* box = Modules::Resolve(Modules::resultOnlineBox)) {
+        box->setActive(true);
+        if (auto* result = box->getComponent<MessageResultOnline>()) result->ShowMessageBox();
+    }
+    Modules::startViewOnline = false;
+}
+
+void RunEffectViewEnemy::PlaceStageModel() {
+    if (engine::SceneObject* old = Modules::Resolve(modelResultOnline)) old->destroy();
+    modelResultOnline = {};
+    engine::SceneObject* stage = Modules::Resolve(Modules::parentResultOnline);
+    const engine::SceneObject* hero = nullptr;
+    for (engine::Handle h : Modules::listHeroUse)
+        if (const engine::SceneObject* t = Modules::Resolve(h); t && t->name() == Modules::codeHeroUse) hero = t;
+    const engine::SceneObject* model = hero ? hero->findChild("Model") : nullptr;
+    if (!stage || !model) return;
+    engine::World::Placement at;
+    at.parent = stage;
+    at.worldSpace = false;
+    engine::SceneObject& copy = world().instantiate(*model, at);
+    copy.transform().setLocalEuler({0, 0, 0});
+    copy.transform().setLocalScale({1, 1, 1});
+    copy.setActive(true);
+    if (auto* player = copy.getComponent<engine::Animation>()) player->play(mesWin ? clipWin : clipLose);
+    modelResultOnline = copy.handle();
+}

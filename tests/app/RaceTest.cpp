@@ -1,0 +1,107 @@
+// Two real games race each other through a real quindle-rooms on loopback:
+// they meet by quick match, start together, see each other's live picture,
+// and the first to drop out loses while the other wins and climbs the win
+// ladder. A game that freezes mid-race loses by a broken link, and the other
+// is not left waiting.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdlib>
+
+#include "RaceGames.h"
+
+namespace {
+using namespace race_test;
+
+class RaceTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_GT(server.port(), 0) << server.log(); }
+
+    // Both open the find-opponent box and wait for the race to run on both.
+    void Meet(Game& a, Game& b) {
+        a.Send("open findOpponentsBox");
+        b.Send("open findOpponentsBox");
+        auto racing = [](const json& d) { return RaceState(d) == "racing" && d["statusGame"] == "play"; };
+        ASSERT_TRUE(Drive({&a, &b}, [&] { return racing(a.last) && racing(b.last); }, 40))
+            << Brief(a.last) << "\n" << Brief(b.last) << a.Errors();
+    }
+
+    testing_support::TempDir dir;
+    RoomServer server{dir.path()};
+};
+
+TEST_F(RaceTest, TheFirstToCrashLosesAndTheOtherWinsItsLadderCoins) {
+    bool pictures = CanDrawOffscreen();
+    Game alice("Alice", dir.path(), server.port(), pictures, 3);
+    Game bob("Bob", dir.path(), server.port(), pictures, 4);
+    bob.Send("set totalWin 2");  // the next win is the third: 1000 coins
+    for (Game* g : {&alice, &bob}) g->Send("autoplay on");
+    Meet(alice, bob);
+
+    std::optional<long> startA = alice.RaceStartMs(), startB = bob.RaceStartMs();
+    ASSERT_TRUE(startA && startB) << alice.Log();
+    // One message apart: the sender's frame and the receiver's next one. A frame of the sanitized
+    // build drawn by llvmpipe on a busy machine takes up to about 80 ms, so a few frames are 250 ms.
+    EXPECT_LT(std::labs(*startA - *startB), 250) << "both start within a few frames of each other";
+    EXPECT_FALSE(HasDialog(alice.last, "findOpponentsBox")) << Brief(alice.last);
+    EXPECT_FALSE(HasDialog(alice.last, "mesPauseGame"));
+
+    // Alice stops steering and crashes; Bob's bot keeps running.
+    ASSERT_TRUE(Drive({&alice, &bob}, [] { return true; }, 5, 2.0));
+    alice.Send("autoplay off");
+    auto won = [](const json& d) { return d["race"]["result"] == "win" && d["statusGame"] == "stop"; };
+    auto lost = [](const json& d) { return d["race"]["result"] == "lose" && HasDialog(d, "resultOnlineBox"); };
+    ASSERT_TRUE(Drive({&alice, &bob}, [&] { return lost(alice.last) && won(bob.last); }, 90))
+        << Brief(alice.last) << "\n" << Brief(bob.last);
+    EXPECT_EQ(alice.last["loseNow"], 1);
+    EXPECT_EQ(alice.last["winNow"], 0);
+    EXPECT_EQ(alice.last["dialogs"], json::array({"resultOnlineBox"})) << "a race offers no revive: " << Brief(alice.last);
+
+    EXPECT_EQ(bob.last["winNow"], 1);
+    EXPECT_EQ(bob.last["loseNow"], 0);
+    EXPECT_EQ(bob.last["totalWin"], 3);
+    EXPECT_EQ(bob.last["bonusWin"], 1);
+    EXPECT_EQ(bob.last["totalCoin"], 1000) << "the third win pays 1000 coins on the result stage";
+    EXPECT_TRUE(HasDialog(bob.last, "resultOnlineBox")) << Brief(bob.last);
+    EXPECT_FALSE(bob.last["startViewOnline"].get<bool>());
+    if (pictures) {
+        EXPECT_GT(bob.last["race"]["picturesShown"].get<int>(), 10) << "Bob saw Alice's run";
+        EXPECT_GT(alice.last["race"]["picturesShown"].get<int>(), 10) << "Alice saw Bob's run";
+    }
+
+    // OKAY banks the run's coins and goes back to the menu.
+    int coinsOfRun = bob.last["coinPlayer"].get<int>();
+    bob.Send("click ButtonOkay");
+    ASSERT_TRUE(Drive({&alice, &bob}, [&] { return bob.last["statusGame"] == "menu" && bob.last["dialogs"].empty(); }, 10))
+        << Brief(bob.last);
+    EXPECT_EQ(bob.last["totalCoin"], 1000 + coinsOfRun);
+    EXPECT_EQ(alice.Quit(), 0);
+    EXPECT_EQ(bob.Quit(), 0);
+    std::string saved = engine::readWholeFile(bob.Folder() / "data" / "preferences.json").value_or("");
+    EXPECT_NE(saved.find("\"SaveBonusWinFirst\""), std::string::npos);
+}
+
+TEST_F(RaceTest, AFrozenGameLosesByABrokenLinkAndTheOtherWinsWithoutWaiting) {
+    Game alice("Alice", dir.path(), server.port(), false, 5);
+    Game bob("Bob", dir.path(), server.port(), false, 6);
+    for (Game* g : {&alice, &bob}) g->Send("autoplay on");
+    Meet(alice, bob);
+
+    bob.Signal(SIGSTOP);  // as a machine that hangs, or a player who walked into a tunnel
+    auto won = [](const json& d) { return d["race"]["result"] == "win"; };
+    // The server drops a peer silent for 2 s; the win follows at once.
+    EXPECT_TRUE(Drive({&alice}, [&] { return won(alice.last); }, 15)) << Brief(alice.last);
+    EXPECT_EQ(alice.last["winNow"], 1);
+    EXPECT_EQ(alice.last["failNow"], 0);
+
+    bob.Signal(SIGCONT);
+    auto failed = [](const json& d) { return d["failNow"] == 1 && d["race"]["result"] == "lose"; };
+    EXPECT_TRUE(Drive({&alice, &bob}, [&] { return failed(bob.last); }, 30))
+        << "the woken game finds its link gone: " << Brief(bob.last);
+    EXPECT_EQ(bob.last["loseNow"], 1);
+    EXPECT_EQ(bob.last["winNow"], 0);
+    EXPECT_EQ(alice.Quit(), 0);
+    EXPECT_EQ(bob.Quit(), 0);
+}
+
+}  // namespace
