@@ -46,20 +46,28 @@ bool MenuShown() {
            page->containUIMenu->activeInHierarchy();
 }
 
+// A day's mission and challenge, taken before the menu as a download would be:
+// their pickups on the track wear the mission's model and the letter blocks.
+void AcceptGoals() {
+    Modules::dataMissionsUse = "20240517;stars;1;20;2;3";
+    Modules::dataChallengeUse = "20240517;sprint;SPRINT;4;1,3";
+}
+
 // A first launch in a fresh data folder, past the loading screen and the
 // tutorial, with the autopilot on.
 struct GameRun {
-    explicit GameRun(const char* name) {
+    explicit GameRun(const char* name, bool goals = false) {
         game = std::make_unique<GameBootstrap>(FirstLaunch(name, true));
         game->StartUp();
         Modules::gameGuide = "NO";
+        if (goals) AcceptGoals();
         game->world().advance(kLaunchToMenu);
     }
     std::unique_ptr<GameBootstrap> game;
 };
 
-void BM_HeadlessAutopilotFrame(benchmark::State& state) {
-    GameRun run("quindle-bench-headless");
+void HeadlessAutopilotFrames(benchmark::State& state, bool goals) {
+    GameRun run("quindle-bench-headless", goals);
     engine::World& world = run.game->world();
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) world.advanceFrame(kFrame);
@@ -68,13 +76,17 @@ void BM_HeadlessAutopilotFrame(benchmark::State& state) {
     state.counters["speedGame"] = Modules::speedGame;
     state.counters["peakRssMB"] = peakResidentMiB();
 }
+void BM_HeadlessAutopilotFrame(benchmark::State& state) { HeadlessAutopilotFrames(state, false); }
 // Ten minutes of game time.
 BENCHMARK(BM_HeadlessAutopilotFrame)->Iterations(36000)->Unit(benchmark::kMicrosecond);
+// The same with a mission and a challenge taken.
+void BM_HeadlessAutopilotFrameWithGoals(benchmark::State& state) { HeadlessAutopilotFrames(state, true); }
+BENCHMARK(BM_HeadlessAutopilotFrameWithGoals)->Iterations(36000)->Unit(benchmark::kMicrosecond);
 
 // `effects` is the effects setting (0 high ... 2 low) the run is played with;
 // `topSpeed` puts the track at its top speed, where segments are laid fastest.
-void OffscreenRunFrames(benchmark::State& state, int effects, bool topSpeed) {
-    GameRun run("quindle-bench-offscreen");
+void OffscreenRunFrames(benchmark::State& state, int effects, bool topSpeed, bool goals = false) {
+    GameRun run("quindle-bench-offscreen", goals);
     Modules::reducedEffect = effects;
     engine::World& world = run.game->world();
     std::unique_ptr<engine::Screen> screen = engine::Screen::open(world, {"bench", 480, 800, false, false});
@@ -116,6 +128,9 @@ BENCHMARK(BM_OffscreenRunFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 void BM_OffscreenRunFrameTopSpeed(benchmark::State& state) { OffscreenRunFrames(state, 0, true); }
 BENCHMARK(BM_OffscreenRunFrameTopSpeed)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+void BM_OffscreenRunFrameWithGoals(benchmark::State& state) { OffscreenRunFrames(state, 0, false, true); }
+BENCHMARK(BM_OffscreenRunFrameWithGoals)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // The low effects setting: the roadside scenery gives way to a few large blocks.
 void BM_OffscreenRunFrameLowEffects(benchmark::State& state) { OffscreenRunFrames(state, 2, false); }

@@ -95,7 +95,7 @@ Reply ScoreService::goal(std::string_view body, std::string_view table, bool mis
     auto form = FormBody::parse(body, config_.maxFieldBytes);
     if (!form) return refused("malformed form body");
     if (form->find("table") != table) return refused("table is not " + std::string(table));
-    int64_t day = clock_() / kSecondsPerDay;
+    int64_t day = clock_() / kSecondsPerDay + config_.goalDayOffset;
     return text(mission ? goals_.missionFor(day) : goals_.challengeFor(day));
 }
 

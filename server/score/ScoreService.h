@@ -33,6 +33,7 @@ struct ServiceConfig {
     size_t maxFieldBytes = 256;
     std::chrono::milliseconds listCacheAge{1000};
     std::string idHashKey;
+    int64_t goalDayOffset = 0;  // days added to today when choosing the daily goals (tests)
 };
 
 class ScoreService {

@@ -91,6 +91,7 @@ const std::vector<Entry>& entries() {
         entry("maxConnectionsPerAddress", &ServerSettings::maxConnectionsPerAddress),
         entry("maxConnections", &ServerSettings::maxConnections),
         entry("ceilingRoute", &ServerSettings::ceilingRoute),
+        entry("goalDayOffset", &ServerSettings::goalDayOffset),
     };
     return all;
 }
@@ -177,6 +178,7 @@ std::optional<std::string> checkSettings(const ServerSettings& s) {
     if (s.maxHeaderCount < 1 || s.maxHeaderCount > 10'000) return "maxHeaderCount must be 1 to 10000";
     if (s.maxConnectionsPerAddress < 0) return "maxConnectionsPerAddress must be 0 (no cap) or more";
     if (s.maxConnections < 1 || s.maxConnections > 1'000'000) return "maxConnections must be 1 to 1000000";
+    if (s.goalDayOffset < -100'000 || s.goalDayOffset > 100'000) return "goalDayOffset must be -100000 to 100000";
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include "content/UiAnimators.h"
 #include "content/UiBuilder.h"
 #include "content/UiSprites.h"
+#include "goals/GoalDialogs.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -126,6 +127,8 @@ void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
     BuildSettingsDialog(canvas, page);
     BuildPauseDialog(canvas, page);
     BuildRateDialog(canvas, page);
+    BuildMissionsDialog(canvas, page);
+    BuildChallengeDialog(canvas, page);
     if (auto* offer = page.mesSaveMeBox->getComponent<MessageSaveMe>()) offer->mesNotEnoughKey = page.mesNotEnoughKey;
 }
 

@@ -6,6 +6,7 @@
 #include "content/UiAnimators.h"
 #include "content/UiBuilder.h"
 #include "content/UiSprites.h"
+#include "goals/GoalPanels.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -35,8 +36,8 @@ engine::Text& Counter(engine::SceneObject& parent, const std::string& name, cons
 }
 
 engine::Button& MenuButton(engine::SceneObject& parent, const char* name, float x, const char* table,
-                           PageMainGame& page, const char* operation) {
-    engine::Button& b = UiButton(parent, name, {{0.5f, 0}, {x, 70}, {140, 64}}, kBlue, " ", page.object(), operation);
+                           PageMainGame& page, const char* operation, float y = 70) {
+    engine::Button& b = UiButton(parent, name, {{0.5f, 0}, {x, y}, {140, 64}}, kBlue, " ", page.object(), operation);
     UiCaption(b, table);
     return b;
 }
@@ -77,6 +78,9 @@ void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
     MenuButton(menu, "ButtonHero", -155, "menuHero", page, "ButtonHeroClick");
     MenuButton(menu, "ButtonTopRun", 0, "menuTopRun", page, "ButtonRankingClick");
     MenuButton(menu, "ButtonShop", 155, "menuShop", page, "ButtonShopClick");
+    // The daily goals, a row above.
+    MenuButton(menu, "ButtonMissions", -78, "menuMissions", page, "ButtonMissionsClick", 146).object().getComponent<engine::Image>()->color = kGreen;
+    MenuButton(menu, "ButtonChallenge", 78, "menuChallenge", page, "ButtonChallengeClick", 146).object().getComponent<engine::Image>()->color = kOrange;
     engine::Button& settings = UiButton(menu, "ButtonSetting", {{0, 1}, {80, -100}, {130, 44}}, kBlue, " ", page.object(),
                                         "ButtonSettingClick");
     UiCaption(settings, "menuSetting").fontSize = 20;
@@ -133,6 +137,7 @@ void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
     page.containMesItems = &UiGroup(hud, "ContainMesItems", {{0, 0.5f}, {80, 0}, {140, 400}});
     page.containEffectAddPoint = &UiGroup(hud, "ContainEffectAddPoint", {{0.5f, 0.5f}, {}, {480, 800}});
     ItemButtonTemplate(hud, page);
+    BuildGoalPanels(hud, page);
     BuildRunFeedbackViews(hud, page);
 }
 

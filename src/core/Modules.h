@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/GameTypes.h"
+#include "core/ListChallengeClass.h"
+#include "core/ListMissionsClass.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/device/Device.h"
 #include "platform/math/Vec.h"
@@ -222,8 +224,10 @@ public:
         audioSwipeMove, audioSwipeUp, audioSwipeDown, audioUpSkis, audioCollider, audioColliderDie, audioSurprise,
         audioShowMessage, audioRocket, audioCable, audioTrapoline, audioBrokenGlass, audioParReborn, audioParColSkis,
         audioBonusText, audioEatBonusBox, audioPoStart, audioPoNear, audioPoFar;
-    // Sprite names of the icon and picture lists.
-    static inline std::vector<std::string> listIconItem, listIconBonus, listMissions, listChallenge;
+    // Sprite names of the icon and picture lists; the mission kinds and the challenge letters with their models.
+    static inline std::vector<std::string> listIconItem, listIconBonus;
+    static inline std::vector<ListMissionsClass> listMissions;
+    static inline std::vector<ListChallengeClass> listChallenge;
     static inline std::string iconHeadStart, iconScoreBooster, iconAvatarNull;
 
     // ---- Run lifecycle ----
@@ -240,8 +244,13 @@ public:
     static void UpdateIndexRunTerrain();
     static void DestroyObstacles();
     static void SetAllowHoverbike(bool valueSet);
+    // Load the run's goal counters from the accepted texts; an accepted text the
+    // game cannot use is dropped (logged, saved empty) and pays nothing.
     static void ResetMissions();
     static void ResetChallenge();
+    // The run HUD's progress panels.
+    static void UpdateValueMissions();
+    static void UpdateValueChallenge();
 
     // ---- Shared helpers ----
     static engine::Vec2 GetTimeItemUse(TypeItems codeItem);

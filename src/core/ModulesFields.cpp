@@ -177,6 +177,8 @@ const ModulesOperation kOperations[] = {
     {"DestroyObstacles", &Modules::DestroyObstacles},
     {"ResetMissions", &Modules::ResetMissions},
     {"ResetChallenge", &Modules::ResetChallenge},
+    {"UpdateValueMissions", &Modules::UpdateValueMissions},
+    {"UpdateValueChallenge", &Modules::UpdateValueChallenge},
     {"LoadDataSave", &Modules::LoadDataSave},
     {"SaveScore", &Modules::SaveScore},
     {"SaveCoin", &Modules::SaveCoin},
