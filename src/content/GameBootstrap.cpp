@@ -36,6 +36,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
 #include "ui/LanguageStartup.h"
+#include "content/ShopAutomation.h"
 
 namespace {
 constexpr int kFramesPerSecond = 60;
@@ -135,4 +136,5 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     AddGoalsAutomation(automation);
     AddOnlineAutomation(automation);
     AddRaceAutomation(automation);
+    AddShopAutomation(automation);
 }

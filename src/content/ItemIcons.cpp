@@ -45,6 +45,20 @@ engine::Picture CoinIcon() {
     return p.Take();
 }
 
+// A purple gift box under a wider lid, tied with a gold ribbon and a bow.
+engine::Picture MysteryBoxIcon() {
+    IconPainter p(kIcon, kIcon);
+    const Color edge{0.22f, 0.05f, 0.32f, 1}, body{0.62f, 0.2f, 0.86f, 1}, lid{0.75f, 0.32f, 0.96f, 1};
+    const Color ribbon{1, 0.8f, 0.16f, 1}, knot{0.9f, 0.6f, 0.06f, 1};
+    p.Fill(edge, [](Vec2 q) { return InBox(q, {0, -0.3f}, {0.7f, 0.56f}, 0.08f) || InBox(q, {0, 0.34f}, {0.86f, 0.2f}, 0.06f); });
+    p.Fill(body, [](Vec2 q) { return InBox(q, {0, -0.3f}, {0.62f, 0.48f}, 0.05f); });
+    p.Fill(lid, [](Vec2 q) { return InBox(q, {0, 0.34f}, {0.78f, 0.13f}, 0.04f); });
+    p.Fill(ribbon, [](Vec2 q) { return InBox(q, {0, -0.1f}, {0.13f, 0.6f}) || InBox(q, {0, -0.3f}, {0.62f, 0.1f}); });
+    p.Fill(ribbon, [](Vec2 q) { return InDisc(q, {-0.24f, 0.66f}, 0.2f) || InDisc(q, {0.24f, 0.66f}, 0.2f); });
+    p.Fill(knot, [](Vec2 q) { return InDisc(q, {0, 0.6f}, 0.12f); });
+    return p.Take();
+}
+
 // A board tilted up to the right, hovering on two glowing pads.
 engine::Picture HoverboardIcon() {
     IconPainter p(kIcon, kIcon);

@@ -26,6 +26,7 @@
 #include "ui/PageMainGame.h"
 #include "ui/PageReturnMenu.h"
 #include "content/OnlinePages.h"
+#include "content/ShopPageLayout.h"
 
 namespace content {
 namespace {
@@ -135,7 +136,7 @@ void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
 void BuildOtherPages(engine::World& world, PageMainGame& page) {
     page.containHeroConstruct = &OtherPage(world, "ContainHeroConstruct", "menuHero", {0.20f, 0.10f, 0.35f, 1});
     page.containAchievement = &BuildAchievementPage(world);
-    page.containShopItem = &OtherPage(world, "ContainShopItem", "menuShop", {0.10f, 0.30f, 0.20f, 1});
+    page.containShopItem = &BuildShopPage(world);
     page.containHighScore = &BuildHighScorePage(world);
     page.containOpenBox = &OtherPage(world, "ContainOpenBox", "shopChestBox", {0.30f, 0.08f, 0.20f, 1});
 }

@@ -287,6 +287,9 @@ public:
     static void SaveSkis();
     static void SaveHeadStart();
     static void SaveScoreBooster();
+    // The stock a run's pickups raise in memory (keys, hoverboards, head starts,
+    // score boosters), saved once when the run ends rather than at each pickup.
+    static void SaveStockItems();
     static void SaveBodyHero();
     static void SaveSkisHero();
     static void SaveLevelRocket();

@@ -186,6 +186,7 @@ const ModulesOperation kOperations[] = {
     {"SaveSkis", &Modules::SaveSkis},
     {"SaveHeadStart", &Modules::SaveHeadStart},
     {"SaveScoreBooster", &Modules::SaveScoreBooster},
+    {"SaveStockItems", &Modules::SaveStockItems},
     {"SaveBodyHero", &Modules::SaveBodyHero},
     {"SaveSkisHero", &Modules::SaveSkisHero},
     {"SaveLevelRocket", &Modules::SaveLevelRocket},
