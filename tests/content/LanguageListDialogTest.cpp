@@ -13,7 +13,6 @@
 #include "content/LanguageIcons.h"
 #include "content/PresentationServices.h"
 #include "content/RunFeedbackSetup.h"
-#include "content/UiBuilder.h"
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
 #include "core/SoundClips.h"
@@ -31,6 +30,7 @@
 #include "ui/LanguageStartup.h"
 #include "ui/LanguageText.h"
 #include "ui/MessageListLanguage.h"
+#include "ui/UiBuilder.h"
 
 using namespace engine;
 
