@@ -113,7 +113,7 @@ void GameBootstrap::StartUp() {
     engine::SceneObject& country = world_.createObject("GetCountryPlayer");
     country.setKeepOnSceneLoad(true);
     country.addComponent<GetCountryPlayer>().settings = geocode_;
-    engine::SceneObject& bot = world_.createObject(kAutoPilotObject);
+    engine::SceneObject& bot = world_.createObject(AutoPilot::kObjectName);
     bot.setKeepOnSceneLoad(true);
     bot.addComponent<AutoPilot>().setEnabled(autoplay_);
     // Built at the end of the first frame: the clips are synthesised meanwhile.

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/GameBootstrap.h"
 #include "platform/core/FieldTable.h"
 #include "hero/AutoPilot.h"
 #include "platform/automation/Automation.h"
@@ -16,7 +15,7 @@
 
 namespace {
 AutoPilot* FindAutoPilot(engine::World& world) {
-    engine::SceneObject* o = world.find(GameBootstrap::kAutoPilotObject);
+    engine::SceneObject* o = world.find(AutoPilot::kObjectName);
     return o ? o->getComponent<AutoPilot>() : nullptr;
 }
 
