@@ -1,4 +1,4 @@
-#include "content/PowerUpAutomation.h"
+#include "automation/PowerUpAutomation.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "content/GameAutomation.h"
+#include "automation/GameAutomation.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,10 @@
-#include "content/PageAutomation.h"
+#include "automation/PageAutomation.h"
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/FieldTable.h"
-#include "hero/AutoPilot.h"
+#include "automation/AutoPilot.h"
 #include "platform/automation/Automation.h"
+#include "platform/core/FieldTable.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "content/ShopAutomation.h"
+#include "automation/ShopAutomation.h"
 
 #include "core/Modules.h"
 #include "platform/automation/Automation.h"
