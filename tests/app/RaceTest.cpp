@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <httplib.h>
+
 #include <cstdlib>
 
 #include "RaceGames.h"
+#include "support/ScoreServerProcess.h"
 
 namespace {
 using namespace race_test;
@@ -32,8 +35,11 @@ protected:
 
 TEST_F(RaceTest, TheFirstToCrashLosesAndTheOtherWinsItsLadderCoins) {
     bool pictures = CanDrawOffscreen();
-    Game alice("Alice", dir.path(), server.port(), pictures, 3);
-    Game bob("Bob", dir.path(), server.port(), pictures, 4);
+    fs::create_directories(dir / "score");
+    testing_support::ScoreServerProcess scores(dir / "score");
+    ASSERT_TRUE(scores.started()) << scores.log();
+    Game alice("Alice", dir.path(), server.port(), pictures, 3, scores.baseUrl());
+    Game bob("Bob", dir.path(), server.port(), pictures, 4, scores.baseUrl());
     bob.Send("set totalWin 2");  // the next win is the third: 1000 coins
     for (Game* g : {&alice, &bob}) g->Send("autoplay on");
     Meet(alice, bob);
@@ -75,6 +81,12 @@ TEST_F(RaceTest, TheFirstToCrashLosesAndTheOtherWinsItsLadderCoins) {
     ASSERT_TRUE(Drive({&alice, &bob}, [&] { return bob.last["statusGame"] == "menu" && bob.last["dialogs"].empty(); }, 10))
         << Brief(bob.last);
     EXPECT_EQ(bob.last["totalCoin"], 1000 + coinsOfRun);
+    // The menu's next run set-up posts the score, and the race results go with it.
+    ASSERT_TRUE(Drive({&alice, &bob}, [&] { return bob.last["winNow"] == 0; }, 20)) << "the win was posted: " << Brief(bob.last);
+    httplib::Client client("127.0.0.1", scores.port());
+    auto list = client.Post("/GetDataMultiplayerQuindle.php", "table=useQuindle&limit=30", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(list);
+    EXPECT_NE(list->body.find(";1"), std::string::npos) << "Bob's one win is on the multiplayer list: " << list->body;
     EXPECT_EQ(alice.Quit(), 0);
     EXPECT_EQ(bob.Quit(), 0);
     std::string saved = engine::readWholeFile(bob.Folder() / "data" / "preferences.json").value_or("");
