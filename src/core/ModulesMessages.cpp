@@ -2,7 +2,7 @@
 // bars in their two columns of slots, the bonus-road message and the
 // multiplayer win/lose banner.
 #include "core/Modules.h"
-#include "hero/PanelShowUseItem.h"
+#include "core/PanelShowUseItem.h"
 #include "lang/AllLanguages.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"

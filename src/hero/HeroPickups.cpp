@@ -6,9 +6,9 @@
 
 #include "core/ComponentInterface.h"
 #include "core/Modules.h"
+#include "core/PanelShowUseItem.h"
 #include "hero/HeroMoves.h"
 #include "hero/MoveToMagnet.h"
-#include "hero/PanelShowUseItem.h"
 #include "hero/RunGoals.h"
 #include "hero/SkisController.h"
 #include "platform/core/ServiceSlot.h"

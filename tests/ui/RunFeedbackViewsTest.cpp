@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/ModulesFixture.h"
-#include "hero/PanelShowUseItem.h"
+#include "core/PanelShowUseItem.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
