@@ -14,6 +14,7 @@
 #include "content/MainScene.h"
 #include "content/PowerUpModels.h"
 #include "content/RunFeedbackSetup.h"
+#include "core/GuidePrompt.h"
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
 #include "goals/GoalModels.h"
@@ -36,6 +37,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
 #include "ui/DialogAutomation.h"
+#include "ui/GuideText.h"
 #include "ui/LanguageStartup.h"
 
 namespace {
@@ -65,6 +67,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     store_ = std::make_unique<engine::PreferenceStore>(dir / kPreferencesFile);
     SaveLoadData::UseStore(store_.get());
     InstallLanguageTables();
+    InstallGuideText();
     engine::SettingsFile settings = engine::SettingsFile::load(dir / kSettingsFile);
     geocode_ = ApplyLocationSettings(ReadLocationSettings(settings, options.location));
     OnlineSettings online = LoadOnlineSettings(settings, options.scoreServer);
@@ -95,6 +98,7 @@ GameBootstrap::~GameBootstrap() {
     world_.clear();
     feedback_.reset();
     engine::ServiceSlot<LanguageSetup>::install(nullptr);
+    engine::ServiceSlot<GuidePrompt>::install(nullptr);
     engine::ServiceSlot<RunGoals>::install(nullptr);
     engine::ServiceSlot<PickupModels>::install(nullptr);
     SaveLoadData::UseStore(nullptr);
