@@ -13,6 +13,7 @@
 #include "track/ChangeHeightFog.h"
 #include "track/TerrainController.h"
 #include "ui/DialogBox.h"
+#include "ui/GoalDialog.h"
 #include "ui/GuideText.h"
 
 namespace {
@@ -47,6 +48,8 @@ void PageMainGame::RegisterOperations(engine::Operations<PageMainGame>& ops) {
     ops.add("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick);
     ops.add("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick);
     ops.add("ButtonSettingClick", &PageMainGame::ButtonSettingClick);
+    ops.add("ButtonMissionsClick", &PageMainGame::ButtonMissionsClick);
+    ops.add("ButtonChallengeClick", &PageMainGame::ButtonChallengeClick);
     ops.add("ResetDoubleTap", &PageMainGame::ResetDoubleTap);
 }
 
@@ -134,6 +137,7 @@ void PageMainGame::ResetGame() {
         animator->setTrigger("TriReset");
     }
     ShowOnlyMainRoot();
+    RefreshGoalDialogs();
     // Every counter shows the saved totals at once; the check every 2 s only follows later gains.
     UpdateNewTotalSkis();
     UpdateNewTotalKey();
@@ -312,6 +316,23 @@ void PageMainGame::ButtonPauseGameClick() {
     OpenDialog(mesPauseGame);
     mesPauseGame->sendMessage("ShowMessageBox");
 }
+
+void PageMainGame::RefreshGoalDialogs() {
+    for (const auto& c : object().components())
+        if (auto* dialog = dynamic_cast<GoalDialog*>(c.get())) dialog->StartShowMessage(false);
+}
+
+void PageMainGame::OpenGoalDialog(engine::SceneObject* box) {
+    if (!box) return;
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    for (const auto& c : object().components())
+        if (auto* dialog = dynamic_cast<GoalDialog*>(c.get()); dialog && dialog->MessageBox() == box) dialog->UpdateLanguage();
+    OpenDialog(box);
+}
+
+void PageMainGame::ButtonMissionsClick() { OpenGoalDialog(missionsBox); }
+
+void PageMainGame::ButtonChallengeClick() { OpenGoalDialog(challengeBox); }
 
 void PageMainGame::ButtonSettingClick() {
     if (!mesSetting) return;
