@@ -3,6 +3,7 @@
 #include "content/UiAnimators.h"
 #include "content/UiBuilder.h"
 #include "content/UiSprites.h"
+#include "lang/LanguageFonts.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextureGenerator.h"
@@ -11,12 +12,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonLanguage.h"
 #include "ui/DeactiveMessageBox.h"
-#include "ui/LanguageFonts.h"
 #include "ui/MessageListLanguage.h"
 
 namespace content {

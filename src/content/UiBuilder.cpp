@@ -2,6 +2,7 @@
 
 #include "content/UiSprites.h"
 #include "core/Modules.h"
+#include "lang/AllLanguages.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
 #include "ui/LanguageText.h"
 
 namespace content {
