@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+<<<<<<< HEAD
 #include "effects/DisableMe.h"
 #include "effects/Gradient.h"
 #include "effects/PlayAudioOnEnable.h"
 
-#include "content/UiBuilder.h"
-#include "content/UiAnimators.h"
-#include "content/UiSprites.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiAnimators.h"
+#include "ui/UiSprites.h"
+=======
+>>>>>>> main
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneObject.h"
@@ -17,6 +20,12 @@
 #include "platform/ui/Text.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/PageMainGame.h"
+<<<<<<< HEAD
+=======
+#include "ui/UiAnimators.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
+>>>>>>> main
 
 namespace content {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "../core/ModulesFixture.h"
 #include "content/RunFeedbackViews.h"
-#include "content/UiBuilder.h"
 #include "effects/Gradient.h"
 #include "hero/PanelShowUseItem.h"
 #include "platform/anim/AnimationSystem.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "ui/PageMainGame.h"
+#include "ui/UiBuilder.h"
 
 namespace {
 
