@@ -2,16 +2,9 @@
 
 #include <cmath>
 
-<<<<<<< HEAD
 #include "effects/DisableMe.h"
 #include "effects/Gradient.h"
 #include "effects/PlayAudioOnEnable.h"
-
-#include "ui/UiBuilder.h"
-#include "ui/UiAnimators.h"
-#include "ui/UiSprites.h"
-=======
->>>>>>> main
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneObject.h"
@@ -20,12 +13,9 @@
 #include "platform/ui/Text.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/PageMainGame.h"
-<<<<<<< HEAD
-=======
 #include "ui/UiAnimators.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"
->>>>>>> main
 
 namespace content {
 namespace {
