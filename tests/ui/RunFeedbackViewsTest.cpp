@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "../core/ModulesFixture.h"
-#include "content/RunFeedbackViews.h"
 #include "effects/Gradient.h"
 #include "hero/PanelShowUseItem.h"
 #include "platform/anim/AnimationSystem.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "ui/PageMainGame.h"
+#include "ui/RunFeedbackViews.h"
 #include "ui/UiBuilder.h"
 
 namespace {
