@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 
 #include "GameOutput.h"
@@ -110,6 +111,34 @@ TEST_F(GoalsRun, WithTheServerDownYesterdaysAcceptedGoalsStayAndTheRunShowsThem)
     EXPECT_EQ(dropped[0]["goals"]["dialogs"]["missionsBox"]["noContent"], "No missions");
     EXPECT_EQ(dropped[0]["dialogs"], json::array({"missionsBox"}));
     EXPECT_EQ(dropped[1]["dialogs"], json::array());
+}
+
+// The bot plays as a player who goes for the goals: the track's own pickups count, the letters in the
+// word's order, and each goal is paid once. The largest mission and the longest word the catalogue sends.
+TEST_F(GoalsRun, AnAutopilotRunCollectsTheGoalsOnTheTrackAndIsPaidOnce) {
+    const std::string mission = "d;m;0;30;1;2", challenge = "d;c;MAGNET;1;2,3";
+    std::vector<json> d = Launch("set dataMissionsUse " + mission + "\ncall ResetMissions\nset dataChallengeUse " +
+                                 challenge + "\ncall ResetChallenge\n" + kRun + "autoplay on\nwait 30\ndump\nwait 150\n");
+    ASSERT_EQ(d.size(), 2u);
+    json early = d[0]["goals"], late = d[1]["goals"];
+    const int collected = early["mission"]["collected"];
+    EXPECT_GT(collected, 0) << game_output::Log(dataDir.path());
+    EXPECT_EQ(early["panels"]["missions"]["text"], std::to_string(collected) + "/30");
+    const json word = early["challenge"]["letters"];
+    const json soFar = early["challenge"]["collected"];
+    ASSERT_LE(soFar.size(), word.size());
+    EXPECT_TRUE(std::equal(soFar.begin(), soFar.end(), word.begin())) << soFar << " is no start of " << word;
+
+    EXPECT_EQ(d[1]["statusGame"], "play");
+    EXPECT_EQ(d[1]["autoplayRecord"]["crashes"], 0) << "the goals are counted within one run";
+    EXPECT_EQ(late["mission"]["paid"], 1);
+    EXPECT_EQ(late["mission"]["collected"], 30);
+    EXPECT_EQ(late["mission"]["completed"], mission);
+    EXPECT_EQ(late["mission"]["accepted"], "");
+    EXPECT_EQ(late["challenge"]["paid"], 1);
+    EXPECT_EQ(late["challenge"]["collected"], word) << "letters in the word's order";
+    EXPECT_EQ(late["challenge"]["completed"], challenge);
+    EXPECT_EQ(late["challenge"]["accepted"], "");
 }
 
 struct RewardCase {
