@@ -118,7 +118,7 @@ TEST_F(GoalsRun, WithTheServerDownYesterdaysAcceptedGoalsStayAndTheRunShowsThem)
 TEST_F(GoalsRun, AnAutopilotRunCollectsTheGoalsOnTheTrackAndIsPaidOnce) {
     const std::string mission = "d;m;0;30;1;2", challenge = "d;c;MAGNET;1;2,3";
     std::vector<json> d = Launch("set dataMissionsUse " + mission + "\ncall ResetMissions\nset dataChallengeUse " +
-                                 challenge + "\ncall ResetChallenge\n" + kRun + "autoplay on\nwait 30\ndump\nwait 150\n");
+                                 challenge + "\ncall ResetChallenge\n" + kRun + "autoplay on\nwait 30\ndump\nwait 210\n");
     ASSERT_EQ(d.size(), 2u);
     json early = d[0]["goals"], late = d[1]["goals"];
     const int collected = early["mission"]["collected"];
