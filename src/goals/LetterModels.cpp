@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/ModelParts.h"
 #include "lang/LanguageFonts.h"
+#include "models/ModelParts.h"
 #include "platform/render/ImageTexture.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"

@@ -1,8 +1,5 @@
-#include "content/LanguageListDialog.h"
+#include "ui/LanguageListDialog.h"
 
-#include "content/UiAnimators.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "lang/LanguageFonts.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteLibrary.h"
@@ -12,12 +9,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Scrollbar.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonLanguage.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/MessageListLanguage.h"
+#include "ui/UiAnimators.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

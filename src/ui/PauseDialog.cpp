@@ -1,16 +1,16 @@
 // The pause dialog of a run and the resume countdown it starts.
-#include "content/DialogAutomation.h"
-#include "content/SettingsDialog.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/DialogAutomation.h"
 #include "ui/DialogBox.h"
 #include "ui/MessagePauseGame.h"
 #include "ui/MessageTimeCount.h"
 #include "ui/PageMainGame.h"
+#include "ui/SettingsDialog.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 #include "ui/UpdateCountTime.h"
 
 namespace content {

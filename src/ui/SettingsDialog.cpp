@@ -1,9 +1,5 @@
-#include "content/SettingsDialog.h"
+#include "ui/SettingsDialog.h"
 
-#include "content/DialogAutomation.h"
-#include "content/UiAnimators.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/data/ContentFile.h"
@@ -19,9 +15,13 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "ui/DeactiveMessageBox.h"
+#include "ui/DialogAutomation.h"
 #include "ui/DialogBox.h"
 #include "ui/MessageSetting.h"
 #include "ui/PageMainGame.h"
+#include "ui/UiAnimators.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

@@ -1,6 +1,5 @@
-#include "content/UiBuilder.h"
+#include "ui/UiBuilder.h"
 
-#include "content/UiSprites.h"
 #include "core/Modules.h"
 #include "lang/AllLanguages.h"
 #include "platform/scene/SceneObject.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/LanguageText.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 
