@@ -416,11 +416,12 @@ AutoPilot::Move AutoPilot::GuideMove(int step, int lane, float speed) const {
 }
 
 // One lane at a time toward a pickup worth taking, into a lane where nothing stands before the pickup and
-// nothing that takes a lane change to pass comes soon after it (a jump or a roll behind it is made on the way).
+// nothing that takes a lane change to pass comes soon after it (a jump or a roll behind it is made on the way,
+// once the lane change is over).
 AutoPilot::Move AutoPilot::TowardPickup(int pickupLane, float pickupZ, int lane, float speed) const {
     if (pickupLane < -1 || pickupLane == lane) return Move::None;
     int next = pickupLane < lane ? lane - 1 : lane + 1;
-    if (NearestIn(next, -kBehindReach) <= pickupZ + kPastPickup ||
+    if (NearestIn(next, -kBehindReach) <= std::max(speed * crossTime, pickupZ + kPastPickup) ||
         NearestIn(next, -kBehindReach, true) <= std::max(speed * planTime, pickupZ + kPastPickup))
         return Move::None;
     return next < lane ? Move::Left : Move::Right;

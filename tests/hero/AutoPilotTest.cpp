@@ -151,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                    Move::Down},
         DecideCase{"a hurdle past the pickup is jumped on the way: goes", Toward(At(0), 1, 20), {Hurdle(1, 30)}, Move::Right},
         DecideCase{"a hurdle before the pickup: stays", Toward(At(0), 1, 20), {Hurdle(1, 12)}, Move::None},
+        DecideCase{"a hurdle just past a near pickup: no time to change lanes and jump", Toward(At(0), 1, 8), {Hurdle(1, 14)},
+                   Move::None},
         DecideCase{"a train soon after the pickup: stays", Toward(At(0), 1, 10), {Train(1, 25)}, Move::None},
         DecideCase{"in the pickup's lane: jumps what lies past it rather than leave", Toward(At(1), 1, 8), {Hurdle(1, 14)},
                    Move::None},
