@@ -10,7 +10,9 @@
 namespace {
 class Mediation : public ::testing::Test {
 protected:
-    engine::SimulatedAdNetworks networks{{engine::AdNetworkSettings{}, engine::AdNetworkSettings{}}, 5};
+    // Interstitials close after 1 s, videos run 2 s.
+    static constexpr engine::AdNetworkSettings kShort{1, 0.5, engine::AdFailure::None, 1, 2};
+    engine::SimulatedAdNetworks networks{{kShort, kShort}, 5};
     std::vector<std::optional<bool>> answers;
 
     engine::MediationSettings Both(bool byWeight, int weight1 = 1, int weight2 = 1) {
@@ -19,8 +21,6 @@ protected:
     void Fill(int network, double rate) {
         engine::AdNetworkSettings s = networks.settings(network);
         s.fillRate = rate;
-        s.videoSeconds = 2;
-        s.closeDelaySeconds = 1;
         networks.setSettings(network, s);
     }
     // Watches the video up to its end (or skips it) and closes it.
@@ -65,14 +65,15 @@ TEST_F(Mediation, ARewardedShowAnswersOnceAndNothingReadyAnswersNever) {
     m.showRewarded(Answer());
     EXPECT_FALSE(m.showRewarded(Answer())) << "one ad on the screen at a time";
     Finish(false);
+    // From now on no network fills: the successors of the shown ads fail to load.
+    Fill(1, 0);
+    Fill(2, 0);
     m.showRewarded(Answer());
     Finish(true);
     EXPECT_EQ(answers, (std::vector<std::optional<bool>>{false, true}));
     EXPECT_EQ(m.record().rewarded, 2);
 
-    Fill(1, 0);
-    Fill(2, 0);
-    networks.advance(1);  // the shown ads' successors fail to load
+    networks.advance(1);
     answers.clear();
     EXPECT_FALSE(m.showRewarded(Answer()));
     networks.advance(5);
@@ -90,6 +91,7 @@ TEST_F(Mediation, ByWeightTheNetworksShareTheShows) {
         first += networks.current()->network == 1;
         networks.advance(1);
         networks.closeCurrent();
+        networks.advance(0.1);  // the closed ad's successor starts loading
     }
     EXPECT_NEAR(first, 150, 25);
 }
