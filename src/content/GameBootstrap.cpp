@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "ads/AdServices.h"
+#include "ads/AdsAutomation.h"
 #include "content/DialogAutomation.h"
 #include "content/GameAutomation.h"
 #include "content/LanguageIcons.h"
@@ -89,10 +91,13 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     rooms.host = options.roomServer.host;
     rooms.port = options.roomServer.port;
     world_.addSystem<engine::RoomSystem>(world_).setServiceSettings(rooms);
+    // A scripted run or the bot sees no ad unless the script asks for them (`ads on`).
+    ads_ = std::make_unique<AdServices>(world_, LoadedAdLayerSettings(), !options.headless && !options.autoplay);
 }
 
 GameBootstrap::~GameBootstrap() {
     world_.clear();
+    ads_.reset();
     feedback_.reset();
     engine::ServiceSlot<LanguageSetup>::install(nullptr);
     engine::ServiceSlot<RunGoals>::install(nullptr);
@@ -134,4 +139,5 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     AddOnlineAutomation(automation);
     AddRaceAutomation(automation);
     AddShopAutomation(automation);
+    AddAdsAutomation(automation);
 }

@@ -21,6 +21,7 @@ namespace engine {
 class Automation;
 class PreferenceStore;
 }  // namespace engine
+class AdServices;
 
 struct GameOptions {
     bool headless = false;
@@ -66,4 +67,6 @@ private:
     uint64_t seed_ = 1;
     bool autoplay_ = false;
     GeocodeSettings geocode_;
+    // Before the World goes: its ads hold the World's ad networks.
+    std::unique_ptr<AdServices> ads_;
 };

@@ -33,6 +33,11 @@ void PlacementAdNetwork::load(const std::string& placement, AdFormat format) {
         p = &placements_.back();
     } else if (p->ad) {
         if (networks_.isLoaded(p->ad)) return;
+        // The ad on the screen runs to its end; its successor loads when it closes.
+        if (networks_.current() && networks_.current()->id == p->ad) {
+            p->reloadWhenClosed = true;
+            return;
+        }
         networks_.destroy(p->ad);
     }
     p->format = format;
@@ -69,6 +74,13 @@ const PlacementAdNetwork::Placement* PlacementAdNetwork::find(const std::string&
 
 void PlacementAdNetwork::heard(const std::string& placement, AdFormat format, AdEvent event,
                                const std::string& message) {
+    if (event == AdEvent::Closed || event == AdEvent::FailedToShow) {
+        Placement* p = find(placement);
+        if (p && p->reloadWhenClosed) {
+            p->reloadWhenClosed = false;
+            load(placement, format);
+        }
+    }
     // A listener may remove itself, or another, while it hears.
     const std::vector<Listener*> listeners = listeners_;
     for (Listener* l : listeners) {

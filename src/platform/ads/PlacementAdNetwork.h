@@ -34,7 +34,7 @@ public:
     bool testMode() const { return testMode_; }
 
     bool isReady(const std::string& placement) const;
-    // Loads a new ad for the placement unless one is loading or ready.
+    // Loads a new ad for the placement unless one is ready; while its ad is on the screen, once that closes.
     void load(const std::string& placement, AdFormat format);
     // Shows the placement's ready ad; a placement that is not ready reports a failed finish.
     void show(const std::string& placement);
@@ -47,6 +47,7 @@ private:
         std::string name;
         AdFormat format;
         AdId ad = 0;
+        bool reloadWhenClosed = false;
     };
     Placement* find(const std::string& name);
     const Placement* find(const std::string& name) const;

@@ -68,3 +68,20 @@ TEST_F(PlacementAds, EachShowFinishesOnceAndEveryListenerHearsEveryPlacement) {
                                                      "finish rewardedVideo failed"}))
         << "a placement shown once is not ready again until loaded";
 }
+
+TEST_F(PlacementAds, ALoadWhileThePlacementShowsWaitsForItsEnd) {
+    video.initialize("g", false);
+    video.load("video", engine::AdFormat::Interstitial);
+    networks.advance(1);
+    video.show("video");
+    networks.advance(0.1);
+    video.load("video", engine::AdFormat::Interstitial);
+    networks.advance(0.1);
+    ASSERT_NE(networks.current(), nullptr) << "the load must not take the showing ad off the screen";
+    networks.advance(networks.settings(2).closeDelaySeconds);
+    networks.closeCurrent();
+    networks.advance(0.1);
+    EXPECT_FALSE(video.isReady("video"));
+    networks.advance(1);
+    EXPECT_TRUE(video.isReady("video")) << "its successor loaded once it closed";
+}
