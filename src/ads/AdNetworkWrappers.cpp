@@ -122,8 +122,10 @@ void AdmobReward::Heard(engine::AdId ad, engine::AdEvent event, const std::strin
     if (ad == shown_ && callme) Deliver(callme, event == engine::AdEvent::Earned ? 1 : -1);
 }
 
+// Such a network fetches the placements of a game once it knows the game.
 void VideoAdsInterstitial::Init() {
     if (engine::PlacementAdNetwork* n = VideoNetwork()) n->initialize(gameId, testMode);
+    Load();
 }
 
 void VideoAdsInterstitial::Show() {
@@ -153,6 +155,7 @@ void VideoAdsReward::onDetach() {
 
 void VideoAdsReward::Init() {
     if (engine::PlacementAdNetwork* n = VideoNetwork()) n->initialize(gameId, testMode);
+    Load();
 }
 
 void VideoAdsReward::Show(AdCallBack callback) {

@@ -31,8 +31,6 @@ engine::SimulatedAdNetworks* AdScreenView::networks() const {
 
 void AdScreenView::onAttach() {
     enableUpdate();
-    if (overlay) overlay->setActive(false);
-    if (banner) banner->setActive(false);
     if (engine::SimulatedAdNetworks* n = networks()) n->setScreen(this);
 }
 

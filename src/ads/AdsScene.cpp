@@ -56,6 +56,8 @@ void AdScreen(engine::World& world) {
     engine::Button& close = UiButton(card.object(), "ButtonAdClose", {{0.5f, 0}, {0, 80}, {220, 64}}, kGreen, "", canvas, "CloseAd");
     UiCaption(close, "adsClose");
     view.buttonClose = &close.object();
+    // Hidden until an ad shows; the view shows the button its stage has.
+    for (engine::SceneObject* o : {view.banner, view.overlay, view.buttonSkip, view.buttonClose}) o->setActive(false);
 }
 }  // namespace
 
