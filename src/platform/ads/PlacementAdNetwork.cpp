@@ -34,10 +34,7 @@ void PlacementAdNetwork::load(const std::string& placement, AdFormat format) {
     } else if (p->ad) {
         if (networks_.isLoaded(p->ad)) return;
         // The ad on the screen runs to its end; its successor loads when it closes.
-        if (networks_.current() && networks_.current()->id == p->ad) {
-            p->reloadWhenClosed = true;
-            return;
-        }
+        if (networks_.current() && networks_.current()->id == p->ad) return;
         networks_.destroy(p->ad);
     }
     p->format = format;
@@ -74,13 +71,8 @@ const PlacementAdNetwork::Placement* PlacementAdNetwork::find(const std::string&
 
 void PlacementAdNetwork::heard(const std::string& placement, AdFormat format, AdEvent event,
                                const std::string& message) {
-    if (event == AdEvent::Closed || event == AdEvent::FailedToShow) {
-        Placement* p = find(placement);
-        if (p && p->reloadWhenClosed) {
-            p->reloadWhenClosed = false;
-            load(placement, format);
-        }
-    }
+    // A placement serves again: the next ad loads as soon as one has been shown.
+    if (event == AdEvent::Closed || event == AdEvent::FailedToShow) load(placement, format);
     // A listener may remove itself, or another, while it hears.
     const std::vector<Listener*> listeners = listeners_;
     for (Listener* l : listeners) {

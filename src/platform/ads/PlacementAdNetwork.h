@@ -1,8 +1,9 @@
 #pragma once
 // One of the simulated networks seen the way some networks' software works:
 // initialised once with a game id, it serves ads by placement name (one ad per
-// placement at a time) and tells every listener about every placement, so a
-// listener keeps to the placements it asked for.
+// placement at a time, loaded again by itself once shown) and tells every
+// listener about every placement, so a listener keeps to the placements it
+// asked for.
 #include <string>
 #include <vector>
 
@@ -47,7 +48,6 @@ private:
         std::string name;
         AdFormat format;
         AdId ad = 0;
-        bool reloadWhenClosed = false;
     };
     Placement* find(const std::string& name);
     const Placement* find(const std::string& name) const;

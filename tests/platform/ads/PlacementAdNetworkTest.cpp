@@ -63,10 +63,10 @@ TEST_F(PlacementAds, EachShowFinishesOnceAndEveryListenerHearsEveryPlacement) {
     networks.advance(1);
     networks.closeCurrent();
     networks.advance(0.1);
-    video.show("rewardedVideo");
-    EXPECT_EQ(heard.lines, (std::vector<std::string>{"finish rewardedVideo finished", "finish video finished",
-                                                     "finish rewardedVideo failed"}))
-        << "a placement shown once is not ready again until loaded";
+    EXPECT_TRUE(video.isReady("rewardedVideo")) << "a shown placement loads again by itself";
+    video.show("never loaded");
+    EXPECT_EQ(heard.lines, (std::vector<std::string>{"finish rewardedVideo finished", "ready rewardedVideo",
+                                                     "finish video finished", "finish never loaded failed"}));
 }
 
 TEST_F(PlacementAds, ALoadWhileThePlacementShowsWaitsForItsEnd) {
@@ -83,5 +83,5 @@ TEST_F(PlacementAds, ALoadWhileThePlacementShowsWaitsForItsEnd) {
     networks.advance(0.1);
     EXPECT_FALSE(video.isReady("video"));
     networks.advance(1);
-    EXPECT_TRUE(video.isReady("video")) << "its successor loaded once it closed";
+    EXPECT_TRUE(video.isReady("video")) << "its successor loads once it closed";
 }
