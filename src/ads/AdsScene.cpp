@@ -47,13 +47,13 @@ void AdScreen(engine::World& world) {
     caption.wrap = true;
     view.textCaption = &caption;
 
-    engine::Button& skip = UiButton(card.object(), "ButtonAdSkip", {{0.5f, 0}, {0, 80}, {220, 64}}, kGrey, "", canvas, "SkipAd");
+    engine::Button& skip = UiButton(card.object(), "ButtonAdSkip", {{0.5f, 0}, {0, 80}, {220, 64}}, kGrey, "SKIP", canvas, "SkipAd");
     UiCaption(skip, "adsSkip");
     engine::Text& forfeit =
         UiTranslate(UiLabel(skip.object(), "TextSkipNote", {{0.5f, 0}, {0, -24}, {380, 30}}, "", 18), "adsSkipNote", 'B');
     forfeit.wrap = true;
     view.buttonSkip = &skip.object();
-    engine::Button& close = UiButton(card.object(), "ButtonAdClose", {{0.5f, 0}, {0, 80}, {220, 64}}, kGreen, "", canvas, "CloseAd");
+    engine::Button& close = UiButton(card.object(), "ButtonAdClose", {{0.5f, 0}, {0, 80}, {220, 64}}, kGreen, "CLOSE", canvas, "CloseAd");
     UiCaption(close, "adsClose");
     view.buttonClose = &close.object();
     // Hidden until an ad shows; the view shows the button its stage has.

@@ -113,6 +113,8 @@ const std::vector<Filled>& CodeFilledTexts() {
         {"RowHoverbike/Title", {"shopHoverbike"}},
         {"RowSneaker/Note", {"shopDetailUpgrades"}, 'B', "", " SUPER SNEAKER"},
         {"RowJetpack/Error", {"shopNotEnough", "shopMaxLevel"}, 'B'},
+        {"AdScreen/AdCard/TextAdCaption", {"adsCloseIn", "adsRewardIn", "adsRewardEarned"}},
+        {"AdScreen/AdCard/TextAdCaption", {"adsTestNote"}, 'B'},
     };
     return texts;
 }
