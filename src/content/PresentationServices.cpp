@@ -1,10 +1,10 @@
 #include "content/PresentationServices.h"
 
 #include "content/SoundRecipes.h"
+#include "lang/LanguageFonts.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/data/ContentFolder.h"
 #include "platform/ui/UiSystem.h"
-#include "ui/LanguageFonts.h"
 
 PresentationServices::PresentationServices(engine::World& world, bool headless) {
     world.addSystem<engine::UiSystem>();

@@ -13,9 +13,9 @@
 #include "content/LanguageIcons.h"
 #include "content/PresentationServices.h"
 #include "content/RunFeedbackSetup.h"
-#include "content/UiBuilder.h"
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
+#include "lang/AllLanguages.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -26,10 +26,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "support/TempDir.h"
-#include "ui/AllLanguages.h"
 #include "ui/LanguageStartup.h"
 #include "ui/LanguageText.h"
 #include "ui/MessageListLanguage.h"
+#include "ui/UiBuilder.h"
 
 using namespace engine;
 
