@@ -1,6 +1,7 @@
 #include "ads/AdsAutomation.h"
 
 #include <charconv>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -9,9 +10,16 @@
 #include "ads/AdNetworkWrappers.h"
 #include "ads/AdServices.h"
 #include "ads/AdsManager.h"
+#include "ads/CooldownReward.h"
+#include "ads/ProductButton.h"
+#include "ads/TestStore.h"
 #include "platform/automation/Automation.h"
+#include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui/PageMainGame.h"
 
 namespace {
 std::optional<double> Number(std::string_view word) {
@@ -45,6 +53,21 @@ void AdNetwork(engine::Automation& a, const engine::ScriptLine& line) {
         else return a.usageError(line);
     }
     ads->networks().setSettings(n, s);
+}
+
+// "2027-01-04 10:30:00": the device's local clock from now on, running with the game's time.
+void Clock(engine::Automation& a, const engine::ScriptLine& line) {
+    engine::LocalDateTime t;
+    const std::string text = line.argCount() == 2 ? std::string(line.arg(0)) + " " + std::string(line.arg(1)) : "";
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second) != 6 ||
+        t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 || t.second > 59)
+        return a.usageError(line);
+    engine::World* world = &a.world();
+    const int64_t base = engine::serialSeconds(t);
+    const double from = world->time().unscaledTime();
+    engine::Device::instance().setClock([world, base, from] {
+        return engine::fromSerialSeconds(base + static_cast<int64_t>(world->time().unscaledTime() - from));
+    });
 }
 
 engine::Json Current(const engine::SimulatedAdNetworks& networks) {
@@ -93,10 +116,45 @@ engine::Json Manager(engine::World& world) {
             {"rewardPending", (m->admobReward && m->admobReward->pending()) ||
                                   (m->videoAdsReward && m->videoAdsReward->pending())}};
 }
+engine::Json FreeReward(engine::SceneObject* box) {
+    auto* cooldown = box ? box->getComponent<RewardCooldown>() : nullptr;
+    if (!cooldown) return nullptr;
+    const bool open = box->activeInHierarchy();
+    return {{"open", open},
+            {"allowClick", cooldown->allowClick},
+            {"fill", cooldown->runProgress ? cooldown->runProgress->fillAmount : 0},
+            {"status", open && cooldown->textStatus ? engine::Json(cooldown->textStatus->text()) : engine::Json()},
+            {"elapsedSeconds", cooldown->ElapsedSeconds()},
+            {"secondsCooldown", cooldown->secondsCooldown}};
+}
+
+engine::Json Offers() {
+    PageMainGame* page = PageMainGame::Find();
+    if (!page) return nullptr;
+    engine::Json store = nullptr;
+    if (auto* dialog = page->testPurchaseBox ? page->testPurchaseBox->getComponent<TestPurchaseDialog>() : nullptr)
+        store = {{"open", page->testPurchaseBox->activeInHierarchy()}, {"product", dialog->productId}};
+    engine::Json buttons = engine::Json::array();
+    if (engine::SceneObject* list = page->mesNotEnoughKey ? page->mesNotEnoughKey->findDescendant("OfferList") : nullptr)
+        for (size_t i = 0; i < list->childCount(); ++i) {
+            engine::SceneObject* o = list->child(i);
+            auto* b = o->activeSelf() ? o->getComponent<ProductButton>() : nullptr;
+            if (b)
+                buttons.push_back({{"name", b->Name},
+                                   {"productID", b->productID},
+                                   {"modification", b->modification ? b->modification->text() : ""},
+                                   {"price", b->price ? b->price->text() : ""}});
+        }
+    return {{"getKeysBox", FreeReward(page->getKeysBox)},
+            {"getSkisBox", FreeReward(page->getSkisBox)},
+            {"keyOffers", buttons},
+            {"testPurchaseBox", store}};
+}
 }  // namespace
 
 void AddAdsAutomation(engine::Automation& a) {
     a.addCommand("ads", "ads on|off", Ads);
+    a.addCommand("clock", "clock YYYY-MM-DD HH:MM:SS (the device's local clock from now on)", Clock);
     a.addCommand("ad-network", "ad-network N fill RATE | delay SECONDS | failure none|load|show", AdNetwork);
     a.addDumpProvider([&a](engine::Json& out) {
         AdServices* ads = AdServices::Find();
@@ -111,6 +169,7 @@ void AddAdsAutomation(engine::Automation& a) {
                         {"rewarded", m.rewarded},
                         {"lastNetwork", m.lastNetwork},
                         {"lastResult", m.lastResult}}},
-                      {"manager", Manager(a.world())}};
+                      {"manager", Manager(a.world())},
+                      {"offers", Offers()}};
     });
 }

@@ -4,6 +4,7 @@
 
 #include "ads/AdServices.h"
 #include "ads/AdsAutomation.h"
+#include "ads/TestStore.h"
 #include "content/DialogAutomation.h"
 #include "content/GameAutomation.h"
 #include "content/LanguageIcons.h"
@@ -93,11 +94,13 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     world_.addSystem<engine::RoomSystem>(world_).setServiceSettings(rooms);
     // A scripted run or the bot sees no ad unless the script asks for them (`ads on`).
     ads_ = std::make_unique<AdServices>(world_, LoadedAdLayerSettings(), !options.headless && !options.autoplay);
+    testStore_ = std::make_unique<TestStore>();
 }
 
 GameBootstrap::~GameBootstrap() {
     world_.clear();
     ads_.reset();
+    testStore_.reset();
     feedback_.reset();
     engine::ServiceSlot<LanguageSetup>::install(nullptr);
     engine::ServiceSlot<RunGoals>::install(nullptr);

@@ -22,6 +22,7 @@ class Automation;
 class PreferenceStore;
 }  // namespace engine
 class AdServices;
+class TestStore;
 
 struct GameOptions {
     bool headless = false;
@@ -69,4 +70,5 @@ private:
     GeocodeSettings geocode_;
     // Before the World goes: its ads hold the World's ad networks.
     std::unique_ptr<AdServices> ads_;
+    std::unique_ptr<TestStore> testStore_;
 };

@@ -67,16 +67,16 @@ TEST_F(AdsRun, ASkippedOrFailedVideoRevivesNothingAndTheOfferWaits) {
         const char* name;
         const char* before;
         const char* watch;
-        const char* lastEvent;
+        int videosShown;
     };
-    for (const Case& c : {Case{"skipped", "", "wait 2\nclick ButtonAdSkip\nwait 1\n", "rewarded closed"},
-                          Case{"failed", "ad-network 2 failure show\n", "wait 1\n", "rewarded failed to show"}}) {
+    for (const Case& c : {Case{"skipped", "", "wait 2\nclick ButtonAdSkip\nwait 1\n", 1},
+                          Case{"failed", "ad-network 2 failure show\n", "wait 1\n", 0}}) {
         SCOPED_TRACE(c.name);
         auto d = Run(std::string(kToRevive) + c.before + "click ButtonFree\n" + c.watch +
                      "dump\nwait 5\ndump\ntap 240 60\nwait 0.3\ndump\nquit\n");
         ASSERT_EQ(d.size(), 3u);
         EXPECT_EQ(d[0]["ads"]["showing"], nullptr);
-        EXPECT_EQ(d[0]["ads"]["networks"][1]["lastEvent"], c.lastEvent);
+        EXPECT_EQ(d[0]["ads"]["networks"][1]["rewarded"], c.videosShown);
         EXPECT_EQ(d[0]["timeScale"], 1);
         EXPECT_EQ(d[0]["timeSaveMe"], 0) << "nothing earned, no revive";
         EXPECT_EQ(d[1]["dialogs"], json::array({"mesSaveMeBox"})) << "the offer waits without its countdown";
