@@ -26,25 +26,27 @@ template <class Cooldown>
 engine::SceneObject& FreeRewardBox(engine::SceneObject& canvas, const char* name, const char* icon,
                                    engine::Text* counter, PageMainGame& page, const char* menuButton) {
     engine::SceneObject* box = nullptr;
-    engine::SceneObject& root = PausableDialog(canvas, name, {400, 420}, box);
+    engine::SceneObject& root = PausableDialog(canvas, name, {400, 460}, box);
     auto& cooldown = root.addComponent<Cooldown>();
     cooldown.messageBox = &root;
     cooldown.textNumMenu = counter;
-    cooldown.textTitle = &UiLabel(*box, "TextTitle", {{0.5f, 1}, {0, -46}, {300, 56}}, "", 40, kGold);
-    engine::Button& close = UiButton(*box, "ButtonClose", {{1, 1}, {-38, -38}, {48, 48}}, {0.86f, 0.26f, 0.22f, 1}, "X",
+    engine::Text& title = UiLabel(*box, "TextTitle", {{0.5f, 1}, {-10, -56}, {280, 76}}, "", 36, kGold);
+    title.wrap = true;
+    cooldown.textTitle = &title;
+    engine::Button& close = UiButton(*box, "ButtonClose", {{1, 1}, {-30, -30}, {44, 44}}, {0.86f, 0.26f, 0.22f, 1}, "X",
                                      root, "ButtonCloseClick");
     close.object().getComponent<engine::Image>()->sprite = kSpriteRound;
-    UiPanel(*box, "Icon", {{0.5f, 1}, {0, -120}, {72, 72}}, {1, 1, 1, 1}, icon);
-    engine::Text& info = UiLabel(*box, "TextInfo", {{0.5f, 0.5f}, {0, 20}, {350, 80}}, "", 24);
+    UiPanel(*box, "Icon", {{0.5f, 1}, {0, -150}, {64, 64}}, {1, 1, 1, 1}, icon);
+    engine::Text& info = UiLabel(*box, "TextInfo", {{0.5f, 0.5f}, {0, 0}, {360, 84}}, "", 24);
     info.wrap = true;
     cooldown.textInfo = &info;
-    UiPanel(*box, "BarBack", {{0.5f, 0.5f}, {0, -50}, {300, 24}}, {0.02f, 0.06f, 0.18f, 1}, kSpriteRound);
-    engine::Image& bar = UiPanel(*box, "RunProgress", {{0.5f, 0.5f}, {0, -50}, {296, 20}}, kGreen, kSpriteRound);
+    UiPanel(*box, "BarBack", {{0.5f, 0.5f}, {0, -66}, {300, 24}}, {0.02f, 0.06f, 0.18f, 1}, kSpriteRound);
+    engine::Image& bar = UiPanel(*box, "RunProgress", {{0.5f, 0.5f}, {0, -66}, {296, 20}}, kGreen, kSpriteRound);
     bar.fillMethod = engine::FillMethod::Horizontal;
     bar.fillAmount = 0;
     bar.raycastTarget = false;
     cooldown.runProgress = &bar;
-    cooldown.textStatus = &UiLabel(*box, "TextStatus", {{0.5f, 0.5f}, {0, -90}, {300, 40}}, "", 28);
+    cooldown.textStatus = &UiLabel(*box, "TextStatus", {{0.5f, 0.5f}, {0, -106}, {300, 40}}, "", 28);
     engine::Button& watch = UiButton(*box, "ButtonViewAds", {{0.5f, 0}, {0, 56}, {200, 64}}, kOrange, " ", root,
                                      "ButtonViewAdsClick");
     UiCaption(watch, "shopButtonBuy");

@@ -115,6 +115,12 @@ const std::vector<Filled>& CodeFilledTexts() {
         {"RowJetpack/Error", {"shopNotEnough", "shopMaxLevel"}, 'B'},
         {"AdScreen/AdCard/TextAdCaption", {"adsCloseIn", "adsRewardIn", "adsRewardEarned"}},
         {"AdScreen/AdCard/TextAdCaption", {"adsTestNote"}, 'B'},
+        {"GetKeysBox/Box/TextTitle", {"menuGetKeys"}},
+        {"GetKeysBox/Box/TextInfo", {"menuNoteKeys"}, 'B'},
+        {"GetKeysBox/Box/TextStatus", {"menuPleaseWait", "menuClickView"}},
+        {"GetSkisBox/Box/TextTitle", {"menuGetHoverboard"}},
+        {"GetSkisBox/Box/TextInfo", {"menuNoteHoverboard"}, 'B'},
+        {"MesNotEnoughKey/OfferList/ItemButton/Price", {"shopWatchVideo"}},
     };
     return texts;
 }
