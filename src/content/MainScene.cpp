@@ -1,7 +1,6 @@
 #include "content/MainScene.h"
 
 #include "ads/AdsScene.h"
-#include "content/RunFeedbackViews.h"
 #include "content/RunParticles.h"
 #include "content/TrackSetup.h"
 #include "hero/CameraController.h"
@@ -18,6 +17,7 @@
 #include "track/CurvedController.h"
 #include "track/TerrainController.h"
 #include "ui/PageMainGame.h"
+#include "ui/RunFeedbackViews.h"
 #include "ui/UiAnimators.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"

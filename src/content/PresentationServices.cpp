@@ -10,6 +10,11 @@ PresentationServices::PresentationServices(engine::World& world, bool headless) 
     world.addSystem<engine::UiSystem>();
     world.addSystem<engine::AudioSystem>(headless ? engine::AudioSystem::Output::None
                                                   : engine::AudioSystem::Output::Device);
-    content::BuildSoundClips(clips_);
+    synthesis_ = std::async(std::launch::async, [this] { content::BuildSoundClips(clips_); });
     DefineLanguageFonts(fonts_, engine::contentPath("fonts.json"));
+}
+
+engine::ClipLibrary& PresentationServices::clips() {
+    if (synthesis_.valid()) synthesis_.get();
+    return clips_;
 }

@@ -2,7 +2,7 @@
 // and the keyboard like a player: it opens with its animation, lists every
 // language in its own name and picture, scrolls, switches the language and
 // closes.
-#include "content/LanguageListDialog.h"
+#include "ui/LanguageListDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "content/RunFeedbackSetup.h"
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
+#include "core/SoundClips.h"
 #include "lang/AllLanguages.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
@@ -44,6 +45,7 @@ protected:
         world.input().setScreenSize({480, 800});
         world.addSystem<AnimationSystem>();
         content::PublishLanguageIcons(world, services.text());
+        PublishSoundClips(services.clips());
         SceneObject& root = world.createObject("Dialogs");
         SceneObject& canvas = content::UiCanvas(root, "Canvas", 0);
         SceneObject& label = content::UiFill(canvas, "MenuLabel");
@@ -98,7 +100,7 @@ protected:
 
     World world;
     PresentationServices services{world, true};
-    RunFeedbackSetup feedback{world, services.clips()};  // the clips in Modules and the shared players
+    RunFeedbackSetup feedback{world};  // the shared players
     PreferenceStore store;
     SceneObject* dialog = nullptr;
     Text* menuText = nullptr;
