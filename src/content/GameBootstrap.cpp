@@ -3,24 +3,24 @@
 #include <random>
 
 #include "ads/AdServices.h"
-#include "ads/AdsAutomation.h"
 #include "ads/TestStore.h"
-#include "content/GameAutomation.h"
-#include "content/HeroAutomation.h"
+#include "automation/AdsAutomation.h"
+#include "automation/AutoPilot.h"
+#include "automation/GameAutomation.h"
+#include "automation/HeroAutomation.h"
+#include "automation/PageAutomation.h"
+#include "automation/PowerUpAutomation.h"
+#include "automation/ShopAutomation.h"
 #include "content/HeroTemplate.h"
 #include "content/LanguageIcons.h"
 #include "content/LoadingScene.h"
 #include "content/MainScene.h"
-#include "content/PageAutomation.h"
-#include "content/PowerUpAutomation.h"
 #include "content/PowerUpModels.h"
 #include "content/RunFeedbackSetup.h"
-#include "content/ShopAutomation.h"
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
 #include "goals/GoalModels.h"
 #include "goals/GoalsAutomation.h"
-#include "hero/AutoPilot.h"
 #include "multiplayer/RaceAutomation.h"
 #include "online/GetCountryPlayer.h"
 #include "online/OnlineAutomation.h"
@@ -121,7 +121,7 @@ void GameBootstrap::StartUp() {
     engine::SceneObject& country = world_.createObject("GetCountryPlayer");
     country.setKeepOnSceneLoad(true);
     country.addComponent<GetCountryPlayer>().settings = geocode_;
-    engine::SceneObject& bot = world_.createObject(kAutoPilotObject);
+    engine::SceneObject& bot = world_.createObject(AutoPilot::kObjectName);
     bot.setKeepOnSceneLoad(true);
     bot.addComponent<AutoPilot>().setEnabled(autoplay_);
     // Built at the end of the first frame: the clips are synthesised meanwhile.

@@ -1,4 +1,4 @@
-#include "ads/AdsAutomation.h"
+#include "automation/AdsAutomation.h"
 
 #include <charconv>
 #include <cstdio>
