@@ -26,6 +26,7 @@
 #include "ui/PageMainGame.h"
 #include "ui/PageReturnMenu.h"
 #include "content/OnlinePages.h"
+#include "content/MysteryBoxPageLayout.h"
 #include "content/ShopPageLayout.h"
 
 namespace content {
@@ -138,7 +139,7 @@ void BuildOtherPages(engine::World& world, PageMainGame& page) {
     page.containAchievement = &BuildAchievementPage(world);
     page.containShopItem = &BuildShopPage(world);
     page.containHighScore = &BuildHighScorePage(world);
-    page.containOpenBox = &OtherPage(world, "ContainOpenBox", "shopChestBox", {0.30f, 0.08f, 0.20f, 1});
+    page.containOpenBox = &BuildMysteryBoxPage(world);
 }
 
 }  // namespace content
