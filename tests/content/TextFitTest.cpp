@@ -39,6 +39,7 @@ struct Filled {
     char fontList = 'A';
     const char* before = "";  // what the code writes around the table's text
     const char* after = "";
+    int row = -1;  // a row of a nested table, or -1
 };
 
 const std::vector<Filled>& CodeFilledTexts() {
@@ -113,6 +114,18 @@ const std::vector<Filled>& CodeFilledTexts() {
         {"RowHoverbike/Title", {"shopHoverbike"}},
         {"RowSneaker/Note", {"shopDetailUpgrades"}, 'B', "", " SUPER SNEAKER"},
         {"RowJetpack/Error", {"shopNotEnough", "shopMaxLevel"}, 'B'},
+        {"ContainOpenBox/TextStatus", {"otherTapOpen", "otherTapContinue"}},
+        // A reward's title with the largest amount it is drawn with.
+        {"ContainOpenBox/TextTitleItem", {"otherNameItemBonus"}, 'A', "1500 ", "", 0},
+        {"ContainOpenBox/TextTitleItem", {"otherNameItemBonus"}, 'A', "3 ", "", 1},
+        {"ContainOpenBox/TextTitleItem", {"otherNameItemBonus"}, 'A', "3x ", "", 2},
+        {"ContainOpenBox/TextTitleItem", {"otherNameItemBonus"}, 'A', "2x ", "", 3},
+        {"ContainOpenBox/TextTitleItem", {"otherNameItemBonus"}, 'A', "2x ", "", 4},
+        {"ContainOpenBox/TextNoteItem", {"otherInfoItemBonus"}, 'B', "", "", 0},
+        {"ContainOpenBox/TextNoteItem", {"otherInfoItemBonus"}, 'B', "", "", 1},
+        {"ContainOpenBox/TextNoteItem", {"otherInfoItemBonus"}, 'B', "", "", 2},
+        {"ContainOpenBox/TextNoteItem", {"otherInfoItemBonus"}, 'B', "", "", 3},
+        {"ContainOpenBox/TextNoteItem", {"otherInfoItemBonus"}, 'B', "", "", 4},
     };
     return texts;
 }
@@ -212,8 +225,10 @@ protected:
             const engine::SceneObject* o = Find(f.path);
             EXPECT_TRUE(o && o->getComponent<engine::Text>()) << "no text at " << f.path;
             if (!o || !o->getComponent<engine::Text>()) continue;
-            for (const char* table : f.tables)
-                shown.push_back({o, f.before + all.Text(table, lang) + f.after, FontListName(lang, f.fontList), table});
+            for (const char* table : f.tables) {
+                const std::string& words = f.row < 0 ? all.Text(table, lang) : LangEntry(all.Row(table, f.row), lang);
+                shown.push_back({o, f.before + words + f.after, FontListName(lang, f.fontList), table});
+            }
         }
         // The language list shows each language's name in its own font.
         if (const engine::SceneObject* name = Find("ListLanguageBox/Item/Name"))
