@@ -70,8 +70,8 @@ engine::SceneObject& Aura(engine::World& world, const MysteryBoxAnimators& anima
     constexpr int kRays = 12;
     for (int k = 0; k < kRays; ++k) {
         float a = 360.0f * static_cast<float>(k) / kRays, r = a * 3.14159265f / 180;
-        Part(rays, prim::box({0.22f, 2.6f, 0.02f}), k % 2 ? kRayPale : kRayGold,
-             {-1.6f * std::sin(r), 1.6f * std::cos(r), 0}, 1, {0, 0, a});
+        Part(rays, prim::box({0.2f, 1.5f, 0.02f}), k % 2 ? kRayPale : kRayGold,
+             {-1.35f * std::sin(r), 1.35f * std::cos(r), 0}, 1, {0, 0, a});
     }
     Part(aura, prim::cylinder(1.25f, 0.02f, 32), kRayPale, {0, 0, 0.05f}, 1, {90, 0, 0});
     Animate(aura, animators.aura);

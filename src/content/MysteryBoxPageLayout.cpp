@@ -29,6 +29,7 @@ namespace content {
 namespace {
 using namespace palette;
 
+constexpr engine::Vec3 kPagePoint{0, 40, 0};
 constexpr engine::Vec3 kRewardPoint{0, 0.5f, 7.5f};
 
 using Ranges = std::array<engine::Vec2, 5>;
@@ -82,6 +83,8 @@ void Texts(engine::SceneObject& canvas, PageOpenMysteryBox& page) {
 
 engine::SceneObject& BuildMysteryBoxPage(engine::World& world) {
     engine::SceneObject& root = world.createObject("ContainOpenBox");
+    // High above the track, whose ground would cross the middle of the view edge-on.
+    root.transform().setLocalPosition(kPagePoint);
     engine::SceneObject& cam = root.createChild("MainCamera");
     auto& camera = cam.addComponent<engine::Camera>();
     camera.clear = engine::ClearMode::Color;
