@@ -165,8 +165,24 @@ private:
         Do("tap 240 60");
     }
 
+    // The first page after a run checks what the run banked; the new-record
+    // page and the mystery boxes are tapped through (a box's tap waits out its
+    // opening), and the results page is left by PLAY or HOME.
     void PageAfterRun(const json& before) {
-        ASSERT_FALSE(!before.is_null() && AfterRun(before)) << "PLAY or HOME did nothing: " << Brief(last);
+        if (before.is_null() || !AfterRun(before)) Banked();
+        const json& page = last["page"];
+        if (page == "containHighScore" || page == "containOpenBox") return Do("tap 240 400");
+        ASSERT_FALSE(!before.is_null() && before["page"] == "containAchievement") << "PLAY or HOME did nothing: "
+                                                                                   << Brief(last);
+        bool byPlay = gameOvers % 2 == 1;
+        (byPlay ? restartsByPlay : restartsByHome)++;
+        Do(byPlay ? "click ButtonPlay" : "click ButtonHome");
+        ++declineChoice_;
+        revivedThisEpisode_ = countdownCounted_ = false;
+    }
+
+    // What a run left when it ended, before the mystery boxes add their rewards.
+    void Banked() {
         ++gameOvers;
         long long coins = last["coinPlayer"].get<long long>();
         long long expected = coinsAtCrash_ + coins + (bonusThisRun_ ? kWelcomeBonus : 0);
@@ -179,12 +195,6 @@ private:
         EXPECT_EQ(record, score > recordAtCrash_) << "the new-record page shows exactly when the record is beaten: "
                                                   << Brief(last);
         records += record;
-        bool byPlay = gameOvers % 2 == 1;
-        (byPlay ? restartsByPlay : restartsByHome)++;
-        if (record) Do("tap 240 400");  // the new-record page continues to the page after it
-        Do(byPlay ? "click ButtonPlay" : "click ButtonHome");
-        ++declineChoice_;
-        revivedThisEpisode_ = countdownCounted_ = false;
     }
 
     // Back to the bot once a new run is under way; every 30 s the player looks
