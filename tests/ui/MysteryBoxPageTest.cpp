@@ -7,16 +7,16 @@
 #include <map>
 #include <string>
 
-#include "content/MysteryBoxPageLayout.h"
 #include "core/ModulesFixture.h"
+#include "lang/AllLanguages.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
-#include "ui/AllLanguages.h"
 #include "ui/ItemBonusInformation.h"
+#include "ui/MysteryBoxPageLayout.h"
 #include "ui/MysteryBoxRewards.h"
 #include "ui/PageOpenMysteryBox.h"
 

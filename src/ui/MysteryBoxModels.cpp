@@ -1,8 +1,8 @@
-#include "content/MysteryBoxModels.h"
+#include "ui/MysteryBoxModels.h"
 
 #include <cmath>
 
-#include "content/ModelParts.h"
+#include "models/ModelParts.h"
 #include "platform/anim/Animator.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/render/Primitives.h"

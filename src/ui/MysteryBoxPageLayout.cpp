@@ -2,14 +2,10 @@
 // (then the reward) in the middle before its glow, the reward's name and
 // description under it, the prompt at the bottom, and the whole screen as the
 // tap. Nothing opaque lies over the middle: the page's camera draws the models.
-#include "content/MysteryBoxPageLayout.h"
+#include "ui/MysteryBoxPageLayout.h"
 
 #include <array>
 
-#include "content/MysteryBoxModels.h"
-#include "content/UiAnimators.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "core/Modules.h"
 #include "platform/anim/Animator.h"
 #include "platform/data/ContentFile.h"
@@ -22,8 +18,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/ItemBonusInformation.h"
+#include "ui/MysteryBoxModels.h"
 #include "ui/MysteryBoxRewards.h"
 #include "ui/PageOpenMysteryBox.h"
+#include "ui/UiAnimators.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {
