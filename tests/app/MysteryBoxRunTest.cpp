@@ -110,16 +110,11 @@ TEST_F(MysteryBoxRun, AKillTheMomentARewardShowsLosesNothingShown) {
     EXPECT_EQ(saved[total], shown[total]) << total << " as shown";
 }
 
+using testing_support::countIn;
+
 bool Gold(engine::Color c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.45f; }
 bool Background(engine::Color c) { return std::abs(c.r - 0.30f) < 0.04f && std::abs(c.g - 0.08f) < 0.04f; }
 
-template <class Test>
-int CountIn(const engine::Picture& p, int top, int bottom, Test test) {
-    int n = 0;
-    for (int y = top; y < bottom; ++y)
-        for (int x = 0; x < p.width; ++x) n += test(p.pixel(x, y)) ? 1 : 0;
-    return n;
-}
 
 class MysteryBoxPictures : public MysteryBoxRun, public ::testing::WithParamInterface<int> {};
 
@@ -140,13 +135,13 @@ TEST_P(MysteryBoxPictures, TheBoxThenEachRewardWithItsTitle) {
     std::optional<engine::Picture> closed = testing_support::loadPicture(shot("closed"));
     if (!closed) GTEST_SKIP() << "no OpenGL here";
     // The middle third: the box, then the reward before its glow; the band below it: the reward's title.
-    EXPECT_GT(CountIn(*closed, 250, 450, [](engine::Color c) { return !Background(c); }), 20000) << "the box";
-    EXPECT_LT(CountIn(*closed, 505, 570, Gold), 50) << "no title before the box is open";
+    EXPECT_GT(countIn(*closed, 250, 450, [](engine::Color c) { return !Background(c); }), 20000) << "the box";
+    EXPECT_LT(countIn(*closed, 505, 570, Gold), 50) << "no title before the box is open";
     for (const char* name : {"reward1", "reward2"}) {
         std::optional<engine::Picture> p = testing_support::loadPicture(shot(name));
         ASSERT_TRUE(p) << name;
-        EXPECT_GT(CountIn(*p, 250, 450, [](engine::Color c) { return !Background(c); }), 20000) << name;
-        EXPECT_GT(CountIn(*p, 505, 570, Gold), 300) << name << ": its title";
+        EXPECT_GT(countIn(*p, 250, 450, [](engine::Color c) { return !Background(c); }), 20000) << name;
+        EXPECT_GT(countIn(*p, 505, 570, Gold), 300) << name << ": its title";
     }
 }
 

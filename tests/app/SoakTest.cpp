@@ -69,6 +69,7 @@ public:
     int runs = 0, crashes = 0, revives = 0, gameOvers = 0, records = 0, restartsByPlay = 0, restartsByHome = 0;
     int declinedByTap = 0, declinedByCountdown = 0;
     long long coinsBanked = 0;  // coinPlayer of every ended run
+    long long boxCoins = 0;     // coins the mystery boxes gave
     json last;
 
     bool Look() {
@@ -174,6 +175,7 @@ private:
         if (page == "containHighScore" || page == "containOpenBox") return Do("tap 240 400");
         ASSERT_FALSE(!before.is_null() && before["page"] == "containAchievement") << "PLAY or HOME did nothing: "
                                                                                    << Brief(last);
+        boxCoins += last["totalCoin"].get<long long>() - coinsAfterRun_;
         bool byPlay = gameOvers % 2 == 1;
         (byPlay ? restartsByPlay : restartsByHome)++;
         Do(byPlay ? "click ButtonPlay" : "click ButtonHome");
@@ -188,6 +190,7 @@ private:
         long long expected = coinsAtCrash_ + coins + (bonusThisRun_ ? kWelcomeBonus : 0);
         EXPECT_EQ(last["totalCoin"].get<long long>(), expected) << "the run's coins are banked once: " << Brief(last);
         EXPECT_EQ(Saved("SaveCoin"), std::to_string(expected)) << "and saved at once";
+        coinsAfterRun_ = expected;
         coinsBanked += coins;
         savedKeys_ = last["totalKey"].get<int>();  // with the keys picked up in the run
         double score = last["scorePlayer"].get<double>();
@@ -218,7 +221,7 @@ private:
     bool countdownCounted_ = false, keysToCheck_ = false;
     int declineChoice_ = 0;
     int savedKeys_ = kKeysAtStart;
-    long long coinsAtCrash_ = 0;
+    long long coinsAtCrash_ = 0, coinsAfterRun_ = 0;
     double recordAtCrash_ = 0;
     double nextLookAway_ = kLookAwayEvery;
     double episodeStart_ = -1;
@@ -283,7 +286,8 @@ TEST_F(Soak, TwentyMinutesOfRunsCrashesRevivesAndRestarts) {
     EXPECT_LE(player.runs, player.gameOvers + 1) << "every run but the last has ended";
     EXPECT_GE(player.declinedByCountdown, cycles / 5);
     EXPECT_GE(player.restartsByHome, cycles / 2 - 1);
-    EXPECT_EQ(end["totalCoin"].get<long long>(), kWelcomeBonus + player.coinsBanked) << "coins banked add up";
+    EXPECT_EQ(end["totalCoin"].get<long long>(), kWelcomeBonus + player.coinsBanked + player.boxCoins)
+        << "coins banked and won from boxes add up";
     EXPECT_EQ(end["gameGuide"], "NO");
 
     // The save as a second process finds it.
@@ -322,7 +326,8 @@ TEST_F(Soak, TwentyMinutesOfRunsCrashesRevivesAndRestarts) {
               << player.crashes << ", revives " << player.revives << ", game overs " << player.gameOvers
               << " (records " << player.records << "), declined by tap " << player.declinedByTap << " / countdown "
               << player.declinedByCountdown << ", restarts by PLAY " << player.restartsByPlay << " / HOME "
-              << player.restartsByHome << ", coins banked " << player.coinsBanked << std::endl;
+              << player.restartsByHome << ", coins banked " << player.coinsBanked << ", coins from boxes "
+              << player.boxCoins << std::endl;
     RecordProperty("wallSeconds", std::to_string(wall));
 }
 }  // namespace
