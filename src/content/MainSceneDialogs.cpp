@@ -3,13 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "content/DialogAutomation.h"
-#include "content/LanguageListDialog.h"
 #include "content/MainScene.h"
 #include "ui/MysteryBoxPageLayout.h"
 #include "content/OnlinePages.h"
-#include "content/SettingsDialog.h"
-#include "content/ShopPageLayout.h"
 #include "goals/GoalDialogs.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
@@ -19,6 +15,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/DeactiveMessageBox.h"
+#include "ui/DialogAutomation.h"
+#include "ui/LanguageListDialog.h"
 #include "ui/MessageBonusFirst.h"
 #include "ui/MessageBuyKeys.h"
 #include "ui/MessageListLanguage.h"
@@ -26,6 +24,8 @@
 #include "ui/MysteryBoxPageLayout.h"
 #include "ui/PageMainGame.h"
 #include "ui/PageReturnMenu.h"
+#include "ui/SettingsDialog.h"
+#include "ui/ShopPageLayout.h"
 #include "ui/UiAnimators.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"
