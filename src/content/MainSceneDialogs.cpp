@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "ads/OfferDialogs.h"
 #include "content/MainScene.h"
-#include "ui/MysteryBoxPageLayout.h"
 #include "content/OnlinePages.h"
 #include "goals/GoalDialogs.h"
 #include "platform/anim/Animator.h"
@@ -74,7 +74,7 @@ void SaveMeBox(engine::SceneObject& canvas, PageMainGame& page, const std::share
 
 void NotEnoughKeys(engine::SceneObject& canvas, PageMainGame& page, const std::shared_ptr<const engine::AnimatorController>& a) {
     engine::SceneObject* box = nullptr;
-    engine::SceneObject& root = Dialog(canvas, "MesNotEnoughKey", {380, 300}, a, box);
+    engine::SceneObject& root = Dialog(canvas, "MesNotEnoughKey", {380, 420}, a, box);
     root.addComponent<MessageBuyKeys>().page = &page;
     page.textNeedKeys = &UiLabel(*box, "TextNeedKeys", {{0.5f, 1}, {0, -60}, {350, 50}}, "", 32, palette::kGold);
     UiPanel(*box, "KeyIcon", {{0.5f, 0.5f}, {-30, 10}, {52, 52}}, {1, 1, 1, 1}, kIconKey);
@@ -132,6 +132,7 @@ void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
     BuildRateDialog(canvas, page);
     BuildMissionsDialog(canvas, page);
     BuildChallengeDialog(canvas, page);
+    BuildOfferDialogs(canvas, page);
     if (auto* offer = page.mesSaveMeBox->getComponent<MessageSaveMe>()) offer->mesNotEnoughKey = page.mesNotEnoughKey;
 }
 
