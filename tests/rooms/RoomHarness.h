@@ -34,9 +34,11 @@ bool eventually(const std::function<bool()>& done, const std::vector<Pumpable*>&
 
 rooms::RoomServerSettings testSettings();
 
+// Served by three threads unless told otherwise, so that the two players of
+// a room are mostly served by different threads, as on a busy server.
 class ServerOnThread {
 public:
-    explicit ServerOnThread(rooms::RoomServerSettings settings = testSettings());
+    explicit ServerOnThread(rooms::RoomServerSettings settings = testSettings(), unsigned serviceThreads = 3);
     ~ServerOnThread();
     uint16_t port() const { return server_.port(); }
     rooms::ServerCounts counts() const { return server_.counts(); }
