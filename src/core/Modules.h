@@ -216,6 +216,8 @@ public:
     static inline engine::Handle parReborn, parSkisCollider, parSpeedFly;
     static inline engine::Handle itemShoeLeft, itemShoeRight, itemMagnet, itemRocket, itemCable, itemHotAirBalloon;
     static inline engine::Handle mainCharacter;
+    // The debug overlay's text (a text object), while the overlay exists; any code may append a line.
+    static inline engine::Handle textDebug;
     static inline engine::Handle listResources;
     static inline engine::Handle poolTerrains, poolOthers;
     static inline std::vector<engine::Handle> listHeroUse, listSkisUse;
@@ -241,6 +243,10 @@ public:
     static constexpr int kPriceOutOfReach = INT_MAX;
     static void RebornInstance();
     static void HandleGameOver();
+    // A run left without a game over (home from the pause, a race's result):
+    // the interstitial check and the terrain index as a game over does, and
+    // the best score, the coins and the stock picked up are kept.
+    static void KeepRunEnd();
     static void CheckShowAds();
     static void UpdateIndexRunTerrain();
     static void DestroyObstacles();
