@@ -36,7 +36,7 @@ TEST(RoomsCommandLine, RefusesWhatItCannotUse) {
     testing_support::TempDir dir;
     // A port already served by threads of another server: sharing it would
     // quietly split that server's players with this one.
-    ServerOnThread taken;
+    ServerOnThread taken(testSettings(), 3);
     std::string takenAt = "127.0.0.1:" + std::to_string(taken.port());
     struct Case {
         std::vector<std::string> args;
