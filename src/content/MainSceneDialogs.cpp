@@ -20,6 +20,7 @@
 #include "ui/MessageBuyKeys.h"
 #include "ui/MessageListLanguage.h"
 #include "ui/MessageSaveMe.h"
+#include "ads/OfferDialogs.h"
 #include "ui/PageMainGame.h"
 #include "ui/PageReturnMenu.h"
 #include "ui/SettingsDialog.h"
@@ -72,7 +73,7 @@ void SaveMeBox(engine::SceneObject& canvas, PageMainGame& page, const std::share
 
 void NotEnoughKeys(engine::SceneObject& canvas, PageMainGame& page, const std::shared_ptr<const engine::AnimatorController>& a) {
     engine::SceneObject* box = nullptr;
-    engine::SceneObject& root = Dialog(canvas, "MesNotEnoughKey", {380, 300}, a, box);
+    engine::SceneObject& root = Dialog(canvas, "MesNotEnoughKey", {380, 420}, a, box);
     root.addComponent<MessageBuyKeys>().page = &page;
     page.textNeedKeys = &UiLabel(*box, "TextNeedKeys", {{0.5f, 1}, {0, -60}, {350, 50}}, "", 32, palette::kGold);
     UiPanel(*box, "KeyIcon", {{0.5f, 0.5f}, {-30, 10}, {52, 52}}, {1, 1, 1, 1}, kIconKey);
@@ -130,6 +131,7 @@ void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
     BuildRateDialog(canvas, page);
     BuildMissionsDialog(canvas, page);
     BuildChallengeDialog(canvas, page);
+    BuildOfferDialogs(canvas, page);
     if (auto* offer = page.mesSaveMeBox->getComponent<MessageSaveMe>()) offer->mesNotEnoughKey = page.mesNotEnoughKey;
 }
 

@@ -117,6 +117,14 @@ const std::vector<Filled>& CodeFilledTexts() {
         {"NetworkBox/Box/QuickMessageBox/TextContentMessage", {"netRoomExists", "netTryAgain", "netNoRoom", "netRaceStarted"}, 'B'},
         {"RoomBox/Box/NameCompetitor", {"roomCompetitor"}},
         {"ResultOnlineBox/ButtonOkay/Label", {"playBonusButton"}},
+        {"AdScreen/AdCard/TextAdCaption", {"adsCloseIn", "adsRewardIn", "adsRewardEarned"}},
+        {"AdScreen/AdCard/TextAdCaption", {"adsTestNote"}, 'B'},
+        {"GetKeysBox/Box/TextTitle", {"menuGetKeys"}},
+        {"GetKeysBox/Box/TextInfo", {"menuNoteKeys"}, 'B'},
+        {"GetKeysBox/Box/TextStatus", {"menuPleaseWait", "menuClickView"}},
+        {"GetSkisBox/Box/TextTitle", {"menuGetHoverboard"}},
+        {"GetSkisBox/Box/TextInfo", {"menuNoteHoverboard"}, 'B'},
+        {"MesNotEnoughKey/OfferList/ItemButton/Price", {"shopWatchVideo"}},
     };
     return texts;
 }
