@@ -124,11 +124,13 @@ void AutoPilot::StartNextRun() {
         return;
     }
     // After a run: the page that follows it starts the next one.
-    // The new-record page has no play button: a tap continues to the page after it.
+    // The new-record page has no play button: a tap continues to the page after it;
+    // the mystery-box page opens a box with a tap and goes on after the last one.
     for (const char* name : kResultRoots)
         if (engine::SceneObject* root = world().find(name); root && root->activeInHierarchy())
             if (engine::SceneObject* camera = root->findChild("MainCamera")) {
                 camera->sendMessage("TapToContinue");
+                camera->sendMessage("TapScene");
                 camera->sendMessage("ButtonPlayClick");
                 return;
             }
