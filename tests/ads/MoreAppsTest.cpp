@@ -14,8 +14,11 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/UiSystem.h"
 
 namespace {
 class Carousel : public ::testing::Test {
@@ -25,7 +28,12 @@ protected:
         for (size_t i = 0; i < games; ++i)
             RemoteConfig::moreAppsIcons.push_back(
                 {"http://127.0.0.1:9/icon" + std::to_string(i) + ".png", "https://games.example/" + std::to_string(i)});
-        strip = &BuildMoreAppsStrip(world.createObject("Menu"));
+        world.addSystem<engine::UiSystem>();
+        world.input().setScreenSize({480, 800});
+        engine::SceneObject& canvas = world.createObject("Canvas");
+        canvas.addComponent<engine::Canvas>();
+        canvas.addComponent<engine::RectTransform>().fill();
+        strip = &BuildMoreAppsStrip(canvas);
         world.advance(0.05);
         return *strip->findDescendant("Content")->getComponent<MoreApps>();
     }

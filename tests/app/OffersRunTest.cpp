@@ -49,8 +49,8 @@ TEST_F(OffersRun, TheFreeKeysWaitSurvivesAClockSetBackAndARestart) {
     EXPECT_EQ(d[4]["menuCounters"]["keys"], std::to_string(d[4]["totalKey"].get<int>()));
     EXPECT_EQ(Keys(d[4])["allowClick"], false) << "the wait starts again with the claim";
 
-    // A restart 5 s after the claim: the wait goes on from the saved stamp.
-    auto again = Run("clock 2026-06-01 10:00:33\nwait-page containMainGame 10\nclick KeysMenu\nwait 0.2\ndump\nquit\n");
+    // A restart a few seconds after the claim (made at about 10:00:20): the wait goes on from the saved stamp.
+    auto again = Run("clock 2026-06-01 10:00:22\nwait-page containMainGame 10\nclick KeysMenu\nwait 0.2\ndump\nquit\n");
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0]["totalKey"], d[4]["totalKey"]);
     EXPECT_EQ(Keys(again[0])["allowClick"], false);
