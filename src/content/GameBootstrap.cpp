@@ -3,6 +3,7 @@
 #include <random>
 
 #include "ads/AdServices.h"
+#include "ads/CallNotifications.h"
 #include "ads/TestStore.h"
 #include "automation/AdsAutomation.h"
 #include "automation/AutoPilot.h"
@@ -35,6 +36,7 @@
 #include "platform/core/ServiceSlot.h"
 #include "platform/data/ContentFolder.h"
 #include "platform/device/Device.h"
+#include "platform/device/LocalNotifications.h"
 #include "platform/net/HttpSystem.h"
 #include "platform/net/rooms/RoomSystem.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -98,12 +100,19 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     // A scripted run or the bot sees no ad unless the script asks for them (`ads on`).
     ads_ = std::make_unique<AdServices>(world_, LoadedAdLayerSettings(), !options.headless && !options.autoplay);
     testStore_ = std::make_unique<TestStore>();
+    if (!options.headless) {
+        std::error_code exeError;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", exeError);
+        notifications_ = std::make_unique<engine::LocalNotifications>("quindle", exe.string());
+        CallNotifications::service = notifications_.get();
+    }
 }
 
 GameBootstrap::~GameBootstrap() {
     world_.clear();
     ads_.reset();
     testStore_.reset();
+    CallNotifications::service = nullptr;
     feedback_.reset();
     engine::ServiceSlot<LanguageSetup>::install(nullptr);
     engine::ServiceSlot<GuidePrompt>::install(nullptr);
