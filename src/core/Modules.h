@@ -117,6 +117,8 @@ public:
     static inline std::string linkGetDataMultiplayer = "http://127.0.0.1:8780/GetDataMultiplayerQuindle.php";
     static inline std::string linkGetMissions = "http://127.0.0.1:8780/GetMissions.php";
     static inline std::string linkGetChallenge = "http://127.0.0.1:8780/GetChallenge.php";
+    static inline std::string linkGetRank = "http://127.0.0.1:8780/GetRankQuindle.php";
+    static inline std::string linkGetFriends = "http://127.0.0.1:8780/GetFriendsQuindle.php";
     static inline float requestTime = 0.1f;
     static inline float maxTime = 10.0f;
     static inline std::string linkChange = "http://127.0.0.1:8780/Others/ChangeLink.php";

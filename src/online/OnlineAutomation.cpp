@@ -1,6 +1,7 @@
 #include "online/OnlineAutomation.h"
 
 #include "core/Modules.h"
+#include "online/FriendsList.h"
 #include "online/LoadListEnemy.h"
 #include "online/PageAchievement.h"
 #include "online/RemoteSettings.h"
@@ -33,7 +34,21 @@ engine::Json list(const TopListView& view) {
     engine::Json rows = engine::Json::array();
     for (const ScoreRow& r : view.rows) rows.push_back({r.rank, r.name, r.value});
     const bool loading = view.panelLoading && view.panelLoading->activeInHierarchy();
-    return {{"rows", rows}, {"built", view.built()}, {"loading", loading}};
+    engine::Json out = {{"rows", rows}, {"built", view.built()}, {"loading", loading}};
+    if (view.ownRank) out["ownRank"] = view.ownRank->activeSelf();
+    return out;
+}
+
+engine::Json ranks(const std::optional<PlayerRanks>& r) {
+    if (!r) return nullptr;
+    return {{"world", r->world}, {"country", r->country}, {"multiplayer", r->multiplayer}, {"score", r->score},
+            {"wins", r->wins}};
+}
+
+engine::Json friends() {
+    engine::Json out = engine::Json::array();
+    for (const Friend& f : SharedFriends().friends()) out.push_back({f.name, f.score});
+    return out;
 }
 
 engine::Json results() {
@@ -43,7 +58,9 @@ engine::Json results() {
             {"statusPost", page->post.statusPost},
             {"country", list(page->listCountry)},
             {"world", list(page->listWorld)},
-            {"multiplayer", list(page->listMultiplayer)}};
+            {"multiplayer", list(page->listMultiplayer)},
+            {"friends", list(page->listFriend)},
+            {"ranks", ranks(page->ranks())}};
 }
 }  // namespace
 
@@ -53,6 +70,7 @@ void AddOnlineAutomation(engine::Automation& automation) {
         out["online"] = {{"posts", posts(world)},
                          {"rivals", rivals(world)},
                          {"results", results()},
+                         {"friends", friends()},
                          {"remoteSettingsReceived", SharedRemoteSettings().replies()}};
     });
 }

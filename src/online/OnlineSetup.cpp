@@ -18,6 +18,8 @@ void InstallOnline(engine::World& world, const OnlineSettings& settings) {
     Modules::linkGetDataMultiplayer = links.linkGetDataMultiplayer;
     Modules::linkGetMissions = links.linkGetMissions;
     Modules::linkGetChallenge = links.linkGetChallenge;
+    Modules::linkGetRank = links.linkGetRank;
+    Modules::linkGetFriends = links.linkGetFriends;
     OnlineAvatars::Of(world).limits = settings.avatar;
     SharedRemoteSettings().Start(OnlineClient(world), settings.scoreServer, engine::Device::instance().dataDir());
 }
