@@ -1,8 +1,5 @@
 #include "content/ItemIcons.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "content/IconPainter.h"
 
 namespace content {
@@ -12,19 +9,6 @@ using engine::Color;
 using engine::Vec2;
 
 constexpr int kIcon = 64;
-
-// A five-pointed star, point up.
-bool InStar(Vec2 q, Vec2 centre, float outer, float inner) {
-    auto corner = [&](int k, float r) {
-        float a = std::numbers::pi_v<float> * (0.5f + 0.2f * static_cast<float>(k));
-        return Vec2{centre.x + r * std::cos(a), centre.y + r * std::sin(a)};
-    };
-    for (int k = 0; k < 5; ++k) {
-        Vec2 tip = corner(2 * k, outer), left = corner(2 * k - 1, inner), right = corner(2 * k + 1, inner);
-        if (InTriangle(q, tip, left, right) || InTriangle(q, centre, left, right)) return true;
-    }
-    return false;
-}
 
 // An arrow pointing up: a triangular head on a shaft, grown by `grow` all round (for its outline).
 bool InUpArrow(Vec2 q, float grow) {

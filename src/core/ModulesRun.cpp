@@ -160,7 +160,7 @@ void Modules::CheckShowAds() {
         ++runTimeShowInterstitial;
         return;
     }
-    engine::ServiceSlot<Advertising>::get().ShowInterstitial();
+    engine::ServiceSlot<Advertising>::get().ShowMediationInterstitial();
     runTimeShowInterstitial = 0;
 }
 

@@ -34,7 +34,7 @@ public:
 class CountingAds : public Advertising {
 public:
     int interstitials = 0;
-    void ShowInterstitial() override { ++interstitials; }
+    void ShowMediationInterstitial() override { ++interstitials; }
 };
 
 class FixedTrack : public TrackPositionSource {
