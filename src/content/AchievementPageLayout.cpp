@@ -90,11 +90,7 @@ void Tabs(engine::SceneObject& canvas, engine::SceneObject& camera, PageAchievem
         const Tab& t = tabs[i];
         engine::Color color = i == 1 ? page.tabShownColor : page.tabColor;
         engine::Button& b = UiButton(canvas, t.button, {{0.5f, 0}, {-165.0f + 110 * i, 468}, {106, 50}}, color, " ", camera, t.operation);
-        // One line, shrunk to fit where it must, clear of the button's edges.
-        engine::Text& caption = UiCaption(b, t.table);
-        caption.fontSize = 18;
-        caption.wrap = false;
-        caption.object().getComponent<engine::RectTransform>()->sizeDelta.x -= 10;
+        UiCaption(b, t.table).fontSize = 18;
         page.tabButtons[i] = &b.object();
     }
     engine::SceneObject& area = UiGroup(canvas, "ListArea", {{0.5f, 0}, {0, 280}, kTabSize});

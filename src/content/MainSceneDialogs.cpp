@@ -128,6 +128,7 @@ void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
     BuildSettingsDialog(canvas, page);
     BuildPauseDialog(canvas, page);
     BuildRateDialog(canvas, page);
+    BuildShareDialog(canvas, page);
     BuildMissionsDialog(canvas, page);
     BuildChallengeDialog(canvas, page);
     if (auto* offer = page.mesSaveMeBox->getComponent<MessageSaveMe>()) offer->mesNotEnoughKey = page.mesNotEnoughKey;

@@ -270,6 +270,10 @@ public:
     static void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus);
     static void ShowBonusFirst();
     static void RewardKeysSkis();
+    // The character promised for sharing (codeHeroReward) is unlocked.
+    static bool CheckReceivedFB();
+    // Shares the game with the best score (SocialShare).
+    static void ClickShareFB();
 
     // ---- Power-up and hoverboard models on the hero ----
     static engine::SceneObject* SetModelUseItem(engine::SceneObject* tran, const std::string& codeBody,

@@ -84,8 +84,6 @@ bool FriendsList::Has(std::string_view tag) const {
     return std::any_of(friends_.begin(), friends_.end(), [&](const Friend& f) { return f.tag == tag; });
 }
 
-void FriendsList::AddRaced(std::string_view name, std::string_view tag) { Add({std::string(tag), std::string(name)}); }
-
 void FriendsList::Refresh(const std::vector<ScoreRow>& rows) {
     bool changed = false;
     for (const ScoreRow& row : rows)

@@ -1,7 +1,7 @@
 #pragma once
 // The players this player keeps as friends: added from a row of the top lists
-// or met in a race, named by the tags the score server gives players, and kept
-// in the saved game ("ListFriends") with the name, picture and score last seen,
+// (the results page's and the rooms dialog's ranking), named by the tags the
+// score server gives players, and kept in the saved game ("ListFriends") with the name, picture and score last seen,
 // so the friends tab shows them even while the server cannot be reached. The
 // player's own tag ("PlayerTag") is kept too, learnt from the server's rank
 // reply. At most the tuning's maxFriends, which one friends request can carry.
@@ -28,8 +28,6 @@ public:
     bool Add(Friend f);
     bool Remove(std::string_view tag);
     bool Has(std::string_view tag) const;
-    // A player met in a race: kept once the race tells the player's tag; without one, nothing to look up.
-    void AddRaced(std::string_view name, std::string_view tag);
     // Newer names, pictures and scores from a friends reply.
     void Refresh(const std::vector<ScoreRow>& rows);
 

@@ -49,7 +49,6 @@ std::function<void(int)> toPage(engine::World& world, engine::Handle camera, voi
 void PageAchievement::RegisterOperations(engine::Operations<PageAchievement>& ops) {
     ops.add("CallStart", &PageAchievement::CallStart);
     ops.add("PostScoreWorld", &PageAchievement::PostScoreWorld);
-    ops.add("GetRank", &PageAchievement::GetRank);
     ops.add("ButtonTopFacebookClick", &PageAchievement::ButtonTopFacebookClick);
     ops.add("ButtonTopCountryClick", &PageAchievement::ButtonTopCountryClick);
     ops.add("ButtonTopWorldClick", &PageAchievement::ButtonTopWorldClick);

@@ -45,6 +45,7 @@ void PageMainGame::RegisterOperations(engine::Operations<PageMainGame>& ops) {
     ops.add("ButtonHeroClick", &PageMainGame::ButtonHeroClick);
     ops.add("ButtonShopClick", &PageMainGame::ButtonShopClick);
     ops.add("ButtonRateClick", &PageMainGame::ButtonRateClick);
+    ops.add("ButtonShareFacebook", &PageMainGame::ButtonShareFacebook);
     ops.add("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick);
     ops.add("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick);
     ops.add("ButtonSettingClick", &PageMainGame::ButtonSettingClick);
@@ -192,6 +193,18 @@ void PageMainGame::ButtonRateClick() {
     if (!rateBox) return;
     rateBox->sendMessage("StartShowMessage");
     OpenDialog(rateBox);
+}
+
+// Once the promised character is unlocked there is nothing to promise: share at once.
+void PageMainGame::ButtonShareFacebook() {
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    if (Modules::CheckReceivedFB()) {
+        Modules::ClickShareFB();
+        return;
+    }
+    if (!shareFBBox) return;
+    shareFBBox->sendMessage("StartShowMessage");
+    OpenDialog(shareFBBox);
 }
 
 void PageMainGame::ClickPlayGame(bool playAudio) {

@@ -61,6 +61,7 @@ public:
     void ButtonHeroClick();
     void ButtonShopClick();
     void ButtonRateClick();
+    void ButtonShareFacebook();
     void ButtonOnlineClick();
     void ButtonPauseGameClick();
     void ButtonSettingClick();
@@ -97,7 +98,8 @@ public:
                         *mesNotEnoughKey = nullptr, *mesSetting = nullptr, *rateBox = nullptr,
                         *bonusFirstBox = nullptr, *resultOnlineBox = nullptr, *buttonPause = nullptr,
                         *listLanguageBox = nullptr, *findOpponentsBox = nullptr, *networkBox = nullptr,
-                        *roomBox = nullptr, *missionsBox = nullptr, *challengeBox = nullptr;
+                        *roomBox = nullptr, *missionsBox = nullptr, *challengeBox = nullptr,
+                        *shareFBBox = nullptr;
 
     // ---- Swipe recognition ----
     engine::Vec2 startPos{};

@@ -95,6 +95,42 @@ TEST_F(OnlinePagesRun, ARunPostsItsScoreAndTheNextRunPassesTheRivalsOneByOne) {
     EXPECT_EQ(s[2]["fbNameEnemy"], json::array({"Ada"}));
 }
 
+TEST_F(OnlinePagesRun, APlayerAddedFromAListRowStaysOnTheFriendsTabBesideThePlayerWithTheRanks) {
+    testing_support::ScoreServerProcess server(dir / "score");
+    ASSERT_TRUE(server.started()) << server.log();
+    PostPlayer(server.port(), "a", "Ada", 900, 1);
+    PostPlayer(server.port(), "b", "Bo", 600, 3);
+    // The first row's friend button (Ada's: the country tab shows), then the friends tab.
+    auto first = Game(server.baseUrl(), RunEndingWith(50) + "wait-page containAchievement 2\nwait 3\ndump\n"
+                                        "click ButtonFriend\nclick ButtonTopFriend\nwait 3\ndump\nquit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    auto d = game_output::Dumps(first.out);
+    ASSERT_EQ(d.size(), 2u);
+    const json& before = d[0]["online"]["results"];
+    EXPECT_EQ(Names(before["friends"]), (std::vector<std::string>{"1 No name"})) << "never an empty tab: the player";
+    EXPECT_EQ(before["ranks"], (json{{"world", 3}, {"country", 3}, {"multiplayer", 0}, {"score", "100"}, {"wins", "0"}}));
+    EXPECT_EQ(before["world"]["ownRank"], true);
+    EXPECT_EQ(before["multiplayer"]["ownRank"], false) << "no race yet: no place shown";
+    EXPECT_EQ(d[1]["online"]["friends"], (json::array({json::array({"Ada", "900"})})));
+    EXPECT_EQ(d[1]["online"]["results"]["tab"], "friends");
+    EXPECT_EQ(Names(d[1]["online"]["results"]["friends"]), (std::vector<std::string>{"1 Ada", "2 No name"}));
+
+    // The next launch asks the server for the friend kept; with the server gone the tab shows them as last seen.
+    PostPlayer(server.port(), "a", "Ada", 1200, 1);
+    auto second = Game(server.baseUrl(), "wait-page containMainGame 10\nclick ButtonTopRun\nwait-page containAchievement 2\n"
+                                         "wait 3\nclick ButtonTopFriend\ndump\nquit\n");
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    auto s = game_output::Dumps(second.out);
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0]["online"]["results"]["friends"]["rows"][0], json::array({1, "Ada", "1200"}));
+    auto offline = Game("http://127.0.0.1:9/", "wait-page containMainGame 10\nclick ButtonTopRun\n"
+                                               "wait-page containAchievement 2\nwait 1\ndump\nquit\n");
+    ASSERT_EQ(offline.exitCode, 0) << offline.err;
+    auto o = game_output::Dumps(offline.out);
+    ASSERT_EQ(o.size(), 1u);
+    EXPECT_EQ(Names(o[0]["online"]["results"]["friends"]), (std::vector<std::string>{"1 Ada", "2 No name"}));
+}
+
 TEST_F(OnlinePagesRun, WithTheServerDownThePagesWorkAndTheScoreGoesOutOnceItIsBack) {
     // A port nobody listens on yet: the server comes up there during the run.
     const int port = FreePort();

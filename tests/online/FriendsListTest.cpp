@@ -46,8 +46,7 @@ TEST_F(FriendsListTest, EachPlayerOnceNeverThePlayerAndNotPastTheCap) {
     EXPECT_TRUE(list.Remove(tagOf(1)));
     EXPECT_FALSE(list.Has(tagOf(1)));
     EXPECT_FALSE(list.Remove(tagOf(1)));
-    list.AddRaced("Racer", "");
-    EXPECT_EQ(list.friends().size(), 29u) << "a race that told no tag leaves nothing to look up";
+    EXPECT_TRUE(list.Add({tagOf(1), "Ada"})) << "room again once one went";
 }
 
 TEST_F(FriendsListTest, KeptAcrossLaunchesWithTheNewestNamesAndScores) {

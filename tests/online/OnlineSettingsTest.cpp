@@ -7,18 +7,18 @@ struct AddressCase {
     const char* in;
     const char* out;  // nullptr: refused
 };
-class NormalizeScoreServerTest : public ::testing::TestWithParam<AddressCase> {};
+class NormalizeWebBaseTest : public ::testing::TestWithParam<AddressCase> {};
 }  // namespace
 
-TEST_P(NormalizeScoreServerTest, AcceptsOnlyHttpOrHttpsBaseAddresses) {
-    auto got = NormalizeScoreServer(GetParam().in);
+TEST_P(NormalizeWebBaseTest, AcceptsOnlyHttpOrHttpsBaseAddresses) {
+    auto got = NormalizeWebBase(GetParam().in);
     if (!GetParam().out)
         EXPECT_FALSE(got) << *got;
     else
         EXPECT_EQ(got.value_or("(refused)"), GetParam().out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Addresses, NormalizeScoreServerTest, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Addresses, NormalizeWebBaseTest, ::testing::Values(
     AddressCase{"http://127.0.0.1:8780", "http://127.0.0.1:8780/"},
     AddressCase{"https://scores.example.org/quindle/", "https://scores.example.org/quindle/"},
     AddressCase{"HTTPS://Scores.example.org", "https://Scores.example.org/"},
