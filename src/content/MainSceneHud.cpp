@@ -73,7 +73,7 @@ void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
                                         "ButtonSettingClick");
     UiCaption(settings, "menuSetting").fontSize = 20;
     // Below the title, clear of it.
-    engine::Button& share = UiButton(menu, "ButtonShare", {{0, 1}, {80, -238}, {130, 44}}, kBlue, " ", page.object(),
+    engine::Button& share = UiButton(menu, "ButtonShareFacebook", {{0, 1}, {80, -238}, {130, 44}}, kBlue, " ", page.object(),
                                      "ButtonShareFacebook");
     UiCaption(share, "menuShare").fontSize = 20;
     engine::Button& online = UiButton(menu, "ButtonOnline", {{0.5f, 0}, {0, 150}, {200, 64}}, kGreen, " ", page.object(),

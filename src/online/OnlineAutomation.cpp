@@ -4,11 +4,13 @@
 #include "online/FriendsList.h"
 #include "online/LoadListEnemy.h"
 #include "online/PageAchievement.h"
+#include "online/RankingMultiplayer.h"
 #include "online/RemoteSettings.h"
 #include "online/ScorePosts.h"
 #include "platform/automation/Automation.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "ui/PageMainGame.h"
 
 namespace {
 engine::Json posts(engine::World& world) {
@@ -62,6 +64,17 @@ engine::Json results() {
             {"friends", list(page->listFriend)},
             {"ranks", ranks(page->ranks())}};
 }
+
+// The rooms dialog's ranking panel, once the dialog exists.
+engine::Json roomsRanking() {
+    PageMainGame* page = PageMainGame::Find();
+    engine::SceneObject* panel = page && page->networkBox ? page->networkBox->findDescendant("PanelRanking") : nullptr;
+    auto* ranking = panel ? panel->getComponent<RankingMultiplayer>() : nullptr;
+    if (!ranking) return nullptr;
+    engine::Json out = list(ranking->listMultiPlayer);
+    out["statusPost"] = ranking->post.statusPost;
+    return out;
+}
 }  // namespace
 
 void AddOnlineAutomation(engine::Automation& automation) {
@@ -71,6 +84,7 @@ void AddOnlineAutomation(engine::Automation& automation) {
                          {"rivals", rivals(world)},
                          {"results", results()},
                          {"friends", friends()},
+                         {"roomsRanking", roomsRanking()},
                          {"remoteSettingsReceived", SharedRemoteSettings().replies()}};
     });
 }

@@ -99,8 +99,7 @@ TEST_F(OnlinePagesRun, APlayerAddedFromAListRowStaysOnTheFriendsTabBesideThePlay
     testing_support::ScoreServerProcess server(dir / "score");
     ASSERT_TRUE(server.started()) << server.log();
     PostPlayer(server.port(), "a", "Ada", 900, 1);
-    PostPlayer(server.port(), "b", "Bo", 600, 3);
-    // The first row's friend button (Ada's: the country tab shows), then the friends tab.
+    // The only friend button shown (Ada's: the player's own row has none), then the friends tab.
     auto first = Game(server.baseUrl(), RunEndingWith(50) + "wait-page containAchievement 2\nwait 3\ndump\n"
                                         "click ButtonFriend\nclick ButtonTopFriend\nwait 3\ndump\nquit\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -108,7 +107,7 @@ TEST_F(OnlinePagesRun, APlayerAddedFromAListRowStaysOnTheFriendsTabBesideThePlay
     ASSERT_EQ(d.size(), 2u);
     const json& before = d[0]["online"]["results"];
     EXPECT_EQ(Names(before["friends"]), (std::vector<std::string>{"1 No name"})) << "never an empty tab: the player";
-    EXPECT_EQ(before["ranks"], (json{{"world", 3}, {"country", 3}, {"multiplayer", 0}, {"score", "100"}, {"wins", "0"}}));
+    EXPECT_EQ(before["ranks"], (json{{"world", 2}, {"country", 2}, {"multiplayer", 0}, {"score", "100"}, {"wins", "0"}}));
     EXPECT_EQ(before["world"]["ownRank"], true);
     EXPECT_EQ(before["multiplayer"]["ownRank"], false) << "no race yet: no place shown";
     EXPECT_EQ(d[1]["online"]["friends"], (json::array({json::array({"Ada", "900"})})));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "online/OnlineSettings.h"
+#include "platform/core/Log.h"
 
 namespace {
 struct AddressCase {
@@ -38,4 +39,22 @@ TEST(OnlineSettings, FlagWinsOverFileAndBadValuesFallBack) {
     EXPECT_EQ(LoadOnlineSettings(file, "gopher://x").scoreServer, "https://file.example/");
     auto bad = engine::SettingsFile::fromText(R"({"scoreServer": "javascript:x"})", "test");
     EXPECT_EQ(LoadOnlineSettings(bad).scoreServer, kDefaultScoreServer);
+}
+
+TEST(OnlineSettings, ShareHostsAndTheApplicationIdReadOrKeepTheirDefaults) {
+    auto file = engine::SettingsFile::fromText(R"({"shareFeedHost": "https://social.example", "shareAppId": "4711abc",
+        "promotionServer": "http://promo.example/p/", "shareHomePage": 7})", "test");
+    ShareSettings s = LoadOnlineSettings(file).share;
+    EXPECT_EQ(s.feedHost, "https://social.example/");
+    EXPECT_EQ(s.appId, "4711abc");
+    EXPECT_EQ(s.promotionServer, "http://promo.example/p/");
+    EXPECT_EQ(s.homePage, ShareSettings{}.homePage) << "not a text";
+    for (const char* bad : {R"({"shareAppId": "1&redirect_uri=x"})", R"({"shareAppId": ""})",
+                            R"({"shareFeedHost": "javascript:void"})"}) {
+        engine::LogCapture log;
+        ShareSettings kept = LoadOnlineSettings(engine::SettingsFile::fromText(bad, "test")).share;
+        EXPECT_EQ(kept.appId, "") << bad;
+        EXPECT_EQ(kept.feedHost, ShareSettings{}.feedHost) << bad;
+        EXPECT_NE(log.text().find("share"), std::string::npos) << bad;
+    }
 }
