@@ -1,5 +1,7 @@
 #include "online/TopListView.h"
 
+#include <algorithm>
+
 #include "core/Modules.h"
 #include "online/ButtonFriend.h"
 #include "online/FriendsList.h"
@@ -73,13 +75,21 @@ void TopListView::RefreshRows() {
 }
 
 void TopListView::ShowOwnRank(int64_t place, const std::string& value) {
+    ownPlace_ = place;
     if (!ownRank) return;
-    ownRank->setActive(place > 0);
+    ShowOwnRankIfOutside();
     if (place <= 0) return;
     setText(*ownRank, "Index", std::to_string(place));
     setText(*ownRank, "Name", PlayerNameShown(Modules::fbName));
     setText(*ownRank, "Score", value);
     if (auto* background = ownRank->getComponent<engine::Image>()) background->color = ownRowColor;
+}
+
+void TopListView::ShowOwnRankIfOutside() {
+    if (!ownRank) return;
+    const std::string& ownTag = SharedFriends().ownTag();
+    const bool inRows = !ownTag.empty() && std::any_of(rows.begin(), rows.end(), [&](const ScoreRow& r) { return r.tag == ownTag; });
+    ownRank->setActive(ownPlace_ > 0 && !inRows);
 }
 
 engine::Routine TopListView::Build(engine::Component& owner, ScoreList list, uint64_t request, bool loadAvatars) {
@@ -136,6 +146,7 @@ engine::Routine TopListView::Build(engine::Component& owner, ScoreList list, uin
         scroll->setNormalizedPosition({0, 1});
     }
     if (panelLoading) panelLoading->setActive(false);
+    ShowOwnRankIfOutside();
     ++built_;
     OnlineAvatars& loader = OnlineAvatars::Of(world);
     for (size_t k = 0; k < rows.size(); ++k) {

@@ -48,7 +48,8 @@ struct TopListView {
     void ShowLoadingIfEmpty();
     // The rows' colours and friend buttons again, after the friends or the player's own tag changed.
     void RefreshRows();
-    // Shows the player's place and value in `ownRank`; a place of 0 (in no such list) hides it.
+    // Shows the player's place and value in `ownRank` while the player's row is not among the rows;
+    // a place of 0 (in no such list) hides it.
     void ShowOwnRank(int64_t place, const std::string& value);
 
     int built() const { return built_; }
@@ -58,7 +59,10 @@ private:
 
     uint64_t requested_ = 0;
     engine::Handle pending_;  // the copy being built
+    void ShowOwnRankIfOutside();
+
     std::vector<engine::Handle> rowObjects_;  // the rows of panelTop, in order
+    int64_t ownPlace_ = 0;
     engine::Color baseColor_{1, 1, 1, 1};
     int built_ = 0;
 };

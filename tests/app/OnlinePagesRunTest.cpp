@@ -108,7 +108,7 @@ TEST_F(OnlinePagesRun, APlayerAddedFromAListRowStaysOnTheFriendsTabBesideThePlay
     const json& before = d[0]["online"]["results"];
     EXPECT_EQ(Names(before["friends"]), (std::vector<std::string>{"1 No name"})) << "never an empty tab: the player";
     EXPECT_EQ(before["ranks"], (json{{"world", 2}, {"country", 2}, {"multiplayer", 0}, {"score", "100"}, {"wins", "0"}}));
-    EXPECT_EQ(before["world"]["ownRank"], true);
+    EXPECT_EQ(before["world"]["ownRank"], false) << "the player's row is in the list: not repeated below it";
     EXPECT_EQ(before["multiplayer"]["ownRank"], false) << "no race yet: no place shown";
     EXPECT_EQ(d[1]["online"]["friends"], (json::array({json::array({"Ada", "900"})})));
     EXPECT_EQ(d[1]["online"]["results"]["tab"], "friends");
@@ -128,6 +128,24 @@ TEST_F(OnlinePagesRun, APlayerAddedFromAListRowStaysOnTheFriendsTabBesideThePlay
     auto o = game_output::Dumps(offline.out);
     ASSERT_EQ(o.size(), 1u);
     EXPECT_EQ(Names(o[0]["online"]["results"]["friends"]), (std::vector<std::string>{"1 Ada", "2 No name"}));
+}
+
+TEST_F(OnlinePagesRun, TheRoomsDialogsRankingPostsThenShowsTheMultiplayerListAndThePlayersPlace) {
+    testing_support::ScoreServerProcess server(dir / "score");
+    ASSERT_TRUE(server.started()) << server.log();
+    PostPlayer(server.port(), "a", "Ada", 900, 1);
+    PostPlayer(server.port(), "b", "Bo", 600, 3);
+    // A race won since the last post: the ranking's own post carries it, so the player stands among the racers.
+    auto r = Game(server.baseUrl(), "wait-page containMainGame 10\nset winNow 2\nopen networkBox\nwait 0.5\n"
+                                    "click ButtonRanking\nwait 3\ndump\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto d = game_output::Dumps(r.out);
+    ASSERT_EQ(d.size(), 1u);
+    const json& ranking = d[0]["online"]["roomsRanking"];
+    EXPECT_EQ(ranking["statusPost"], true);
+    EXPECT_EQ(Names(ranking), (std::vector<std::string>{"1 Bo", "2 No name", "3 Ada"}));
+    EXPECT_EQ(ranking["loading"], false);
+    EXPECT_EQ(ranking["ownRank"], false) << "the player's row is in the list: not repeated below it";
 }
 
 TEST_F(OnlinePagesRun, WithTheServerDownThePagesWorkAndTheScoreGoesOutOnceItIsBack) {
