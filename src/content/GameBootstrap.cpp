@@ -74,7 +74,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     world_.addSystem<engine::HttpSystem>(online.http);
     // Headless runs stay off the sound device; sources still play and end on time.
     presentation_ = std::make_unique<PresentationServices>(world_, options.headless);
-    feedback_ = std::make_unique<RunFeedbackSetup>(world_, presentation_->clips());
+    feedback_ = std::make_unique<RunFeedbackSetup>(world_);
     world_.time().setTargetFrameRate(kFramesPerSecond);
     content::PublishLanguageIcons(world_, presentation_->text());
     InstallOnline(world_, online);
@@ -118,8 +118,11 @@ void GameBootstrap::StartUp() {
     engine::SceneObject& bot = world_.createObject(kAutoPilotObject);
     bot.setKeepOnSceneLoad(true);
     bot.addComponent<AutoPilot>().setEnabled(autoplay_);
-    const engine::ClipLibrary* clips = &presentation_->clips();
-    world_.registerScene(content::kLoadingScene, [clips](engine::World& w) { content::BuildLoadingScene(w, clips); });
+    // Built at the end of the first frame: the clips are synthesised meanwhile.
+    PresentationServices* presentation = presentation_.get();
+    world_.registerScene(content::kLoadingScene, [presentation](engine::World& w) {
+        content::BuildLoadingScene(w, &presentation->clips());
+    });
     world_.registerScene(content::kMainScene, content::BuildMainScene);
     content::HeroTemplate(world_);  // the main page puts a copy of it on the track
     world_.loadScene(content::kLoadingScene);

@@ -1,8 +1,6 @@
 #include "content/LanguageListDialog.h"
 
-#include "content/UiAnimators.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
+#include "lang/LanguageFonts.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextureGenerator.h"
@@ -16,8 +14,10 @@
 #include "platform/ui/Text.h"
 #include "ui/ButtonLanguage.h"
 #include "ui/DeactiveMessageBox.h"
-#include "ui/LanguageFonts.h"
 #include "ui/MessageListLanguage.h"
+#include "ui/UiAnimators.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

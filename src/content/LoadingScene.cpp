@@ -5,8 +5,6 @@
 #include "content/RunFeedbackViews.h"
 #include "content/TrackCatalogueLoader.h"
 #include "content/TrackSetup.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "core/ListResourcesGame.h"
 #include "core/LoadController.h"
 #include "core/Modules.h"
@@ -18,6 +16,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/LanguageText.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

@@ -6,10 +6,9 @@
 #include "content/DialogAutomation.h"
 #include "content/LanguageListDialog.h"
 #include "content/MainScene.h"
+#include "content/OnlinePages.h"
 #include "content/SettingsDialog.h"
-#include "content/UiAnimators.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
+#include "content/ShopPageLayout.h"
 #include "goals/GoalDialogs.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
@@ -25,8 +24,9 @@
 #include "ui/MessageSaveMe.h"
 #include "ui/PageMainGame.h"
 #include "ui/PageReturnMenu.h"
-#include "content/OnlinePages.h"
-#include "content/ShopPageLayout.h"
+#include "ui/UiAnimators.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

@@ -1,8 +1,6 @@
 // The pause dialog of a run and the resume countdown it starts.
 #include "content/DialogAutomation.h"
 #include "content/SettingsDialog.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -11,6 +9,8 @@
 #include "ui/MessagePauseGame.h"
 #include "ui/MessageTimeCount.h"
 #include "ui/PageMainGame.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 #include "ui/UpdateCountTime.h"
 
 namespace content {

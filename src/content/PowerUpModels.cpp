@@ -1,12 +1,12 @@
 #include "content/PowerUpModels.h"
 
-#include "content/ModelParts.h"
 #include "content/PowerUpTuning.h"
 #include "core/ItemAddHero.h"
 #include "core/Modules.h"
 #include "hero/MagnetController.h"
 #include "hero/PlaySparksSkis.h"
 #include "hero/SkisController.h"
+#include "models/ModelParts.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/render/Primitives.h"
 #include "platform/scene/SceneObject.h"

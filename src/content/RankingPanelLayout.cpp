@@ -1,7 +1,7 @@
 #include "content/RankingPanelLayout.h"
 
 #include "content/TopListLayout.h"
-#include "content/UiSprites.h"
+#include "ui/UiSprites.h"
 #include "online/RankingMultiplayer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"

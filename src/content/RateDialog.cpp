@@ -5,8 +5,6 @@
 
 #include "content/DialogAutomation.h"
 #include "content/SettingsDialog.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "platform/render/Picture.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneObject.h"
@@ -17,6 +15,8 @@
 #include "ui/MessageRate.h"
 #include "ui/PageMainGame.h"
 #include "ui/RateUs.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

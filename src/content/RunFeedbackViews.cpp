@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "content/UiBuilder.h"
-#include "content/UiAnimators.h"
-#include "content/UiSprites.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneObject.h"
@@ -15,6 +12,9 @@
 #include "ui/DeactiveMessageBox.h"
 #include "ui/PageMainGame.h"
 #include "ui/ShowForAWhile.h"
+#include "ui/UiAnimators.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

@@ -3,7 +3,7 @@
 // templates and their column container, the points popup, the bonus-road
 // message, the multiplayer banner and the reward panel, plus the power-up
 // icons they show.
-#include "content/UiSprites.h"
+#include "ui/UiSprites.h"
 
 namespace engine {
 class SceneObject;

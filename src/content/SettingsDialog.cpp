@@ -1,9 +1,6 @@
 #include "content/SettingsDialog.h"
 
 #include "content/DialogAutomation.h"
-#include "content/UiAnimators.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/data/ContentFile.h"
@@ -22,6 +19,9 @@
 #include "ui/DialogBox.h"
 #include "ui/MessageSetting.h"
 #include "ui/PageMainGame.h"
+#include "ui/UiAnimators.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

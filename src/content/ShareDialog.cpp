@@ -1,8 +1,8 @@
 // The share box: title, the note with the promised character, and the share button.
 #include "content/DialogAutomation.h"
 #include "content/SettingsDialog.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 #include "online/MessageShareFB.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"

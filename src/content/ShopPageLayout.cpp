@@ -7,8 +7,6 @@
 #include <string>
 
 #include "content/RunFeedbackViews.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "core/Modules.h"
 #include "platform/data/ContentFile.h"
 #include "platform/data/ContentFolder.h"
@@ -31,6 +29,8 @@
 #include "ui/LanguageText.h"
 #include "ui/PageShopItems.h"
 #include "ui/ShopGoods.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 #include "ui/UpgradesController.h"
 
 namespace content {

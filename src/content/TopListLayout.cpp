@@ -1,7 +1,7 @@
 #include "content/TopListLayout.h"
 
-#include "content/IconPainter.h"
-#include "content/UiSprites.h"
+#include "ui/IconPainter.h"
+#include "ui/UiSprites.h"
 #include "online/ButtonFriend.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneObject.h"

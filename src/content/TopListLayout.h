@@ -5,7 +5,7 @@
 // text; and the two pictures of the friend button.
 #include <string>
 
-#include "content/UiBuilder.h"
+#include "ui/UiBuilder.h"
 
 namespace engine {
 class SceneObject;

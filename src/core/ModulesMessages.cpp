@@ -3,6 +3,7 @@
 // multiplayer win/lose banner.
 #include "core/Modules.h"
 #include "hero/PanelShowUseItem.h"
+#include "lang/AllLanguages.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/ObjectViews.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VertexGradient.h"
-#include "ui/AllLanguages.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 
 #include "content/DialogAutomation.h"
 #include "content/SettingsDialog.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "goals/ChallengeController.h"
 #include "goals/MissionsController.h"
 #include "platform/scene/SceneObject.h"
@@ -13,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/PageMainGame.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace {
 using namespace content;

@@ -50,6 +50,7 @@ void AutoPilot::onAttach() {
     ahead_.reserve(64);
     closing_.reserve(64);
     colliders_.reserve(64);
+    barriers_.reserve(128);
     enableUpdate();
 }
 
@@ -137,18 +138,27 @@ void AutoPilot::CollectObstacles() {
     PageMainGame* page = PageMainGame::Find();
     auto* terrain = page ? page->object().getComponent<TerrainController>() : nullptr;
     if (!terrain) return;
-    for (TerrainInformation* segment : terrain->listShowTerrain) {
-        colliders_.clear();
-        segment->object().getComponentsInChildren<engine::Collider>(colliders_);
-        for (engine::Collider* c : colliders_) {
-            if (c->isTrigger() || !c->isActiveAndEnabled() || !c->object().getComponent<BarrierInformation>()) continue;
+    for (TerrainInformation* segment : terrain->listShowTerrain)
+        for (const BarrierPart& part : BarriersOf(*segment)) {
+            engine::Collider* c = part.collider;
+            if (c->isTrigger() || !c->isActiveAndEnabled()) continue;
             engine::Bounds b = c->bounds();
             if (b.max().z < -kBehindReach || b.min().z > kLookAhead) continue;
-            const auto& barrier = *c->object().getComponent<BarrierInformation>();
+            const BarrierInformation& barrier = *part.barrier;
             ahead_.push_back({b.min().z, b.max().z, b.min().x, b.max().x, b.min().y, b.max().y, OwnSpeed(barrier),
                               barrier.typeBarrier == TypeBarrier::neverFall});
         }
-    }
+}
+
+const std::vector<AutoPilot::BarrierPart>& AutoPilot::BarriersOf(const TerrainInformation& segment) {
+    for (const SegmentBarriers& known : barriers_)
+        if (known.segment == &segment) return known.parts;
+    SegmentBarriers& added = barriers_.emplace_back(SegmentBarriers{&segment, {}});
+    colliders_.clear();
+    segment.object().getComponentsInChildren<engine::Collider>(colliders_, true);
+    for (engine::Collider* c : colliders_)
+        if (auto* barrier = c->object().getComponent<BarrierInformation>()) added.parts.push_back({c, barrier});
+    return added.parts;
 }
 
 int AutoPilot::WantedPickupLane() const {

@@ -17,6 +17,7 @@ namespace engine {
 class Collider;
 }
 class BarrierInformation;
+class TerrainInformation;
 
 class AutoPilot : public engine::ComponentOf<AutoPilot> {
 public:
@@ -107,7 +108,19 @@ private:
     mutable std::vector<Obstacle> closing_;  // `ahead` as it would stand at the track speed alone
     mutable Situation now_;                  // the one Decide works on
     mutable float overheadFrom_ = 0;         // obstacles from this height up pass over the hero
-    std::vector<engine::Collider*> colliders_;
+    // A segment's solid barrier parts, gathered the first time it is seen:
+    // pool segments keep their objects for good, only showing and hiding them.
+    struct BarrierPart {
+        engine::Collider* collider;
+        const BarrierInformation* barrier;
+    };
+    struct SegmentBarriers {
+        const TerrainInformation* segment;
+        std::vector<BarrierPart> parts;
+    };
+    const std::vector<BarrierPart>& BarriersOf(const TerrainInformation& segment);
+    std::vector<SegmentBarriers> barriers_;
+    std::vector<engine::Collider*> colliders_;  // scratch for the gathering
     std::array<Press, 4> gesture_{};
     int gestureLength_ = 0, gestureFrame_ = 0;
     float gestureCooldown_ = 0;  // after the gesture, before the next decision

@@ -2,8 +2,6 @@
 // list of rooms with its waiting word, the short message, and the empty panel
 // the multiplayer ranking is built into.
 #include "content/SettingsDialog.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "multiplayer/ButtonRoom.h"
 #include "multiplayer/MessageNetwork.h"
 #include "multiplayer/RaceLayout.h"
@@ -15,6 +13,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "ui/TextLoading.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

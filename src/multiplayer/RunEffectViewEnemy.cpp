@@ -2,6 +2,7 @@
 
 #include "core/Modules.h"
 #include "effects/ColorBGWinLose.h"
+#include "lang/AllLanguages.h"
 #include "multiplayer/MessageResultOnline.h"
 #include "multiplayer/RaceRecord.h"
 #include "multiplayer/RaceTuning.h"
@@ -13,7 +14,6 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
 
 namespace {
 // Without an animator (a missing file) the result still gives way to the stage.

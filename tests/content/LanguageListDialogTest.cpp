@@ -13,9 +13,10 @@
 #include "content/LanguageIcons.h"
 #include "content/PresentationServices.h"
 #include "content/RunFeedbackSetup.h"
-#include "content/UiBuilder.h"
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
+#include "core/SoundClips.h"
+#include "lang/AllLanguages.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -26,10 +27,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "support/TempDir.h"
-#include "ui/AllLanguages.h"
 #include "ui/LanguageStartup.h"
 #include "ui/LanguageText.h"
 #include "ui/MessageListLanguage.h"
+#include "ui/UiBuilder.h"
 
 using namespace engine;
 
@@ -44,6 +45,7 @@ protected:
         world.input().setScreenSize({480, 800});
         world.addSystem<AnimationSystem>();
         content::PublishLanguageIcons(world, services.text());
+        PublishSoundClips(services.clips());
         SceneObject& root = world.createObject("Dialogs");
         SceneObject& canvas = content::UiCanvas(root, "Canvas", 0);
         SceneObject& label = content::UiFill(canvas, "MenuLabel");
@@ -98,7 +100,7 @@ protected:
 
     World world;
     PresentationServices services{world, true};
-    RunFeedbackSetup feedback{world, services.clips()};  // the clips in Modules and the shared players
+    RunFeedbackSetup feedback{world};  // the shared players
     PreferenceStore store;
     SceneObject* dialog = nullptr;
     Text* menuText = nullptr;

@@ -2,13 +2,13 @@
 
 #include "../core/ModulesFixture.h"
 #include "content/RunFeedbackViews.h"
-#include "content/UiBuilder.h"
 #include "hero/PanelShowUseItem.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/VertexGradient.h"
 #include "ui/PageMainGame.h"
+#include "ui/UiBuilder.h"
 
 namespace {
 

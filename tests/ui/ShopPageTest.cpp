@@ -5,20 +5,20 @@
 
 #include <functional>
 
+#include "content/ShopPageLayout.h"
 #include "core/Advertising.h"
 #include "core/ModulesFixture.h"
 #include "core/SaveLoadData.h"
+#include "lang/AllLanguages.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
 #include "ui/ButtonBuyItem.h"
 #include "ui/ButtonUpgradesItem.h"
 #include "ui/BuyItemController.h"
 #include "ui/PageShopItems.h"
-#include "content/ShopPageLayout.h"
 #include "ui/UpgradesController.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "content/UiAnimators.h"
+#include "ui/UiAnimators.h"
 
 #include <filesystem>
 #include <optional>

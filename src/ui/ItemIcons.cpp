@@ -1,6 +1,6 @@
-#include "content/ItemIcons.h"
+#include "ui/ItemIcons.h"
 
-#include "content/IconPainter.h"
+#include "ui/IconPainter.h"
 
 namespace content {
 namespace {

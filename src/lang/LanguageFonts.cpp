@@ -1,14 +1,14 @@
-#include "ui/LanguageFonts.h"
+#include "lang/LanguageFonts.h"
 
 #include <fmt/format.h>
 
 #include <charconv>
 #include <optional>
 
+#include "lang/AllLanguages.h"
 #include "platform/core/Log.h"
 #include "platform/data/ContentFile.h"
 #include "platform/text/FontLibrary.h"
-#include "ui/AllLanguages.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 
 #include "content/MainScene.h"
 #include "content/RunFeedbackViews.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "platform/render/ImageTexture.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "ui/PageMainGame.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace {
 

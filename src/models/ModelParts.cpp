@@ -1,4 +1,4 @@
-#include "content/ModelParts.h"
+#include "models/ModelParts.h"
 
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"

@@ -1,4 +1,4 @@
-#include "content/IconPainter.h"
+#include "ui/IconPainter.h"
 
 #include <algorithm>
 #include <cmath>

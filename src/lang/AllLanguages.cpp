@@ -1,13 +1,13 @@
-#include "ui/AllLanguages.h"
+#include "lang/AllLanguages.h"
 
 #include <charconv>
 #include <optional>
 
-#include "core/Modules.h"
+#include "lang/LanguageFonts.h"
+#include "lang/TextParameters.h"
 #include "platform/core/Log.h"
 #include "platform/data/ContentFolder.h"
 #include "platform/data/KeyValueFile.h"
-#include "ui/LanguageFonts.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ std::optional<Texts> ReadLanguageFile(const std::filesystem::path& file) {
 }  // namespace
 
 AllLanguages& AllLanguages::Instance() {
-    static AllLanguages languages = Load(engine::contentPath("lang"), Modules::coinBonusInvite);
+    static AllLanguages languages = Load(engine::contentPath("lang"), TextParameters::coinBonusInvite);
     return languages;
 }
 

@@ -1,11 +1,11 @@
-#include "content/UiSprites.h"
+#include "ui/UiSprites.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "content/ItemIcons.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextureGenerator.h"
+#include "ui/ItemIcons.h"
 
 namespace content {
 namespace {

@@ -3,10 +3,10 @@
 #include <fstream>
 
 #include "core/Modules.h"
+#include "lang/AllLanguages.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
 #include "support/TempDir.h"
-#include "ui/AllLanguages.h"
 #include "ui/LanguageText.h"
 #include "ui/LanguageViews.h"
 

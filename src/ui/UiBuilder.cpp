@@ -1,7 +1,7 @@
-#include "content/UiBuilder.h"
+#include "ui/UiBuilder.h"
 
-#include "content/UiSprites.h"
 #include "core/Modules.h"
+#include "lang/AllLanguages.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -9,8 +9,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
 #include "ui/LanguageText.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 

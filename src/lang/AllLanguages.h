@@ -15,7 +15,7 @@ using LangTable = std::array<std::string, kLanguageCount>;
 
 class AllLanguages {
 public:
-    // Built on first use from the game's content folder, with Modules::coinBonusInvite.
+    // Built on first use from the game's content folder, with TextParameters.
     static AllLanguages& Instance();
     // `coinBonusInvite` is written into the texts that name the invite bonus.
     static AllLanguages Load(const std::filesystem::path& folder, int coinBonusInvite);

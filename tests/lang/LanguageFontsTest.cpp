@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "lang/LanguageFonts.h"
 #include "support/TempDir.h"
-#include "ui/LanguageFonts.h"
 
 using testing_support::TempDir;
 

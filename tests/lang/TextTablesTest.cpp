@@ -6,9 +6,9 @@
 #include <regex>
 #include <set>
 
+#include "lang/AllLanguages.h"
+#include "lang/LanguageFonts.h"
 #include "platform/data/KeyValueFile.h"
-#include "ui/AllLanguages.h"
-#include "ui/LanguageFonts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "online/CountryCodes.h"
+#include "lang/CountryCodes.h"
 
 #include <array>
 #include <cctype>
