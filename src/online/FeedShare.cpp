@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/device/Device.h"
-#include "ui/AllLanguages.h"
+#include "lang/AllLanguages.h"
 
 void FeedShare::ShareGame() {
     const ShareTexts texts = ComposeShareTexts(AllLanguages::Instance(), Modules::indexLanguage, Modules::totalScore);

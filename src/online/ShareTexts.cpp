@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/net/FormEncoding.h"
-#include "ui/AllLanguages.h"
+#include "lang/AllLanguages.h"
 
 namespace {
 constexpr const char* kCaption = "Plovermint";

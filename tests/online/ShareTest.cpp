@@ -13,7 +13,7 @@
 #include "platform/core/ServiceSlot.h"
 #include "platform/device/Device.h"
 #include "platform/storage/PreferenceStore.h"
-#include "ui/AllLanguages.h"
+#include "lang/AllLanguages.h"
 
 namespace {
 // The query of an address, each value decoded.
