@@ -116,11 +116,7 @@ void PageAchievement::ChangeAllLanguage() {
 void PageAchievement::PostScore() { post.Post(world()); }
 
 void PageAchievement::PostScoreWorld() {
-    cancelInvoke("PostScoreWorld");  // one gate at a time, however often the page is opened
-    if (!post.Check(world())) {
-        invoke("PostScoreWorld", 1.0f);
-        return;
-    }
+    if (!post.Ready(*this, "PostScoreWorld")) return;
     GetRank();
     GetScoreCountry();
     GetScore();

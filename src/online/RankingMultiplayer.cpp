@@ -1,6 +1,7 @@
 #include "online/RankingMultiplayer.h"
 
 #include "core/Modules.h"
+#include "online/FriendsList.h"
 #include "online/GetRank.h"
 #include "online/GetScore.h"
 #include "online/OnlineSetup.h"
@@ -22,12 +23,7 @@ void RankingMultiplayer::StartLoadRanking() {
 void RankingMultiplayer::PostScore() { post.Post(world()); }
 
 void RankingMultiplayer::PostDataMultiplayer() {
-    cancelInvoke("PostDataMultiplayer");  // one wait at a time, however often the panel is opened
-    if (!post.Check(world())) {
-        invoke("PostDataMultiplayer", 1.0f);
-        return;
-    }
-    GetDataMultiplayer();
+    if (post.Ready(*this, "PostDataMultiplayer")) GetDataMultiplayer();
 }
 
 void RankingMultiplayer::GetDataMultiplayer() {
@@ -40,7 +36,10 @@ void RankingMultiplayer::GetDataMultiplayer() {
         true));
     startRoutine(::GetRank(client, Modules::linkGetRank, engine::Device::instance().deviceId(),
                            [this](std::optional<PlayerRanks> ranks) {
-                               if (ranks) listMultiPlayer.ShowOwnRank(ranks->multiplayer, ranks->wins);
+                               if (!ranks) return;
+                               SharedFriends().SetOwnTag(ranks->tag);
+                               listMultiPlayer.RefreshRows();
+                               listMultiPlayer.ShowOwnRank(ranks->multiplayer, ranks->wins);
                            },
                            timing));
 }

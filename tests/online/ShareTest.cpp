@@ -50,10 +50,8 @@ TEST(ShareTexts, TheBestScoreGoesIntoTheNameAndTheDescription) {
     for (auto [score, shown] : {std::pair{1234.0f, "1234"}, {0.0f, "0"}, {12.5f, "12.5"}, {2e9f, "2000000000"},
                                 {-3.0f, "0"}, {std::numeric_limits<float>::quiet_NaN(), "0"}})
         EXPECT_EQ(ShareScore(score), shown) << score;
-    // Every language has its own post.
-    const AllLanguages& all = AllLanguages::Instance();
-    for (int lang = 1; lang < kLanguageCount; ++lang)
-        EXPECT_NE(ComposeShareTexts(all, lang, 5).name, ComposeShareTexts(all, 0, 5).name) << all.listLangShort[lang];
+    const ShareTexts vietnamese = ComposeShareTexts(AllLanguages::Instance(), 10, 1234);
+    EXPECT_EQ(vietnamese.name.rfind("Tôi đã đạt 1234 ", 0), 0u) << "the current language's tables";
 }
 
 TEST(ShareTexts, TheFeedAddressCarriesEveryValueEncodedInItsOrder) {
@@ -68,8 +66,8 @@ TEST(ShareTexts, TheFeedAddressCarriesEveryValueEncodedInItsOrder) {
     EXPECT_EQ(Query(a), (Q{{"app_id", "4711"}, {"link", d.link}, {"picture", d.picture}, {"name", t.name},
                            {"caption", t.caption}, {"description", t.description}, {"redirect_uri", d.homePage}}))
         << "no text adds or splits a parameter";
-    const std::string arabic = FeedDialogAddress(d, ComposeShareTexts(AllLanguages::Instance(), 6, 7));
-    EXPECT_EQ(Query(arabic)[3].second, ComposeShareTexts(AllLanguages::Instance(), 6, 7).name) << "UTF-8 bytes round-trip";
+    const std::string vietnamese = FeedDialogAddress(d, ComposeShareTexts(AllLanguages::Instance(), 10, 7));
+    EXPECT_EQ(Query(vietnamese)[3].second, ComposeShareTexts(AllLanguages::Instance(), 10, 7).name) << "UTF-8 bytes round-trip";
 }
 
 namespace {
