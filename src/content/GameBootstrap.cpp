@@ -2,23 +2,23 @@
 
 #include <random>
 
-#include "content/DialogAutomation.h"
-#include "content/GameAutomation.h"
-#include "content/LanguageIcons.h"
-#include "content/PowerUpAutomation.h"
-#include "content/PowerUpModels.h"
-#include "content/HeroAutomation.h"
+#include "automation/AutoPilot.h"
+#include "automation/GameAutomation.h"
+#include "automation/HeroAutomation.h"
+#include "automation/PageAutomation.h"
+#include "automation/PowerUpAutomation.h"
+#include "automation/ShopAutomation.h"
 #include "content/HeroTemplate.h"
+#include "content/LanguageIcons.h"
 #include "content/LoadingScene.h"
 #include "content/MainScene.h"
-#include "content/PageAutomation.h"
+#include "content/PowerUpModels.h"
 #include "content/RunFeedbackSetup.h"
 #include "core/LoadDataGame.h"
+#include "core/SaveLoadData.h"
 #include "goals/GoalModels.h"
 #include "goals/GoalsAutomation.h"
-#include "hero/AutoPilot.h"
 #include "multiplayer/RaceAutomation.h"
-#include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
 #include "online/OnlineAutomation.h"
 #include "online/OnlineSettings.h"
@@ -35,8 +35,8 @@
 #include "platform/net/rooms/RoomSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
+#include "ui/DialogAutomation.h"
 #include "ui/LanguageStartup.h"
-#include "content/ShopAutomation.h"
 
 namespace {
 constexpr int kFramesPerSecond = 60;
@@ -115,7 +115,7 @@ void GameBootstrap::StartUp() {
     engine::SceneObject& country = world_.createObject("GetCountryPlayer");
     country.setKeepOnSceneLoad(true);
     country.addComponent<GetCountryPlayer>().settings = geocode_;
-    engine::SceneObject& bot = world_.createObject(kAutoPilotObject);
+    engine::SceneObject& bot = world_.createObject(AutoPilot::kObjectName);
     bot.setKeepOnSceneLoad(true);
     bot.addComponent<AutoPilot>().setEnabled(autoplay_);
     // Built at the end of the first frame: the clips are synthesised meanwhile.

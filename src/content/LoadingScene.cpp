@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "content/RunFeedbackViews.h"
 #include "content/TrackCatalogueLoader.h"
 #include "content/TrackSetup.h"
 #include "core/ListResourcesGame.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/LanguageText.h"
+#include "ui/RunFeedbackViews.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"
 

@@ -1,6 +1,5 @@
 #include "content/MainScene.h"
 
-#include "content/RunFeedbackViews.h"
 #include "content/RunParticles.h"
 #include "content/TrackSetup.h"
 #include "hero/CameraController.h"
@@ -17,6 +16,7 @@
 #include "track/CurvedController.h"
 #include "track/TerrainController.h"
 #include "ui/PageMainGame.h"
+#include "ui/RunFeedbackViews.h"
 #include "ui/UiAnimators.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "content/MainScene.h"
-#include "content/RunFeedbackViews.h"
 #include "goals/GoalPanels.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/SceneObject.h"
@@ -14,6 +13,7 @@
 #include "ui/ButtonStatus.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/PageMainGame.h"
+#include "ui/RunFeedbackViews.h"
 #include "ui/UiAnimators.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"

@@ -243,6 +243,10 @@ public:
     static constexpr int kPriceOutOfReach = INT_MAX;
     static void RebornInstance();
     static void HandleGameOver();
+    // A run left without a game over (home from the pause, a race's result):
+    // the interstitial check and the terrain index as a game over does, and
+    // the best score, the coins and the stock picked up are kept.
+    static void KeepRunEnd();
     static void CheckShowAds();
     static void UpdateIndexRunTerrain();
     static void DestroyObstacles();

@@ -1,7 +1,6 @@
 // The rooms dialog: two panel buttons, the names, create and join random, the
 // list of rooms with its waiting word, the short message, and the empty panel
 // the multiplayer ranking is built into.
-#include "content/SettingsDialog.h"
 #include "multiplayer/ButtonRoom.h"
 #include "multiplayer/MessageNetwork.h"
 #include "multiplayer/RaceLayout.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "ui/SettingsDialog.h"
 #include "ui/TextLoading.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"

@@ -7,6 +7,7 @@
 #include "multiplayer/RaceRecord.h"
 #include "multiplayer/RaceTuning.h"
 #include "multiplayer/WinLadder.h"
+#include "online/ScorePosts.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteLibrary.h"
@@ -62,12 +63,12 @@ void RunEffectViewEnemy::StartView(bool gameWin) {
     ShowResult(gameWin);
     mesWin = gameWin;
     if (gameWin) {
-        Modules::winNow += 1;
+        PostRaceResult(world(), RaceResult::Win);
         stringTitle.clear();
         bonusCoins = 0;
         RunWinLadder();
     } else {
-        Modules::loseNow += 1;
+        PostRaceResult(world(), RaceResult::Lose);
     }
     Modules::PlayAudioClipFree(audioEffect);
 }

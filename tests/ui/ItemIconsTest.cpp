@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "content/MainScene.h"
-#include "content/RunFeedbackViews.h"
 #include "platform/render/ImageTexture.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "ui/PageMainGame.h"
+#include "ui/RunFeedbackViews.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"
 

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "content/ShopPageLayout.h"
 #include "core/Advertising.h"
 #include "core/ModulesFixture.h"
 #include "core/SaveLoadData.h"
@@ -19,6 +18,7 @@
 #include "ui/ButtonUpgradesItem.h"
 #include "ui/BuyItemController.h"
 #include "ui/PageShopItems.h"
+#include "ui/ShopPageLayout.h"
 #include "ui/UpgradesController.h"
 
 namespace {

@@ -1,8 +1,7 @@
-#include "content/PowerUpAutomation.h"
+#include "automation/PowerUpAutomation.h"
 
 #include <nlohmann/json.hpp>
 
-#include "content/GameAutomation.h"
 #include "core/Modules.h"
 #include "hero/EnemyController.h"
 #include "hero/HeroPickups.h"
@@ -45,7 +44,7 @@ engine::Json bars(const engine::Automation& a) {
                         {"totalTime", bar->totalTime},
                         {"runTimeCool", bar->runTimeCool},
                         {"fill", left},
-                        {"rect", ReferenceRectJson(a, &bar->object())}});
+                        {"rect", a.referenceRectJson(&bar->object())}});
     }
     return list;
 }

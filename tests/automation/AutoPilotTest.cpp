@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "hero/AutoPilot.h"
+#include "automation/AutoPilot.h"
 
 // Moves by name in failure messages.
 inline void PrintTo(AutoPilot::Move m, std::ostream* os) {

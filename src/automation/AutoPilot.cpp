@@ -1,4 +1,4 @@
-#include "hero/AutoPilot.h"
+#include "automation/AutoPilot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "content/LanguageListDialog.h"
+#include "ui/LanguageListDialog.h"
 
 #include "lang/LanguageFonts.h"
 #include "platform/anim/Animator.h"

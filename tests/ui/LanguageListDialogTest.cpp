@@ -2,7 +2,7 @@
 // and the keyboard like a player: it opens with its animation, lists every
 // language in its own name and picture, scrolls, switches the language and
 // closes.
-#include "content/LanguageListDialog.h"
+#include "ui/LanguageListDialog.h"
 
 #include <gtest/gtest.h>
 

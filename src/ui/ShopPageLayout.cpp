@@ -1,12 +1,11 @@
 // The shop's page: counters and the best score at the top, two tabs (goods
 // and upgrades) each a scrolled list of collapsible rows, and HOME, TOP RUN
 // and PLAY at the bottom.
-#include "content/ShopPageLayout.h"
+#include "ui/ShopPageLayout.h"
 
 #include <memory>
 #include <string>
 
-#include "content/RunFeedbackViews.h"
 #include "core/Modules.h"
 #include "platform/data/ContentFile.h"
 #include "platform/data/ContentFolder.h"
@@ -28,6 +27,7 @@
 #include "ui/EffectUpScore.h"
 #include "ui/LanguageText.h"
 #include "ui/PageShopItems.h"
+#include "ui/RunFeedbackViews.h"
 #include "ui/ShopGoods.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"

@@ -1,4 +1,4 @@
-#include "content/GameAutomation.h"
+#include "automation/GameAutomation.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +14,7 @@ void waitUntil(engine::Automation& a, const engine::ScriptLine& line) {
     std::optional<StatusGame> state = line.argCount() == 2 ? engine::enumFromName<StatusGame>(line.arg(0)) : std::nullopt;
     float seconds = 0;
     if (!state || !engine::parseTextFloat(line.arg(1), seconds) || seconds < 0) return a.usageError(line);
-    WaitUntilDone(a, line, seconds, [&] { return Modules::statusGame == *state; }, [&] {
+    a.waitUntil(line, seconds, [&] { return Modules::statusGame == *state; }, [&] {
         return "statusGame is still " + std::string(engine::enumName(Modules::statusGame)) + ", not " +
                std::string(line.arg(0)) + ", after " + std::string(line.arg(1)) + " s";
     });
@@ -86,7 +86,7 @@ void waitPage(engine::Automation& a, const engine::ScriptLine& line) {
     engine::Handle* wanted = line.argCount() == 2 ? PageHandle(line.arg(0)) : nullptr;
     float seconds = 0;
     if (!wanted || !engine::parseTextFloat(line.arg(1), seconds) || seconds < 0) return a.usageError(line);
-    WaitUntilDone(a, line, seconds, [&] {
+    a.waitUntil(line, seconds, [&] {
         engine::SceneObject* root = Modules::Resolve(*wanted);
         return root && root->activeInHierarchy() && Started(*root);
     }, [&] {
@@ -96,21 +96,6 @@ void waitPage(engine::Automation& a, const engine::ScriptLine& line) {
     });
 }
 }  // namespace
-
-void WaitUntilDone(engine::Automation& a, const engine::ScriptLine& line, float seconds,
-                   const std::function<bool()>& done, const std::function<std::string()>& why) {
-    int64_t limit = a.clock().frames() + a.clock().framesFor(seconds);
-    while (!done()) {
-        if (a.clock().frames() >= limit) return a.fail(engine::Automation::kExitExpectationFailed, lineRef(line) + why());
-        if (!a.advanceFrames(1)) return;
-    }
-}
-
-engine::Json ReferenceRectJson(const engine::Automation& a, const engine::SceneObject* o) {
-    std::optional<engine::Rect> r = o ? a.referenceRect(*o) : std::nullopt;
-    if (!r) return nullptr;
-    return {r->x, r->y, r->width, r->height};
-}
 
 void AddGameAutomation(engine::Automation& a) {
     a.addCommand("wait-until", "wait-until STATE SECONDS (STATE: menu, start, play, pause, flyScene, over, bonusEffect, stop)",

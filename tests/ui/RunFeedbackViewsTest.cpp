@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "../core/ModulesFixture.h"
-#include "content/RunFeedbackViews.h"
 #include "hero/PanelShowUseItem.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/VertexGradient.h"
 #include "ui/PageMainGame.h"
+#include "ui/RunFeedbackViews.h"
 #include "ui/UiBuilder.h"
 
 namespace {

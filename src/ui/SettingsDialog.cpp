@@ -1,6 +1,5 @@
-#include "content/SettingsDialog.h"
+#include "ui/SettingsDialog.h"
 
-#include "content/DialogAutomation.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/data/ContentFile.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "ui/DeactiveMessageBox.h"
+#include "ui/DialogAutomation.h"
 #include "ui/DialogBox.h"
 #include "ui/MessageSetting.h"
 #include "ui/PageMainGame.h"

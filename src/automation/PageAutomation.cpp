@@ -1,12 +1,10 @@
-#include "content/PageAutomation.h"
+#include "automation/PageAutomation.h"
 
 #include <nlohmann/json.hpp>
 
-#include "content/GameAutomation.h"
-#include "content/GameBootstrap.h"
-#include "platform/core/FieldTable.h"
-#include "hero/AutoPilot.h"
+#include "automation/AutoPilot.h"
 #include "platform/automation/Automation.h"
+#include "platform/core/FieldTable.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
@@ -17,7 +15,7 @@
 
 namespace {
 AutoPilot* FindAutoPilot(engine::World& world) {
-    engine::SceneObject* o = world.find(GameBootstrap::kAutoPilotObject);
+    engine::SceneObject* o = world.find(AutoPilot::kObjectName);
     return o ? o->getComponent<AutoPilot>() : nullptr;
 }
 
@@ -37,7 +35,7 @@ bool DialogOpen(std::string_view name) {
 void waitDialog(engine::Automation& a, const engine::ScriptLine& line) {
     float seconds = 0;
     if (line.argCount() != 2 || !engine::parseTextFloat(line.arg(1), seconds) || seconds < 0) return a.usageError(line);
-    WaitUntilDone(a, line, seconds, [&] { return DialogOpen(line.arg(0)); },
+    a.waitUntil(line, seconds, [&] { return DialogOpen(line.arg(0)); },
                   [&] { return std::string(line.arg(0)) + " did not open within " + std::string(line.arg(1)) + " s"; });
 }
 
@@ -56,7 +54,7 @@ engine::Json itemButtons(const engine::Automation& a, const PageMainGame& page) 
         engine::SceneObject* number = button->findChild("Number");
         list.push_back({{"item", item->codeItem},
                         {"number", shownText(number ? number->getComponent<engine::Text>() : nullptr)},
-                        {"rect", ReferenceRectJson(a, button)}});
+                        {"rect", a.referenceRectJson(button)}});
     }
     return list;
 }

@@ -1,4 +1,4 @@
-#include "content/RunFeedbackViews.h"
+#include "ui/RunFeedbackViews.h"
 
 #include <cmath>
 

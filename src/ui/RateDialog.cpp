@@ -3,18 +3,18 @@
 #include <cmath>
 #include <string>
 
-#include "content/DialogAutomation.h"
-#include "content/SettingsDialog.h"
 #include "platform/render/Picture.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/DialogAutomation.h"
 #include "ui/DialogBox.h"
 #include "ui/MessageRate.h"
 #include "ui/PageMainGame.h"
 #include "ui/RateUs.h"
+#include "ui/SettingsDialog.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"
 

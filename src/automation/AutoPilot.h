@@ -24,6 +24,9 @@ public:
     // HeadStart taps the run's head-start button.
     enum class Move { None, Left, Right, Up, Down, DoubleTap, HeadStart };
 
+    // The object that carries it, which `autoplay` finds by this name.
+    static constexpr const char* kObjectName = "AutoPilot";
+
     std::string_view typeName() const override { return "AutoPilot"; }
     void onAttach() override;
     void update(float dt) override;

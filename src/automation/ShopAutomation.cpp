@@ -1,6 +1,5 @@
-#include "content/ShopAutomation.h"
+#include "automation/ShopAutomation.h"
 
-#include "content/GameAutomation.h"
 #include "core/Modules.h"
 #include "platform/automation/Automation.h"
 #include <nlohmann/json.hpp>
@@ -40,7 +39,7 @@ engine::Json goods(const engine::Automation& a, const PageShopItems& page) {
                         {"cost", shownText(buy ? buy->textCost : nullptr)},
                         {"enabled", button && button->interactable},
                         {"open", opened(row->object())},
-                        {"rect", ReferenceRectJson(a, &row->object())}});
+                        {"rect", a.referenceRectJson(&row->object())}});
     }
     return list;
 }
@@ -56,7 +55,7 @@ engine::Json upgrades(const engine::Automation& a, const PageShopItems& page) {
                                     : engine::Json(nullptr)},
                         {"note", shownText(row->textNote)},
                         {"open", opened(row->object())},
-                        {"rect", ReferenceRectJson(a, &row->object())}});
+                        {"rect", a.referenceRectJson(&row->object())}});
     }
     return list;
 }

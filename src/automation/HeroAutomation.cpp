@@ -1,4 +1,4 @@
-#include "content/HeroAutomation.h"
+#include "automation/HeroAutomation.h"
 
 #include <nlohmann/json.hpp>
 

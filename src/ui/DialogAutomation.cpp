@@ -1,4 +1,4 @@
-#include "content/DialogAutomation.h"
+#include "ui/DialogAutomation.h"
 
 #include <vector>
 
