@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/OnlinePages.h"
-#include "content/TopListLayout.h"
+#include "online/TopListLayout.h"
 #include "online/OnlineTuning.h"
 #include "online/PageAchievement.h"
 #include "platform/render/Camera.h"

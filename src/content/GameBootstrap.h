@@ -10,7 +10,7 @@
 #include <string>
 
 #include "content/PresentationServices.h"
-#include "content/RankingPanelLayout.h"
+#include "online/RankingPanelLayout.h"
 #include "content/RunFeedbackSetup.h"
 #include "goals/GoalPickupModels.h"
 #include "goals/GoalProgress.h"

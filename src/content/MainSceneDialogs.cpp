@@ -6,6 +6,7 @@
 #include "content/MainScene.h"
 #include "content/OnlinePages.h"
 #include "goals/GoalDialogs.h"
+#include "online/ShareDialog.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"

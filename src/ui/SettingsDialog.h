@@ -1,9 +1,8 @@
 #pragma once
-// The settings dialog, the pause dialog with its resume countdown, the
-// rating dialog and the share box, built by code under the main page's dialog
-// canvas. They start closed; the page's settings and pause buttons (and the
-// back key) open the first two, the menu's rate offer the third, the menu's
-// share button the last.
+// The settings dialog, the pause dialog with its resume countdown and the
+// rating dialog, built by code under the main page's dialog canvas. They
+// start closed; the page's settings and pause buttons (and the back key) open
+// the first two, the menu's rate offer the last.
 #include <memory>
 #include <string>
 
@@ -27,6 +26,5 @@ engine::SceneObject& PausableDialog(engine::SceneObject& canvas, const std::stri
 void BuildSettingsDialog(engine::SceneObject& canvas, PageMainGame& page);
 void BuildPauseDialog(engine::SceneObject& canvas, PageMainGame& page);
 void BuildRateDialog(engine::SceneObject& canvas, PageMainGame& page);
-void BuildShareDialog(engine::SceneObject& canvas, PageMainGame& page);
 
 }  // namespace content

@@ -1,10 +1,10 @@
-#include "content/RankingPanelLayout.h"
+#include "online/RankingPanelLayout.h"
 
-#include "content/TopListLayout.h"
-#include "ui/UiSprites.h"
 #include "online/RankingMultiplayer.h"
+#include "online/TopListLayout.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

@@ -1,15 +1,17 @@
 // The share box: title, the note with the promised character, and the share button.
-#include "content/DialogAutomation.h"
-#include "content/SettingsDialog.h"
-#include "ui/UiBuilder.h"
-#include "ui/UiSprites.h"
+#include "online/ShareDialog.h"
+
 #include "online/MessageShareFB.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/DialogAutomation.h"
 #include "ui/DialogBox.h"
 #include "ui/PageMainGame.h"
+#include "ui/SettingsDialog.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

@@ -1,7 +1,5 @@
-#include "content/TopListLayout.h"
+#include "online/TopListLayout.h"
 
-#include "ui/IconPainter.h"
-#include "ui/UiSprites.h"
 #include "online/ButtonFriend.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneObject.h"
@@ -12,7 +10,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "ui/IconPainter.h"
 #include "ui/TextLoading.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {
