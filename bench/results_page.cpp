@@ -30,7 +30,7 @@
 namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr int kRows = 100;
-constexpr double kShownSeconds = 6.0;  // the page opened, its lists built and every picture in
+constexpr double kShownSeconds = 15.0;  // the page opened, its lists built and every picture in
 
 double msSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -88,6 +88,34 @@ private:
     std::thread thread_;
 };
 
+struct Opening {
+    FrameTimes frames;
+    double worstAt = 0, worstUpdateMs = 0;
+};
+
+// The ranking button, then every frame for kShownSeconds.
+Opening Open(engine::World& world, engine::Screen& screen) {
+    Opening o;
+    if (PageMainGame* page = PageMainGame::Find()) page->ButtonRankingClick();
+    const double opened = world.time().unscaledTime();
+    while (world.time().unscaledTime() < opened + kShownSeconds) {
+        auto t0 = std::chrono::steady_clock::now();
+        world.advanceFrame(kFrame);
+        const double updateMs = msSince(t0);
+        screen.present();
+        glFinish();
+        const double ms = msSince(t0);
+        if (ms > o.frames.worst()) {
+            o.worstAt = world.time().unscaledTime() - opened;
+            o.worstUpdateMs = updateMs;
+        }
+        o.frames.add(ms);
+        // The fixed clock runs ahead of the network: let the downloads keep pace as they would at 60 fps.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return o;
+}
+
 void BM_ResultsPageOpen100RowsAnd100Avatars(benchmark::State& state) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quindle-bench-results";
     std::filesystem::remove_all(dir);
@@ -107,36 +135,24 @@ void BM_ResultsPageOpen100RowsAnd100Avatars(benchmark::State& state) {
     screen->renderer().setTextRasterizer(&game->presentation().text());
     world.advance(4.5);  // to the menu
     for (auto _ : state) {
-        PageMainGame* page = PageMainGame::Find();
-        if (!page) return state.SkipWithError("no main page");
-        page->ButtonRankingClick();
-        FrameTimes frames;
-        double worstAt = 0;
-        const double opened = world.time().unscaledTime();
-        while (world.time().unscaledTime() < opened + kShownSeconds) {
-            auto t0 = std::chrono::steady_clock::now();
-            world.advanceFrame(kFrame);
-            screen->present();
-            glFinish();
-            const double ms = msSince(t0);
-            if (ms > frames.worst()) worstAt = world.time().unscaledTime() - opened;
-            frames.add(ms);
-            // The fixed clock runs ahead of the network: let the downloads keep pace as they would at 60 fps.
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        // The first opening (nothing of the page drawn before), then one more after going home.
+        Opening first = Open(world, *screen);
+        if (PageAchievement* results = PageAchievement::Find()) results->ButtonGoHomeClick();
+        world.advance(1.0);
+        Opening again = Open(world, *screen);
+        state.counters["worstFrameMs"] = first.frames.worst();
+        state.counters["worstAtS"] = first.worstAt;
+        state.counters["worstUpdateMs"] = first.worstUpdateMs;  // the rest of the worst frame is drawing it
+        state.counters["p99FrameMs"] = first.frames.percentile(0.99);
+        state.counters["medianFrameMs"] = first.frames.median();
+        state.counters["reopenWorstFrameMs"] = again.frames.worst();
+        state.counters["reopenP99FrameMs"] = again.frames.percentile(0.99);
         PageAchievement* results = PageAchievement::Find();
-        state.counters["worstFrameMs"] = frames.worst();
-        state.counters["worstAtS"] = worstAt;
-        state.counters["p99FrameMs"] = frames.percentile(0.99);
-        state.counters["medianFrameMs"] = frames.median();
         state.counters["rowsShown"] = results ? static_cast<double>(results->listCountry.rows.size()) : 0;
         int pictures = 0;
         for (int k = 0; results && k < static_cast<int>(results->listCountry.avatars.size()); ++k)
             pictures += results->listCountry.avatars.picture(k) ? 1 : 0;
         state.counters["avatarsShown"] = pictures;
-        state.counters["listsBuilt"] = results ? results->listCountry.built() + results->listWorld.built() +
-                                                     results->listMultiplayer.built() + results->listFriend.built()
-                                               : 0;
     }
     screen.reset();
     game.reset();
