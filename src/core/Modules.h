@@ -218,6 +218,8 @@ public:
     static inline engine::Handle parReborn, parSkisCollider, parSpeedFly;
     static inline engine::Handle itemShoeLeft, itemShoeRight, itemMagnet, itemRocket, itemCable, itemHotAirBalloon;
     static inline engine::Handle mainCharacter;
+    // The debug overlay's text (a text object), while the overlay exists; any code may append a line.
+    static inline engine::Handle textDebug;
     static inline engine::Handle listResources;
     static inline engine::Handle poolTerrains, poolOthers;
     static inline std::vector<engine::Handle> listHeroUse, listSkisUse;

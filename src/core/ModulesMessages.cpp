@@ -1,7 +1,9 @@
 // In-run messages of the shared record: the points popup, the power-up timer
 // bars in their two columns of slots, the bonus-road message and the
 // multiplayer win/lose banner.
+#include "core/ComponentInterface.h"
 #include "core/Modules.h"
+#include "core/TextGradient.h"
 #include "hero/PanelShowUseItem.h"
 #include "lang/AllLanguages.h"
 #include "platform/anim/Animator.h"
@@ -11,7 +13,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ObjectViews.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/VertexGradient.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void SetLangText(engine::SceneObject* o, std::string_view table) {
 
 void SetGradientEnd(engine::SceneObject* o, engine::Color end) {
     if (!o) return;
-    if (auto* g = o->getComponent<engine::VertexGradient>()) g->endColor = end;
+    if (auto* g = FindInterface<TextGradient>(o)) g->SetEndColor(end);
     if (engine::Text* t = TextOf(o)) t->touch();
 }
 

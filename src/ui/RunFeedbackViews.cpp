@@ -2,16 +2,17 @@
 
 #include <cmath>
 
+#include "effects/DisableMe.h"
+#include "effects/Gradient.h"
+#include "effects/PlayAudioOnEnable.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/VertexGradient.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/PageMainGame.h"
-#include "ui/ShowForAWhile.h"
 #include "ui/UiAnimators.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"
@@ -53,7 +54,12 @@ engine::SceneObject& BarTemplate(engine::SceneObject& parent, const char* name) 
     return bar;
 }
 
-engine::SceneObject& Message(engine::SceneObject& parent, const char* name, int lines, float seconds, float y) {
+// The animator of a feedback view (content/ui): it pops the view in and, with DisableMe, switches it off after its show.
+void Animate(engine::SceneObject& view, std::string_view file) {
+    if (auto animator = LoadUiAnimator(file)) view.addComponent<engine::Animator>().setController(animator);
+}
+
+engine::SceneObject& Message(engine::SceneObject& parent, const char* name, int lines, float y) {
     engine::SceneObject& panel = UiGroup(parent, name, {{0.5f, 0.5f}, {0, y}, {460, 200}});
     UiPanel(panel, "Back", {{0.5f, 0.5f}, {}, {460, 60.0f * lines + 20}}, {0, 0, 0, 0.35f}, kSpriteRound);
     engine::SceneObject& texts = UiGroup(panel, "Texts", {{0.5f, 0.5f}, {}, {460, 200}});
@@ -61,9 +67,11 @@ engine::SceneObject& Message(engine::SceneObject& parent, const char* name, int 
         engine::Text& t = UiLabel(texts, "Text" + std::to_string(i), {{0.5f, 0.5f}, {0, 30.0f * (lines - 1) - 60.0f * i}, {440, 56}},
                                   "", i == 0 ? 52 : 36);
         t.richText = false;
-        if (i == 0) t.object().addComponent<engine::VertexGradient>().startColor = {1, 1, 1, 1};
+        if (i == 0) t.object().addComponent<Gradient>().StartColor = {1, 1, 1, 1};
     }
-    panel.addComponent<ShowForAWhile>().showSeconds = seconds;
+    panel.addComponent<DisableMe>();
+    panel.addComponent<PlayAudioOnEnable>();
+    Animate(panel, "message.json");
     panel.setActive(false);
     return panel;
 }
@@ -98,7 +106,8 @@ engine::SceneObject& RewardPanel(engine::SceneObject& parent) {
     UiLabel(texts, "Text0", {{0.5f, 0.5f}, {0, 30}, {200, 30}}, "", 24);
     UiLabel(texts, "Amount", {{0.5f, 0.5f}, {0, 0}, {200, 44}}, "", 40, palette::kGold);
     UiLabel(texts, "Title", {{0.5f, 0.5f}, {0, -34}, {200, 28}}, "", 22).richText = false;
-    panel.addComponent<ShowForAWhile>().showSeconds = 2.0f;
+    panel.addComponent<DisableMe>();
+    Animate(panel, "rewardPanel.json");
     panel.setActive(false);
     return panel;
 }
@@ -106,9 +115,7 @@ engine::SceneObject& RewardPanel(engine::SceneObject& parent) {
 engine::SceneObject& PointsPopup(engine::SceneObject& parent) {
     engine::SceneObject& popup = UiGroup(parent, "PanelEffectAddPoint", {{0.5f, 0.5f}, {}, {200, 80}});
     UiLabel(popup, "TextXPoint", {{0.5f, 0.5f}, {}, {200, 80}}, "", 60, palette::kGold).richText = false;
-    auto& show = popup.addComponent<ShowForAWhile>();
-    show.showSeconds = 0;  // the caller destroys it
-    show.rise = 60;
+    Animate(popup, "pointsPopup.json");  // the caller removes it
     popup.setActive(false);
     return popup;
 }
@@ -154,10 +161,10 @@ void BuildRunFeedbackViews(engine::SceneObject& hud, PageMainGame& page) {
     page.panelShowEatItemsRight = &BarTemplate(templates, "PanelShowEatItemsRight");
     page.panelEffectAddPoint = &PointsPopup(templates);
     page.panelBGEffectBonus = &BonusOverlay(hud);
-    page.panelTextEffectBonus = &Message(hud, "PanelTextEffectBonus", 2, 2.5f, 140);
+    page.panelTextEffectBonus = &Message(hud, "PanelTextEffectBonus", 2, 140);
     // Over the race's result stage, which hides the run display.
     engine::SceneObject& above = hud.parent() ? *hud.parent() : hud;
-    page.panelTextEffectWinLose = &Message(above, "PanelTextEffectWinLose", 3, 3.0f, 100);
+    page.panelTextEffectWinLose = &Message(above, "PanelTextEffectWinLose", 3, 100);
     page.panelBonus = &RewardPanel(hud);
 }
 

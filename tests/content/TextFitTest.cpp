@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/LoadingScene.h"
@@ -116,6 +117,9 @@ const std::vector<Filled>& CodeFilledTexts() {
         {"RowHoverbike/Title", {"shopHoverbike"}},
         {"RowSneaker/Note", {"shopDetailUpgrades"}, 'B', "", " SUPER SNEAKER"},
         {"RowJetpack/Error", {"shopNotEnough", "shopMaxLevel"}, 'B'},
+        {"NetworkBox/Box/QuickMessageBox/TextContentMessage", {"netRoomExists", "netTryAgain", "netNoRoom", "netRaceStarted"}, 'B'},
+        {"RoomBox/Box/NameCompetitor", {"roomCompetitor"}},
+        {"ResultOnlineBox/ButtonOkay/Label", {"playBonusButton"}},
     };
     return texts;
 }
@@ -217,6 +221,20 @@ protected:
             if (!o || !o->getComponent<engine::Text>()) continue;
             for (const char* table : f.tables)
                 shown.push_back({o, f.before + all.Text(table, lang) + f.after, FontListName(lang, f.fontList), table});
+        }
+        // The race's texts: the result, one table on each line; the quick messages of the rooms dialog;
+        // the win ladder's title with its largest milestone.
+        if (const engine::SceneObject* result = Find("PanelViewEnemy/TextMessage"))
+            for (auto [top, down] : {std::pair{"playWinTop", "playWinDown"}, std::pair{"playLoseTop", "playLoseDown"}})
+                shown.push_back({result, all.Text(top, lang) + "\n" + all.Text(down, lang), FontListName(lang, 'A'), top});
+        else
+            ADD_FAILURE() << "no race result text";
+        if (const engine::SceneObject* title = Find("PanelTextEffectWinLose/Texts/Text1")) {
+            std::string wins = all.Text("playWinXTimes", lang);
+            if (size_t q = wins.find('?'); q != std::string::npos) wins.replace(q, 1, "30");
+            shown.push_back({title, wins, FontListName(lang, 'A'), "playWinXTimes"});
+        } else {
+            ADD_FAILURE() << "no win title";
         }
         // The language list shows each language's name in its own font.
         if (const engine::SceneObject* name = Find("ListLanguageBox/Item/Name"))

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "../core/ModulesFixture.h"
+#include "effects/Gradient.h"
 #include "hero/PanelShowUseItem.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
-#include "platform/ui/VertexGradient.h"
 #include "ui/PageMainGame.h"
 #include "ui/RunFeedbackViews.h"
 #include "ui/UiBuilder.h"
@@ -17,6 +18,7 @@ class RunFeedbackViews : public ModulesFixture {
 protected:
     void SetUp() override {
         ModulesFixture::SetUp();
+        world.addSystem<engine::AnimationSystem>();  // the messages' clips show and hide them
         engine::SceneObject& canvas = content::UiCanvas(world.createObject("Root"), "Canvas", 0);
         hud = &content::UiFill(canvas, "ContainUIPlay");
         engine::SceneObject& pageObject = world.createObject("MainCamera");
@@ -70,7 +72,7 @@ TEST_F(RunFeedbackViews, TheBonusRoadMessageShowsInOrangeAndHidesItself) {
     ASSERT_TRUE(panel->activeSelf());
     engine::SceneObject* first = panel->child(1)->child(0);
     EXPECT_FALSE(first->getComponent<engine::Text>()->text().empty());
-    engine::Color end = first->getComponent<engine::VertexGradient>()->endColor;
+    engine::Color end = first->getComponent<Gradient>()->EndColor;
     EXPECT_NEAR(end.g, 0.59f, 1e-4);
     world.advance(3);
     EXPECT_FALSE(panel->activeSelf());

@@ -7,7 +7,6 @@
 #include "platform/render/ViewVolume.h"
 #include "platform/render/Material.h"
 #include "platform/scene/World.h"
-#include "platform/ui/VertexGradient.h"
 
 using namespace engine;
 
@@ -82,41 +81,6 @@ TEST(Material, KeepsNamedFloatsAndCopiesThemIntoANewIdentity) {
     Material copy(m);
     EXPECT_FLOAT_EQ(copy.getFloat("_Emission"), 0.75f);
     EXPECT_NE(copy.id(), m.id()) << "a copy is batched apart from its original";
-}
-
-struct GradientCase {
-    VertexGradient::Axis axis;
-    float offset;
-    Color low, high;  // expected at the lowest and highest vertex
-};
-
-class GradientTest : public ::testing::TestWithParam<GradientCase> {};
-
-TEST_P(GradientTest, BlendsFromEndToStartAlongTheAxis) {
-    World world;
-    auto& g = world.createObject("Title").addComponent<VertexGradient>();
-    g.axis = GetParam().axis;
-    g.offset = GetParam().offset;
-    g.startColor = {1, 1, 1, 1};
-    g.endColor = {1, 0, 0, 1};
-    std::vector<UiVertex> v{{{0, 0}, {}, {}}, {{10, 20}, {}, {}}, {{5, 10}, {}, {}}};
-    g.modifyVertices(v);
-    EXPECT_EQ(v[0].color, GetParam().low);
-    EXPECT_EQ(v[1].color, GetParam().high);
-}
-
-INSTANTIATE_TEST_SUITE_P(Axes, GradientTest, ::testing::Values(
-    GradientCase{VertexGradient::Axis::Vertical, 0, {1, 0, 0, 1}, {1, 1, 1, 1}},
-    GradientCase{VertexGradient::Axis::Horizontal, 0, {1, 0, 0, 1}, {1, 1, 1, 1}},
-    GradientCase{VertexGradient::Axis::Vertical, 0.5f, {1, 0, 0, 1}, {1, 0.5f, 0.5f, 1}},
-    GradientCase{VertexGradient::Axis::Vertical, -2, {1, 1, 1, 1}, {1, 1, 1, 1}}));
-
-TEST(Gradient, FlatElementTakesTheEndColourInsteadOfDividingByZero) {
-    World world;
-    auto& g = world.createObject("Flat").addComponent<VertexGradient>();
-    std::vector<UiVertex> v{{{0, 5}, {}, {}}, {{10, 5}, {}, {}}};
-    g.modifyVertices(v);
-    EXPECT_EQ(v[0].color, g.endColor);
 }
 
 }  // namespace

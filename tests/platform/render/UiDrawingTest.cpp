@@ -9,7 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/VertexGradient.h"
+#include "platform/ui/VertexModifier.h"
 #include "support/OffscreenRenderer.h"
 
 using namespace engine;
@@ -132,14 +132,21 @@ TEST_F(UiDrawing, InactiveAndDisabledElementsAreNotDrawn) {
     EXPECT_EQ(at(125, 25), (Color{0, 0, 0, 1}));
 }
 
-TEST_F(UiDrawing, GradientRecoloursTheElement) {
+// Colours the lower half of its element's vertices red and the upper half blue.
+class SplitColours : public ComponentOf<SplitColours, VertexModifier> {
+public:
+    std::string_view typeName() const override { return "SplitColours"; }
+    void modifyVertices(std::span<UiVertex> vertices) const override {
+        for (UiVertex& v : vertices) v.color = v.position.y < 100 ? kRed : kBlue;
+    }
+};
+
+TEST_F(UiDrawing, AVertexModifierRecoloursTheElement) {
     SceneObject& o = box(*canvas, {1, 1, 1, 1}, {0, 0, 100, 200});
-    auto& g = o.addComponent<VertexGradient>();
-    g.startColor = kBlue;
-    g.endColor = kRed;
+    o.addComponent<SplitColours>();
     draw();
-    EXPECT_GT(at(50, 5).r, 0.9f) << "the end colour at the bottom";
-    EXPECT_GT(at(50, 195).b, 0.9f) << "the start colour at the top";
+    EXPECT_GT(at(50, 5).r, 0.9f) << "the bottom vertices' colour";
+    EXPECT_GT(at(50, 195).b, 0.9f) << "the top vertices' colour";
 }
 
 TEST_F(UiDrawing, TextIsRasterizedOnlyWhenItChanges) {
