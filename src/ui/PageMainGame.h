@@ -62,6 +62,8 @@ public:
     void ButtonShopClick();
     void ButtonRateClick();
     void ButtonShareFacebook();
+    void ButtonKeyMenuClick();
+    void ButtonSkisMenuClick();
     void ButtonOnlineClick();
     void ButtonPauseGameClick();
     void ButtonSettingClick();
@@ -100,6 +102,8 @@ public:
                         *listLanguageBox = nullptr, *findOpponentsBox = nullptr, *networkBox = nullptr,
                         *roomBox = nullptr, *missionsBox = nullptr, *challengeBox = nullptr,
                         *shareFBBox = nullptr;
+    // The free-keys and free-hoverboards dialogs and the test store's confirmation.
+    engine::SceneObject *getKeysBox = nullptr, *getSkisBox = nullptr, *testPurchaseBox = nullptr;
 
     // ---- Swipe recognition ----
     engine::Vec2 startPos{};
