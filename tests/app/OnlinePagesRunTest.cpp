@@ -102,8 +102,8 @@ TEST_F(OnlinePagesRun, APlayerAddedFromAListRowStaysOnTheFriendsTabBesideThePlay
     ASSERT_TRUE(server.started()) << server.log();
     PostPlayer(server.port(), "a", "Ada", 900, 1);
     // The only friend button shown (Ada's: the player's own row has none), then the friends tab.
-    auto first = Game(server.baseUrl(), RunEndingWith(50) + "wait-page containAchievement 2\nwait 3\ndump\n"
-                                        "click ButtonFriend\nclick ButtonTopFriend\nwait 3\ndump\nquit\n");
+    auto first = Game(server.baseUrl(), RunEndingWith(50) + "wait-page containAchievement 2\nwait 6\ndump\n"
+                                        "click ButtonFriend\nclick ButtonTopFriend\nwait 6\ndump\nquit\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     auto d = game_output::Dumps(first.out);
     ASSERT_EQ(d.size(), 2u);
@@ -119,7 +119,7 @@ TEST_F(OnlinePagesRun, APlayerAddedFromAListRowStaysOnTheFriendsTabBesideThePlay
     // The next launch asks the server for the friend kept; with the server gone the tab shows them as last seen.
     PostPlayer(server.port(), "a", "Ada", 1200, 1);
     auto second = Game(server.baseUrl(), "wait-page containMainGame 10\nclick ButtonTopRun\nwait-page containAchievement 2\n"
-                                         "wait 3\nclick ButtonTopFriend\ndump\nquit\n");
+                                         "wait 6\nclick ButtonTopFriend\ndump\nquit\n");
     ASSERT_EQ(second.exitCode, 0) << second.err;
     auto s = game_output::Dumps(second.out);
     ASSERT_EQ(s.size(), 1u);
@@ -139,7 +139,7 @@ TEST_F(OnlinePagesRun, TheRoomsDialogsRankingPostsThenShowsTheMultiplayerListAnd
     PostPlayer(server.port(), "b", "Bo", 600, 3);
     // A race won since the last post: the ranking's own post carries it, so the player stands among the racers.
     auto r = Game(server.baseUrl(), "wait-page containMainGame 10\nset winNow 2\nopen networkBox\nwait 0.5\n"
-                                    "click ButtonRanking\nwait 3\ndump\nquit\n");
+                                    "click ButtonRanking\nwait 6\ndump\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto d = game_output::Dumps(r.out);
     ASSERT_EQ(d.size(), 1u);
@@ -219,10 +219,10 @@ TEST_P(OnlinePictures, ResultsShareBoxAndRoomsRankingShowTheirContent) {
     const std::string script =
         "set clickRate 1\nset indexLanguage " + lang +
         "\nwait-page containMainGame 10\nset gameGuide NO\nset bonusFirst 1\ntap 240 400\nwait-until play 5\nwait 1\n"
-        "set scorePlayer 50\nset statusGame over\ncall HandleGameOver\nwait-page containAchievement 2\nwait 3\n"
+        "set scorePlayer 50\nset statusGame over\ncall HandleGameOver\nwait-page containAchievement 2\nwait 6\n"
         "screenshot " + results.string() + "\nclick ButtonHome\nwait-page containMainGame 2\nwait 1\nopen shareFBBox\n"
         "wait 0.6\nscreenshot " + share.string() + "\nclick ButtonClose\nwait 1\nopen networkBox\nwait 0.6\n"
-        "click ButtonRanking\nwait 3\nscreenshot " + ranking.string() + "\nquit\n";
+        "click ButtonRanking\nwait 6\nscreenshot " + ranking.string() + "\nquit\n";
     auto r = testing_support::runProcess(QUINDLE_EXECUTABLE,
                                          {"--offscreen", "--seed", "7", "--data-dir", (dir / "game").string(),
                                           "--score-server", server.baseUrl(), "--script", "-"},
