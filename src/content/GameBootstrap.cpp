@@ -18,6 +18,7 @@
 #include "content/MainScene.h"
 #include "content/PowerUpModels.h"
 #include "content/RunFeedbackSetup.h"
+#include "core/GuidePrompt.h"
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
 #include "goals/GoalModels.h"
@@ -41,6 +42,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
 #include "ui/DialogAutomation.h"
+#include "ui/GuideText.h"
 #include "ui/LanguageStartup.h"
 
 namespace {
@@ -70,6 +72,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     store_ = std::make_unique<engine::PreferenceStore>(dir / kPreferencesFile);
     SaveLoadData::UseStore(store_.get());
     InstallLanguageTables();
+    InstallGuideText();
     engine::SettingsFile settings = engine::SettingsFile::load(dir / kSettingsFile);
     geocode_ = ApplyLocationSettings(ReadLocationSettings(settings, options.location));
     OnlineSettings online = LoadOnlineSettings(settings, options.scoreServer);
@@ -112,6 +115,7 @@ GameBootstrap::~GameBootstrap() {
     CallNotifications::service = nullptr;
     feedback_.reset();
     engine::ServiceSlot<LanguageSetup>::install(nullptr);
+    engine::ServiceSlot<GuidePrompt>::install(nullptr);
     engine::ServiceSlot<RunGoals>::install(nullptr);
     engine::ServiceSlot<PickupModels>::install(nullptr);
     SaveLoadData::UseStore(nullptr);
