@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/OfferDialogs.h"
 #include "content/MainScene.h"
 #include "content/OnlinePages.h"
 #include "goals/GoalDialogs.h"
@@ -20,7 +21,7 @@
 #include "ui/MessageBuyKeys.h"
 #include "ui/MessageListLanguage.h"
 #include "ui/MessageSaveMe.h"
-#include "ads/OfferDialogs.h"
+#include "ui/MysteryBoxPageLayout.h"
 #include "ui/PageMainGame.h"
 #include "ui/PageReturnMenu.h"
 #include "ui/SettingsDialog.h"
@@ -140,7 +141,7 @@ void BuildOtherPages(engine::World& world, PageMainGame& page) {
     page.containAchievement = &BuildAchievementPage(world);
     page.containShopItem = &BuildShopPage(world);
     page.containHighScore = &BuildHighScorePage(world);
-    page.containOpenBox = &OtherPage(world, "ContainOpenBox", "shopChestBox", {0.30f, 0.08f, 0.20f, 1});
+    page.containOpenBox = &BuildMysteryBoxPage(world);
 }
 
 }  // namespace content

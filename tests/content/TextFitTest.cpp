@@ -40,6 +40,7 @@ struct Filled {
     char fontList = 'A';
     const char* before = "";  // what the code writes around the table's text
     const char* after = "";
+    int row = -1;  // a row of a nested table, or -1
 };
 
 const std::vector<Filled>& CodeFilledTexts() {
@@ -114,6 +115,18 @@ const std::vector<Filled>& CodeFilledTexts() {
         {"RowHoverbike/Title", {"shopHoverbike"}},
         {"RowSneaker/Note", {"shopDetailUpgrades"}, 'B', "", " SUPER SNEAKER"},
         {"RowJetpack/Error", {"shopNotEnough", "shopMaxLevel"}, 'B'},
+        {"ContainOpenBox/TextStatus", {"otherTapOpen", "otherTapContinue"}},
+        // A reward's title with the largest amount it is drawn with.
+        {"ContainOpenBox/TextTitleItem", {"otherNameItemBonus"}, 'A', "1500 ", "", 0},
+        {"ContainOpenBox/TextTitleItem", {"otherNameItemBonus"}, 'A', "3 ", "", 1},
+        {"ContainOpenBox/TextTitleItem", {"otherNameItemBonus"}, 'A', "3x ", "", 2},
+        {"ContainOpenBox/TextTitleItem", {"otherNameItemBonus"}, 'A', "2x ", "", 3},
+        {"ContainOpenBox/TextTitleItem", {"otherNameItemBonus"}, 'A', "2x ", "", 4},
+        {"ContainOpenBox/TextNoteItem", {"otherInfoItemBonus"}, 'B', "", "", 0},
+        {"ContainOpenBox/TextNoteItem", {"otherInfoItemBonus"}, 'B', "", "", 1},
+        {"ContainOpenBox/TextNoteItem", {"otherInfoItemBonus"}, 'B', "", "", 2},
+        {"ContainOpenBox/TextNoteItem", {"otherInfoItemBonus"}, 'B', "", "", 3},
+        {"ContainOpenBox/TextNoteItem", {"otherInfoItemBonus"}, 'B', "", "", 4},
         {"NetworkBox/Box/QuickMessageBox/TextContentMessage", {"netRoomExists", "netTryAgain", "netNoRoom", "netRaceStarted"}, 'B'},
         {"RoomBox/Box/NameCompetitor", {"roomCompetitor"}},
         {"ResultOnlineBox/ButtonOkay/Label", {"playBonusButton"}},
@@ -224,8 +237,10 @@ protected:
             const engine::SceneObject* o = Find(f.path);
             EXPECT_TRUE(o && o->getComponent<engine::Text>()) << "no text at " << f.path;
             if (!o || !o->getComponent<engine::Text>()) continue;
-            for (const char* table : f.tables)
-                shown.push_back({o, f.before + all.Text(table, lang) + f.after, FontListName(lang, f.fontList), table});
+            for (const char* table : f.tables) {
+                const std::string& words = f.row < 0 ? all.Text(table, lang) : LangEntry(all.Row(table, f.row), lang);
+                shown.push_back({o, f.before + words + f.after, FontListName(lang, f.fontList), table});
+            }
         }
         // The race's texts: the result, one table on each line; the quick messages of the rooms dialog;
         // the win ladder's title with its largest milestone.
