@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "content/CharacterListSetup.h"
 #include "content/DialogAutomation.h"
 #include "content/GameAutomation.h"
 #include "content/LanguageIcons.h"
@@ -96,6 +97,7 @@ GameBootstrap::~GameBootstrap() {
 void GameBootstrap::StartUp() {
     const std::filesystem::path powerUps = engine::contentPath("powerups/tuning.json");
     content::BuildPowerUpModels(world_, powerUps);
+    content::SpawnCharacterList(world_, powerUps);
     content::SpawnChaser(world_, powerUps);
     engine::SceneObject& loader = world_.createObject("LoadDataGame");
     loader.setKeepOnSceneLoad(true);
@@ -110,7 +112,6 @@ void GameBootstrap::StartUp() {
     const engine::ClipLibrary* clips = &presentation_->clips();
     world_.registerScene(content::kLoadingScene, [clips](engine::World& w) { content::BuildLoadingScene(w, clips); });
     world_.registerScene(content::kMainScene, content::BuildMainScene);
-    content::HeroTemplate(world_);  // the main page puts a copy of it on the track
     world_.loadScene(content::kLoadingScene);
 }
 

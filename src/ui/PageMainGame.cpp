@@ -4,6 +4,7 @@
 
 #include "core/Modules.h"
 #include "hero/CameraController.h"
+#include "hero/HeroPickups.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/math/MathUtil.h"
@@ -14,6 +15,7 @@
 #include "track/TerrainController.h"
 #include "ui/DialogBox.h"
 #include "ui/GuideText.h"
+#include "ui/ListCharacterUse.h"
 
 namespace {
 void setText(engine::Text* t, int value) {
@@ -155,18 +157,20 @@ void PageMainGame::CreateCharacters() {
         old->destroy();
         Modules::mainCharacter = {};
     }
-    for (engine::Handle h : Modules::listHeroUse) {
-        engine::SceneObject* hero = Modules::Resolve(h);
-        if (!hero || hero->name() != Modules::codeHeroUse) continue;
-        engine::World::Placement at;
-        at.parent = containMainGame;
-        at.position = {0, 0.3f, 0};
-        at.rotation = engine::Quat::euler(0, 180, 0);
-        engine::SceneObject& copy = world().instantiate(*hero, at);
-        Modules::mainCharacter = copy.handle();
+    engine::SceneObject* hero = ListCharacterUse::HeroInUse();
+    if (!hero) {
+        engine::logWarn("there is no character to show (codeHeroUse '{}'); the menu shows no hero", Modules::codeHeroUse);
         return;
     }
-    engine::logWarn("no hero template is named '{}' (codeHeroUse); the menu shows no hero", Modules::codeHeroUse);
+    engine::World::Placement at;
+    at.parent = containMainGame;
+    at.position = {0, 0.3f, 0};
+    at.rotation = engine::Quat::euler(0, 180, 0);
+    engine::SceneObject& copy = world().instantiate(*hero, at);
+    Modules::mainCharacter = copy.handle();
+    // The hoverboard it will ride.
+    if (auto* pickups = copy.getComponent<HeroPickups>())
+        if (engine::SceneObject* skis = ListCharacterUse::SkisInUse()) pickups->mySkis = skis->handle();
 }
 
 void PageMainGame::CheckTapNow() {
