@@ -20,10 +20,17 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 constexpr double kLaunchToMenu = 4.5;  // loading, pool and fade, with room to spare
 
+// A day's mission and challenge, taken before the menu as a download would be:
+// their pickups on the track wear the mission's model and the letter blocks.
+void AcceptGoals() {
+    Modules::dataMissionsUse = "20240517;stars;1;20;2;3";
+    Modules::dataChallengeUse = "20240517;sprint;SPRINT;4;1,3";
+}
+
 // A first launch in a fresh data folder, past the loading screen and the
 // tutorial, with the autopilot on.
 struct GameRun {
-    explicit GameRun(const char* name) {
+    explicit GameRun(const char* name, bool goals = false) {
         GameOptions options;
         options.headless = true;
         options.seed = 7;
@@ -33,13 +40,14 @@ struct GameRun {
         game = std::make_unique<GameBootstrap>(options);
         game->StartUp();
         Modules::gameGuide = "NO";
+        if (goals) AcceptGoals();
         game->world().advance(kLaunchToMenu);
     }
     std::unique_ptr<GameBootstrap> game;
 };
 
-void BM_HeadlessAutopilotFrame(benchmark::State& state) {
-    GameRun run("quindle-bench-headless");
+void HeadlessAutopilotFrames(benchmark::State& state, bool goals) {
+    GameRun run("quindle-bench-headless", goals);
     engine::World& world = run.game->world();
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) world.advanceFrame(kFrame);
@@ -48,12 +56,16 @@ void BM_HeadlessAutopilotFrame(benchmark::State& state) {
     state.counters["speedGame"] = Modules::speedGame;
     state.counters["peakRssMB"] = peakResidentMiB();
 }
+void BM_HeadlessAutopilotFrame(benchmark::State& state) { HeadlessAutopilotFrames(state, false); }
 // Ten minutes of game time.
 BENCHMARK(BM_HeadlessAutopilotFrame)->Iterations(36000)->Unit(benchmark::kMicrosecond);
+// The same with a mission and a challenge taken.
+void BM_HeadlessAutopilotFrameWithGoals(benchmark::State& state) { HeadlessAutopilotFrames(state, true); }
+BENCHMARK(BM_HeadlessAutopilotFrameWithGoals)->Iterations(36000)->Unit(benchmark::kMicrosecond);
 
 // `effects` is the effects setting (0 high ... 2 low) the run is played with.
-void OffscreenRunFrames(benchmark::State& state, int effects) {
-    GameRun run("quindle-bench-offscreen");
+void OffscreenRunFrames(benchmark::State& state, int effects, bool goals = false) {
+    GameRun run("quindle-bench-offscreen", goals);
     Modules::reducedEffect = effects;
     engine::World& world = run.game->world();
     std::unique_ptr<engine::Screen> screen = engine::Screen::open(world, {"bench", 480, 800, false, false});
@@ -87,6 +99,9 @@ void OffscreenRunFrames(benchmark::State& state, int effects) {
 }
 void BM_OffscreenRunFrame(benchmark::State& state) { OffscreenRunFrames(state, 0); }
 BENCHMARK(BM_OffscreenRunFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+void BM_OffscreenRunFrameWithGoals(benchmark::State& state) { OffscreenRunFrames(state, 0, true); }
+BENCHMARK(BM_OffscreenRunFrameWithGoals)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // The low effects setting: the roadside scenery gives way to a few large blocks.
 void BM_OffscreenRunFrameLowEffects(benchmark::State& state) { OffscreenRunFrames(state, 2); }

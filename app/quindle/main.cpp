@@ -8,6 +8,7 @@
 #include <string>
 
 #include "HeadlessRun.h"
+#include "HelpText.h"
 #include "WindowedRun.h"
 #include "content/GameBootstrap.h"
 #include "online/OnlineSettings.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
         ->check([](const std::string& text) {
             return engine::parseRoomEndpoint(text) ? std::string() : "'" + text + "' is not HOST:PORT";
         });
+    app.footer(kGameHelpFooter);
     CLI11_PARSE(app, argc, argv);
     options.roomServer = *engine::parseRoomEndpoint(roomServer);
     std::optional<std::filesystem::path> content = ChooseContentFolder(options.contentDir);

@@ -2,14 +2,36 @@
 //   quindle-rooms --listen HOST:PORT [--config FILE]
 #include <CLI/CLI.hpp>
 
+#include <nlohmann/json.hpp>
+
 #include <csignal>
+#include <string>
 
 #include "RoomServer.h"
+#include "ShippedSettings.h"
 #include "platform/core/Log.h"
 
 namespace {
 
 rooms::RoomServer* running = nullptr;
+
+// The settings with their defaults, read from the shipped file, which lists every one.
+std::string settingsHelp() {
+    std::string text =
+        "Files:\n"
+        "The --config file is a JSON object of these settings. A setting missing, mistyped or out of\n"
+        "range is logged and takes its default; these are the defaults, as the shipped\n"
+        "quindle-rooms.json has them (it narrows applicationIds, by default [], any application):\n";
+    const nlohmann::ordered_json shipped = nlohmann::ordered_json::parse(rooms::shippedSettingsText());
+    for (const auto& [key, value] : shipped.items())
+        text += "  " + key + std::string(key.size() < 24 ? 24 - key.size() : 2, ' ') + value.dump() + "\n";
+    return text +
+           "\n*Signals*\n"
+           "SIGINT or SIGTERM tells every player the server is closing, sends what is queued and exits.\n\n"
+           "*Exit status*\n"
+           "0 after a signal, 1 when the address cannot be bound, 2 for a bad command line. Logs go to\n"
+           "standard error as event=NAME key=value lines.\n";
+}
 
 void onSignal(int) {
     if (running) running->requestStop();
@@ -26,6 +48,7 @@ int main(int argc, char** argv) {
         ->required();
     app.add_option("--config", config, "JSON settings file (limits, allowed templates); defaults when absent");
     app.add_flag("--verbose", verbose, "log debug lines too");
+    app.footer(settingsHelp());
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

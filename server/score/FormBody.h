@@ -14,6 +14,7 @@ public:
     static std::optional<FormBody> parse(std::string_view body, size_t maxFieldBytes);
     // Nothing when the field is absent.
     std::optional<std::string_view> find(std::string_view name) const;
+    size_t size() const { return fields_.size(); }
 
 private:
     std::map<std::string, std::string, std::less<>> fields_;

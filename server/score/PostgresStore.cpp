@@ -7,6 +7,7 @@
 
 #include "PgConnection.h"
 #include "ServerLog.h"
+#include "StandingSql.h"
 #include "StoreSql.h"
 
 namespace scoreserver {
@@ -105,7 +106,8 @@ std::vector<ListRow> PostgresStore::topList(const ListQuery& query) {
         PgResult r = c.run(name, sql, params);
         std::vector<ListRow> rows;
         rows.reserve(r.rows());
-        for (int i = 0; i < r.rows(); ++i) rows.push_back({r.text(i, 0), r.text(i, 1), std::stoll(r.text(i, 2))});
+        for (int i = 0; i < r.rows(); ++i)
+            rows.push_back({r.text(i, 0), r.text(i, 1), std::stoll(r.text(i, 2)), r.text(i, 3)});
         return rows;
     });
 }
@@ -115,6 +117,31 @@ std::optional<InstallKey> PostgresStore::installKey(const ScoreTable& table, con
         PgResult r = c.run(statementName("install_key", table), installKeySql(table, SqlDialect::Postgres), {idHash});
         if (r.rows() == 0) return std::nullopt;
         return InstallKey{r.text(0, 0), std::stoll(r.text(0, 1))};
+    });
+}
+
+std::optional<PlayerStanding> PostgresStore::standing(const ScoreTable& table, const std::string& idHash) {
+    return withConnection(pool_, Retry::OnceIfDropped, [&](PgConnection& c) -> std::optional<PlayerStanding> {
+        PgResult r = c.run(statementName("standing", table), standingSql(table, SqlDialect::Postgres), {idHash});
+        if (r.rows() == 0) return std::nullopt;
+        return PlayerStanding{std::stoll(r.text(0, 0)), std::stoll(r.text(0, 1)), std::stoll(r.text(0, 2))};
+    });
+}
+
+std::vector<ListRow> PostgresStore::playersByPrefix(const ScoreTable& table, std::span<const std::string> prefixes) {
+    std::vector<std::string> lows, highs;
+    for (const std::string& prefix : prefixes) {
+        auto [low, high] = idHashBounds(prefix);
+        lows.push_back(std::move(low));
+        highs.push_back(std::move(high));
+    }
+    return withConnection(pool_, Retry::OnceIfDropped, [&](PgConnection& c) {
+        PgResult r = c.run(statementName("by_prefix", table), playersByPrefixesPgSql(table), {pgArray(lows), pgArray(highs)});
+        std::vector<ListRow> rows;
+        for (int i = 0; i < r.rows(); ++i)
+            rows.push_back({r.text(i, 0), r.text(i, 1), std::stoll(r.text(i, 2)), r.text(i, 3)});
+        orderAsWorldList(rows);
+        return rows;
     });
 }
 

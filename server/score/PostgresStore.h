@@ -25,6 +25,8 @@ public:
     std::vector<ListRow> topList(const ListQuery& query) override;
     bool healthy() override;
     std::optional<InstallKey> installKey(const ScoreTable& table, const std::string& idHash) override;
+    std::optional<PlayerStanding> standing(const ScoreTable& table, const std::string& idHash) override;
+    std::vector<ListRow> playersByPrefix(const ScoreTable& table, std::span<const std::string> prefixes) override;
     // Half the pool writes, the other half keeps the lists answering.
     int concurrentWriters() const override { return std::max(poolSize_ / 2, 1); }
 

@@ -24,6 +24,8 @@ const std::vector<Route>& gameRoutes() {
          [](ScoreService& s, const HttpRequest& r) { return s.list(ListKind::Country, r.body, r.client); }},
         {"/GetDataMultiplayerQuindle.php",
          [](ScoreService& s, const HttpRequest& r) { return s.list(ListKind::Multiplayer, r.body, r.client); }},
+        {"/GetRankQuindle.php", [](ScoreService& s, const HttpRequest& r) { return s.rank(r.body, r.client); }},
+        {"/GetFriendsQuindle.php", [](ScoreService& s, const HttpRequest& r) { return s.friends(r.body, r.client); }},
         {"/GetMissions.php", [](ScoreService& s, const HttpRequest& r) { return s.missions(r.body); }},
         {"/GetChallenge.php", [](ScoreService& s, const HttpRequest& r) { return s.challenges(r.body); }},
     };

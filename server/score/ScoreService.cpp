@@ -12,7 +12,6 @@ namespace scoreserver {
 namespace {
 constexpr int64_t kSecondsPerDay = 86'400;
 
-Reply refused(std::string problem, int status = 400) { return {status, "Error", "text/plain; charset=utf-8", std::move(problem)}; }
 Reply text(std::string body) { return {200, std::move(body)}; }
 
 // Stored text is cleaned on the way in; this keeps a row whole and its text
@@ -23,7 +22,9 @@ void appendField(std::string& out, std::string_view field) {
 }
 }  // namespace
 
-std::string formatList(const std::vector<ListRow>& rows) {
+Reply refused(std::string problem, int status) { return {status, "Error", "text/plain; charset=utf-8", std::move(problem)}; }
+
+std::string formatList(const std::vector<ListRow>& rows, const PlayerTags* tags) {
     if (rows.empty()) return "null";
     std::string out;
     for (const ListRow& r : rows) {
@@ -32,6 +33,7 @@ std::string formatList(const std::vector<ListRow>& rows) {
         out += ';';
         appendField(out, r.avatar);
         fmt::format_to(std::back_inserter(out), ";{}", r.value);
+        if (tags) out += ';' + tags->tagOf(r.idHash);
     }
     return out;
 }
@@ -44,6 +46,7 @@ ScoreService::ScoreService(ScoreStore& store, PostIntake& posts, GoalCatalogue g
       remoteSettings_(std::move(remoteSettings)),
       config_(config),
       hasher_(config.idHashKey),
+      tags_(config.idHashKey),
       clock_(std::move(clock)),
       lists_(config.listCacheAge),
       keys_([this](const ScoreTable& table, const std::string& idHash) { return store_.installKey(table, idHash); },
@@ -83,9 +86,14 @@ Reply ScoreService::list(ListKind kind, std::string_view body, std::string_view 
         if (!acceptableCountry(country)) return refused("country is neither Null nor two upper-case letters");
         if (country != "Null") q.country = std::string(country);  // "Null": a player without a country sees the world
     }
-    std::string key = fmt::format("{}|{}|{}|{}", q.table->key, static_cast<int>(kind), q.country.value_or(""), q.limit);
+    // Asked for by the game's pages, to name the players they may keep as friends.
+    const std::optional<std::string_view> tagged = form->find("tags");
+    if (tagged && *tagged != "1") return refused("tags is not 1");
+    std::string key = fmt::format("{}|{}|{}|{}|{}", q.table->key, static_cast<int>(kind), q.country.value_or(""), q.limit,
+                                  tagged ? "tags" : "");
     try {
-        return text(lists_.get(key, posts_.settledFor(client), [&] { return formatList(store_.topList(q)); }));
+        return text(lists_.get(key, posts_.settledFor(client),
+                               [&] { return formatList(store_.topList(q), tagged ? &tags_ : nullptr); }));
     } catch (const std::exception& e) {
         return refused(fmt::format("the database did not answer: {}", e.what()), 503);
     }
@@ -95,7 +103,7 @@ Reply ScoreService::goal(std::string_view body, std::string_view table, bool mis
     auto form = FormBody::parse(body, config_.maxFieldBytes);
     if (!form) return refused("malformed form body");
     if (form->find("table") != table) return refused("table is not " + std::string(table));
-    int64_t day = clock_() / kSecondsPerDay;
+    int64_t day = clock_() / kSecondsPerDay + config_.goalDayOffset;
     return text(mission ? goals_.missionFor(day) : goals_.challengeFor(day));
 }
 

@@ -53,6 +53,15 @@ struct ListRow {
     std::string name;
     std::string avatar;
     int64_t value = 0;
+    std::string idHash;  // never sent: a reply names a player by its tag (PlayerTags)
+};
+
+// Where a player stands: positions counted as the lists order players (ties
+// by id hash), 1 for the best; 0 where the player is in no such list.
+struct PlayerStanding {
+    int64_t worldRank = 0;
+    int64_t countryRank = 0;  // among the players of the player's country; a player without one: the world rank
+    int64_t multiplayerRank = 0;  // 0 before the first race
 };
 
 enum class Ranking { Score, Multiplayer };
@@ -78,6 +87,11 @@ public:
     virtual bool healthy() = 0;
     // The player's install key, nothing for a player not stored. Throws on failure.
     virtual std::optional<InstallKey> installKey(const ScoreTable& table, const std::string& idHash) = 0;
+    // Nothing for a player not stored. Throws on failure.
+    virtual std::optional<PlayerStanding> standing(const ScoreTable& table, const std::string& idHash) = 0;
+    // The players whose id hash begins with one of `prefixes` (best score
+    // first, as the world list), each at most once. Throws on failure.
+    virtual std::vector<ListRow> playersByPrefix(const ScoreTable& table, std::span<const std::string> prefixes) = 0;
     // How many applyPosts calls may run at once.
     virtual int concurrentWriters() const { return 1; }
 };

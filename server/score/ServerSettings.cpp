@@ -17,6 +17,7 @@ struct Entry {
     const char* key;
     std::function<bool(ServerSettings&, const Json&)> fromJson;
     std::function<bool(ServerSettings&, const std::string&)> fromText;
+    std::function<Json(const ServerSettings&)> toJson;
 };
 
 template <class T>
@@ -58,7 +59,8 @@ bool parseJson(const Json& j, T& out) {
 template <class T>
 Entry entry(const char* key, T ServerSettings::*field) {
     return {key, [field](ServerSettings& s, const Json& j) { return parseJson(j, s.*field); },
-            [field](ServerSettings& s, const std::string& t) { return parseText(t, s.*field); }};
+            [field](ServerSettings& s, const std::string& t) { return parseText(t, s.*field); },
+            [field](const ServerSettings& s) { return Json(s.*field); }};
 }
 
 const std::vector<Entry>& entries() {
@@ -91,6 +93,7 @@ const std::vector<Entry>& entries() {
         entry("maxConnectionsPerAddress", &ServerSettings::maxConnectionsPerAddress),
         entry("maxConnections", &ServerSettings::maxConnections),
         entry("ceilingRoute", &ServerSettings::ceilingRoute),
+        entry("goalDayOffset", &ServerSettings::goalDayOffset),
     };
     return all;
 }
@@ -120,9 +123,21 @@ std::optional<std::string> applyEnvironment(ServerSettings& s, const Environment
 }
 
 std::string settingsHelp() {
-    std::string text = "Settings (file key / environment variable):\n";
-    for (const Entry& e : entries()) text += "  " + std::string(e.key) + " / " + environmentName(e.key) + "\n";
-    text += "Later sources win: defaults, --config file, environment, command line.\n";
+    const ServerSettings defaults;
+    std::string text =
+        "Files:\n"
+        "The --config file is a JSON object of the settings below, by key; each can also be given in the\n"
+        "environment variable beside it. Later sources win: defaults, the file, the environment, the\n"
+        "command line. Key (environment variable) and default:\n";
+    for (const Entry& e : entries()) {
+        // The built-in key is no default to keep, so it is not shown.
+        Json value = e.toJson(defaults);
+        std::string shown = e.key == std::string_view("idHashKey")                 ? "built in (set your own)"
+                            : value.is_string() && value.get<std::string>().empty() ? "none"
+                                                                                    : value.dump();
+        std::string tag = "  " + std::string(e.key) + " (" + environmentName(e.key) + ")";
+        text += tag + std::string(tag.size() < 60 ? 60 - tag.size() : 2, ' ') + shown + "\n";
+    }
     return text;
 }
 }  // namespace
@@ -177,6 +192,7 @@ std::optional<std::string> checkSettings(const ServerSettings& s) {
     if (s.maxHeaderCount < 1 || s.maxHeaderCount > 10'000) return "maxHeaderCount must be 1 to 10000";
     if (s.maxConnectionsPerAddress < 0) return "maxConnectionsPerAddress must be 0 (no cap) or more";
     if (s.maxConnections < 1 || s.maxConnections > 1'000'000) return "maxConnections must be 1 to 1000000";
+    if (s.goalDayOffset < -100'000 || s.goalDayOffset > 100'000) return "goalDayOffset must be -100000 to 100000";
     return std::nullopt;
 }
 
@@ -187,7 +203,14 @@ SettingsOutcome parseSettings(const std::vector<std::string>& args, const Enviro
     app.add_option("--data-dir", dataDir, "folder of the SQLite database");
     app.add_option("--database", database, "postgresql://... to use PostgreSQL; default: SQLite in the data folder");
     app.add_option("--config", config, "settings file (a JSON object of the settings below)");
-    app.footer(settingsHelp());
+    app.footer(settingsHelp() +
+               "\n*Signals*\n"
+               "SIGTERM or SIGINT stops the server: requests in progress are answered and queued posts are\n"
+               "stored first.\n\n"
+               "*Exit status*\n"
+               "0 after a signal, 1 when the database cannot be opened, a file is invalid or the address\n"
+               "cannot be bound, 2 for a bad command line or setting. Logs go to standard error as\n"
+               "key=value lines (ts, level, event, ...).\n");
     std::vector<std::string> reversed(args.rbegin(), args.rend() - 1);
     try {
         app.parse(reversed);

@@ -42,6 +42,7 @@ struct ServerSettings {
     int maxConnectionsPerAddress = 32;  // open at once from one client address; 0: no cap
     int maxConnections = 10000;         // open at once in all
     bool ceilingRoute = false;          // benchmarks only: POST /ceiling answers "Done" without any work
+    int64_t goalDayOffset = 0;          // tests only: the daily goals are those of today plus this many days
 
     std::string host() const;
     int port() const;

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "ServerLog.h"
+#include "StandingSql.h"
 #include "StoreSql.h"
 
 namespace scoreserver {
@@ -223,7 +224,7 @@ std::vector<ListRow> SqliteStore::topList(const ListQuery& query) {
         rows.reserve(static_cast<size_t>(query.limit));
         while (select.executeStep())
             rows.push_back({select.getColumn(0).getString(), select.getColumn(1).getString(),
-                            select.getColumn(2).getInt64()});
+                            select.getColumn(2).getInt64(), select.getColumn(3).getString()});
         select.tryReset();  // ends the read, so the checkpoints are not held back
         return rows;
     } catch (const SQLite::Exception& e) {
@@ -240,6 +241,42 @@ std::optional<InstallKey> SqliteStore::installKey(const ScoreTable& table, const
         if (select.executeStep()) key = InstallKey{select.getColumn(0).getString(), select.getColumn(1).getInt64()};
         select.tryReset();
         return key;
+    } catch (const SQLite::Exception& e) {
+        throw std::runtime_error(std::string("SQLite read failed: ") + e.what());
+    }
+}
+
+std::optional<PlayerStanding> SqliteStore::standing(const ScoreTable& table, const std::string& idHash) {
+    auto reader = readers_.borrow();
+    try {
+        SQLite::Statement& select = reader->statement(standingSql(table, SqlDialect::Sqlite));
+        select.bindNoCopy(1, idHash);
+        std::optional<PlayerStanding> s;
+        if (select.executeStep())
+            s = PlayerStanding{select.getColumn(0).getInt64(), select.getColumn(1).getInt64(), select.getColumn(2).getInt64()};
+        select.tryReset();
+        return s;
+    } catch (const SQLite::Exception& e) {
+        throw std::runtime_error(std::string("SQLite read failed: ") + e.what());
+    }
+}
+
+std::vector<ListRow> SqliteStore::playersByPrefix(const ScoreTable& table, std::span<const std::string> prefixes) {
+    auto reader = readers_.borrow();
+    try {
+        SQLite::Statement& select = reader->statement(playerByPrefixSql(table));
+        std::vector<ListRow> rows;
+        for (const std::string& prefix : prefixes) {
+            auto [low, high] = idHashBounds(prefix);
+            select.bind(1, low);
+            select.bind(2, high);
+            while (select.executeStep())
+                rows.push_back({select.getColumn(0).getString(), select.getColumn(1).getString(),
+                                select.getColumn(2).getInt64(), select.getColumn(3).getString()});
+            select.tryReset();
+        }
+        orderAsWorldList(rows);
+        return rows;
     } catch (const SQLite::Exception& e) {
         throw std::runtime_error(std::string("SQLite read failed: ") + e.what());
     }

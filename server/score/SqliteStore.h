@@ -31,6 +31,8 @@ public:
     std::vector<ListRow> topList(const ListQuery& query) override;
     bool healthy() override;
     std::optional<InstallKey> installKey(const ScoreTable& table, const std::string& idHash) override;
+    std::optional<PlayerStanding> standing(const ScoreTable& table, const std::string& idHash) override;
+    std::vector<ListRow> playersByPrefix(const ScoreTable& table, std::span<const std::string> prefixes) override;
 
     uint64_t appliedLogSeq() override;
     void applyLogged(std::span<const TablePosts> batches, uint64_t throughSeq) override;

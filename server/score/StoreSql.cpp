@@ -85,14 +85,14 @@ std::string pgArray(const std::vector<std::string>& values) {
 std::string topListSql(const ScoreTable& table, Ranking ranking, bool byCountry, SqlDialect d) {
     if (ranking == Ranking::Multiplayer)
         return fmt::format(
-            "SELECT name, avatar, win FROM {0} WHERE win + lose + fail > 0 "
+            "SELECT name, avatar, win, id_hash FROM {0} WHERE win + lose + fail > 0 "
             "ORDER BY win DESC, (lose + fail) ASC, id_hash LIMIT {1}",
             table.name, param(d, 1));
     if (byCountry)
         return fmt::format(
-            "SELECT name, avatar, score FROM {0} WHERE country = {1} ORDER BY score DESC, id_hash LIMIT {2}",
+            "SELECT name, avatar, score, id_hash FROM {0} WHERE country = {1} ORDER BY score DESC, id_hash LIMIT {2}",
             table.name, param(d, 1), param(d, 2));
-    return fmt::format("SELECT name, avatar, score FROM {0} ORDER BY score DESC, id_hash LIMIT {1}", table.name,
+    return fmt::format("SELECT name, avatar, score, id_hash FROM {0} ORDER BY score DESC, id_hash LIMIT {1}", table.name,
                        param(d, 1));
 }
 

@@ -37,7 +37,7 @@ std::string addInstallKeySql(const ScoreTable& table, SqlDialect d);
 // A PostgreSQL array literal of texts: {"a","b\"c"}.
 std::string pgArray(const std::vector<std::string>& values);
 
-// Columns name, avatar, value. Parameters: the country first when
+// Columns name, avatar, value, id_hash. Parameters: the country first when
 // `byCountry`, then the limit.
 std::string topListSql(const ScoreTable& table, Ranking ranking, bool byCountry, SqlDialect d);
 

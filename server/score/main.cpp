@@ -57,6 +57,7 @@ ServiceConfig serviceConfig(const ServerSettings& s) {
     c.maxFieldBytes = static_cast<size_t>(s.maxFieldBytes);
     c.idHashKey = s.idHashKey;
     c.listCacheAge = std::chrono::milliseconds(s.listCacheMillis);
+    c.goalDayOffset = s.goalDayOffset;
     return c;
 }
 

@@ -8,6 +8,7 @@
 #include "content/UiBuilder.h"
 #include "content/UiSprites.h"
 #include "content/OnlinePages.h"
+#include "online/OnlineTuning.h"
 #include "online/PageAchievement.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Layers.h"
@@ -150,7 +151,8 @@ void ScoreAndOffers(engine::SceneObject& canvas, engine::SceneObject& camera, Pa
     LabelRightOfIcon(twice, 40);
     UiPanel(twice.object(), "IconVideo", {{0, 0.5f}, {24, 0}, {32, 32}}, {1, 1, 1, 1}, kIconVideo);
     page.btnX2Coin = &twice.object();
-    engine::Button& free = UiButton(canvas, "ButtonFreeCoin", {{1, 1}, {-60, -260}, {96, 54}}, kOrange, "+300", camera, "BtnFreeCoin300");
+    engine::Button& free = UiButton(canvas, "ButtonFreeCoin", {{1, 1}, {-60, -260}, {96, 54}}, kOrange,
+                                   "+" + std::to_string(LoadedOnlineTuning().freeCoins), camera, "BtnFreeCoin300");
     LabelRightOfIcon(free, 34);
     UiPanel(free.object(), "IconVideo", {{0, 0.5f}, {20, 0}, {28, 28}}, {1, 1, 1, 1}, kIconVideo);
     page.btnFreeCoin = &free.object();

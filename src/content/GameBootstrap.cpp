@@ -15,6 +15,8 @@
 #include "content/PageAutomation.h"
 #include "content/RunFeedbackSetup.h"
 #include "core/LoadDataGame.h"
+#include "goals/GoalModels.h"
+#include "goals/GoalsAutomation.h"
 #include "hero/AutoPilot.h"
 #include "multiplayer/RaceAutomation.h"
 #include "core/SaveLoadData.h"
@@ -35,6 +37,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
 #include "ui/LanguageStartup.h"
+#include "content/ShopAutomation.h"
 
 namespace {
 constexpr int kFramesPerSecond = 60;
@@ -76,6 +79,8 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     world_.time().setTargetFrameRate(kFramesPerSecond);
     content::PublishLanguageIcons(world_, presentation_->text());
     InstallOnline(world_, online);
+    engine::ServiceSlot<RunGoals>::install(&goalProgress_);
+    engine::ServiceSlot<PickupModels>::install(&goalModels_);
 
     // Clips and state machines (camera shots, dialogs, the hero), then tweens.
     world_.addSystem<engine::AnimationSystem>();
@@ -91,6 +96,8 @@ GameBootstrap::~GameBootstrap() {
     world_.clear();
     feedback_.reset();
     engine::ServiceSlot<LanguageSetup>::install(nullptr);
+    engine::ServiceSlot<RunGoals>::install(nullptr);
+    engine::ServiceSlot<PickupModels>::install(nullptr);
     SaveLoadData::UseStore(nullptr);
 }
 
@@ -99,6 +106,8 @@ void GameBootstrap::StartUp() {
     content::BuildPowerUpModels(world_, powerUps);
     content::SpawnCharacterList(world_, powerUps);
     content::SpawnChaser(world_, powerUps);
+    // Before the saved goals are read: they are checked against these.
+    BuildGoalModels(world_, presentation_->text());
     engine::SceneObject& loader = world_.createObject("LoadDataGame");
     loader.setKeepOnSceneLoad(true);
     loader.addComponent<LoadDataGame>();
@@ -122,6 +131,8 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     AddDialogAutomation(automation);
     AddPowerUpAutomation(automation);
     AddHeroAutomation(automation);
+    AddGoalsAutomation(automation);
     AddOnlineAutomation(automation);
     AddRaceAutomation(automation);
+    AddShopAutomation(automation);
 }

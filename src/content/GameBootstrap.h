@@ -11,6 +11,8 @@
 
 #include "content/PresentationServices.h"
 #include "content/RunFeedbackSetup.h"
+#include "goals/GoalPickupModels.h"
+#include "goals/GoalProgress.h"
 #include "online/GeocodeSettings.h"
 #include "platform/net/rooms/RoomEndpoint.h"
 #include "platform/scene/World.h"
@@ -54,6 +56,9 @@ public:
     uint64_t seed() const { return seed_; }
 
 private:
+    // The goals' services to the hero and the track; they outlive the world that calls them.
+    GoalProgress goalProgress_;
+    GoalPickupModels goalModels_;
     std::unique_ptr<engine::PreferenceStore> store_;
     engine::World world_;
     std::unique_ptr<PresentationServices> presentation_;

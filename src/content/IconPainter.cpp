@@ -49,6 +49,18 @@ bool InBox(engine::Vec2 q, engine::Vec2 centre, engine::Vec2 half, float round) 
     return dx * dx + dy * dy <= round * round;
 }
 
+bool InStar(engine::Vec2 q, engine::Vec2 centre, float outer, float inner) {
+    auto corner = [&](int k, float r) {
+        float a = std::numbers::pi_v<float> * (0.5f + 0.2f * static_cast<float>(k));
+        return engine::Vec2{centre.x + r * std::cos(a), centre.y + r * std::sin(a)};
+    };
+    for (int k = 0; k < 5; ++k) {
+        engine::Vec2 tip = corner(2 * k, outer), left = corner(2 * k - 1, inner), right = corner(2 * k + 1, inner);
+        if (InTriangle(q, tip, left, right) || InTriangle(q, centre, left, right)) return true;
+    }
+    return false;
+}
+
 engine::Vec2 Turned(engine::Vec2 q, engine::Vec2 centre, float degrees) {
     float r = -degrees * std::numbers::pi_v<float> / 180.0f;
     float c = std::cos(r), s = std::sin(r), dx = q.x - centre.x, dy = q.y - centre.y;

@@ -1,8 +1,5 @@
 #include "content/ItemIcons.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "content/IconPainter.h"
 
 namespace content {
@@ -12,19 +9,6 @@ using engine::Color;
 using engine::Vec2;
 
 constexpr int kIcon = 64;
-
-// A five-pointed star, point up.
-bool InStar(Vec2 q, Vec2 centre, float outer, float inner) {
-    auto corner = [&](int k, float r) {
-        float a = std::numbers::pi_v<float> * (0.5f + 0.2f * static_cast<float>(k));
-        return Vec2{centre.x + r * std::cos(a), centre.y + r * std::sin(a)};
-    };
-    for (int k = 0; k < 5; ++k) {
-        Vec2 tip = corner(2 * k, outer), left = corner(2 * k - 1, inner), right = corner(2 * k + 1, inner);
-        if (InTriangle(q, tip, left, right) || InTriangle(q, centre, left, right)) return true;
-    }
-    return false;
-}
 
 // An arrow pointing up: a triangular head on a shaft, grown by `grow` all round (for its outline).
 bool InUpArrow(Vec2 q, float grow) {
@@ -42,6 +26,20 @@ engine::Picture CoinIcon() {
     p.Fill(emboss, [](Vec2 q) { return InDisc(q, {0, 0}, 0.67f) && !InDisc(q, {0, 0}, 0.59f); });
     p.Fill(emboss, [](Vec2 q) { return InStar(q, {0, -0.03f}, 0.45f, 0.19f); });
     p.Fill({1, 1, 0.9f, 0.75f}, [](Vec2 q) { return InCapsule(q, {-0.5f, 0.38f}, {-0.2f, 0.62f}, 0.07f); });
+    return p.Take();
+}
+
+// A purple gift box under a wider lid, tied with a gold ribbon and a bow.
+engine::Picture MysteryBoxIcon() {
+    IconPainter p(kIcon, kIcon);
+    const Color edge{0.22f, 0.05f, 0.32f, 1}, body{0.62f, 0.2f, 0.86f, 1}, lid{0.75f, 0.32f, 0.96f, 1};
+    const Color ribbon{1, 0.8f, 0.16f, 1}, knot{0.9f, 0.6f, 0.06f, 1};
+    p.Fill(edge, [](Vec2 q) { return InBox(q, {0, -0.3f}, {0.7f, 0.56f}, 0.08f) || InBox(q, {0, 0.34f}, {0.86f, 0.2f}, 0.06f); });
+    p.Fill(body, [](Vec2 q) { return InBox(q, {0, -0.3f}, {0.62f, 0.48f}, 0.05f); });
+    p.Fill(lid, [](Vec2 q) { return InBox(q, {0, 0.34f}, {0.78f, 0.13f}, 0.04f); });
+    p.Fill(ribbon, [](Vec2 q) { return InBox(q, {0, -0.1f}, {0.13f, 0.6f}) || InBox(q, {0, -0.3f}, {0.62f, 0.1f}); });
+    p.Fill(ribbon, [](Vec2 q) { return InDisc(q, {-0.24f, 0.66f}, 0.2f) || InDisc(q, {0.24f, 0.66f}, 0.2f); });
+    p.Fill(knot, [](Vec2 q) { return InDisc(q, {0, 0.6f}, 0.12f); });
     return p.Take();
 }
 

@@ -37,6 +37,9 @@ engine::SceneObject& Resources(engine::World& world, const engine::ClipLibrary* 
     resources.listIconItem.assign(std::begin(kPowerUpIcons), std::end(kPowerUpIcons));
     // By reward kind: coins, keys, hoverboards, head starts, score boosters.
     resources.listIconBonus = {kIconCoin, kIconKey, kIconHoverboard, kIconHeadStart, kIconScoreBooster};
+    // The goal pickups' models, built at start-up before the saved goals were read.
+    resources.listMissions = Modules::listMissions;
+    resources.listChallenge = Modules::listChallenge;
     Modules::listResources = o.handle();
     return o;
 }

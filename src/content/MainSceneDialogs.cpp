@@ -10,6 +10,7 @@
 #include "content/UiAnimators.h"
 #include "content/UiBuilder.h"
 #include "content/UiSprites.h"
+#include "goals/GoalDialogs.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -25,6 +26,7 @@
 #include "ui/PageMainGame.h"
 #include "ui/PageReturnMenu.h"
 #include "content/OnlinePages.h"
+#include "content/ShopPageLayout.h"
 
 namespace content {
 namespace {
@@ -126,13 +128,15 @@ void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
     BuildSettingsDialog(canvas, page);
     BuildPauseDialog(canvas, page);
     BuildRateDialog(canvas, page);
+    BuildMissionsDialog(canvas, page);
+    BuildChallengeDialog(canvas, page);
     if (auto* offer = page.mesSaveMeBox->getComponent<MessageSaveMe>()) offer->mesNotEnoughKey = page.mesNotEnoughKey;
 }
 
 void BuildOtherPages(engine::World& world, PageMainGame& page) {
     page.containHeroConstruct = &OtherPage(world, "ContainHeroConstruct", "menuHero", {0.20f, 0.10f, 0.35f, 1});
     page.containAchievement = &BuildAchievementPage(world);
-    page.containShopItem = &OtherPage(world, "ContainShopItem", "menuShop", {0.10f, 0.30f, 0.20f, 1});
+    page.containShopItem = &BuildShopPage(world);
     page.containHighScore = &BuildHighScorePage(world);
     page.containOpenBox = &OtherPage(world, "ContainOpenBox", "shopChestBox", {0.30f, 0.08f, 0.20f, 1});
 }

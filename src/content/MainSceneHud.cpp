@@ -6,6 +6,7 @@
 #include "content/UiAnimators.h"
 #include "content/UiBuilder.h"
 #include "content/UiSprites.h"
+#include "goals/GoalPanels.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -22,21 +23,9 @@ namespace {
 using namespace palette;
 
 
-// A counter: a dark pill with an icon at its left and the number beside it.
-engine::Text& Counter(engine::SceneObject& parent, const std::string& name, const UiPlace& place, const char* icon) {
-    engine::Image& pill = UiPanel(parent, name, place, kPanel, kSpriteRound);
-    UiPanel(pill.object(), "Icon", {{0, 0.5f}, {place.size.y * 0.5f, 0}, {place.size.y * 0.8f, place.size.y * 0.8f}},
-            {1, 1, 1, 1}, icon);
-    engine::Text& value = UiLabel(pill.object(), "Value", {{0.5f, 0.5f}, {place.size.y * 0.35f, 0},
-                                                           {place.size.x - place.size.y, place.size.y}},
-                                  "0", static_cast<int>(place.size.y * 0.55f));
-    value.alignment = engine::TextAlign::MiddleRight;
-    return value;
-}
-
 engine::Button& MenuButton(engine::SceneObject& parent, const char* name, float x, const char* table,
-                           PageMainGame& page, const char* operation) {
-    engine::Button& b = UiButton(parent, name, {{0.5f, 0}, {x, 70}, {140, 64}}, kBlue, " ", page.object(), operation);
+                           PageMainGame& page, const char* operation, float y = 70) {
+    engine::Button& b = UiButton(parent, name, {{0.5f, 0}, {x, y}, {140, 64}}, kBlue, " ", page.object(), operation);
     UiCaption(b, table);
     return b;
 }
@@ -70,13 +59,16 @@ void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
     UiTranslate(prompt, "menuTapToPlay");
     engine::Text& title = UiLabel(menu, "TextTitle", {{0.5f, 1}, {0, -170}, {440, 80}}, "QUINDLE", 64, kGold);
     title.richText = false;
-    page.textCoins = &Counter(menu, "CoinsMenu", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
-    page.textKeys = &Counter(menu, "KeysMenu", {{1, 1}, {-80, -40}, {130, 48}}, kIconKey);
+    page.textCoins = &UiCounter(menu, "CoinsMenu", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
+    page.textKeys = &UiCounter(menu, "KeysMenu", {{1, 1}, {-80, -40}, {130, 48}}, kIconKey);
     page.textKey = page.textKeys;
-    page.textSkis = &Counter(menu, "SkisMenu", {{1, 1}, {-80, -96}, {130, 48}}, kIconHoverboard);
+    page.textSkis = &UiCounter(menu, "SkisMenu", {{1, 1}, {-80, -96}, {130, 48}}, kIconHoverboard);
     MenuButton(menu, "ButtonHero", -155, "menuHero", page, "ButtonHeroClick");
     MenuButton(menu, "ButtonTopRun", 0, "menuTopRun", page, "ButtonRankingClick");
     MenuButton(menu, "ButtonShop", 155, "menuShop", page, "ButtonShopClick");
+    // The daily goals, a row above.
+    MenuButton(menu, "ButtonMissions", -78, "menuMissions", page, "ButtonMissionsClick", 146).object().getComponent<engine::Image>()->color = kGreen;
+    MenuButton(menu, "ButtonChallenge", 78, "menuChallenge", page, "ButtonChallengeClick", 146).object().getComponent<engine::Image>()->color = kOrange;
     engine::Button& settings = UiButton(menu, "ButtonSetting", {{0, 1}, {80, -100}, {130, 44}}, kBlue, " ", page.object(),
                                         "ButtonSettingClick");
     UiCaption(settings, "menuSetting").fontSize = 20;
@@ -102,12 +94,18 @@ static void RivalPassedPopUp(engine::SceneObject& hud, PageMainGame& page) {
 void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
     engine::SceneObject& hud = UiFill(canvas, "ContainUIPlay");
     page.containUIPlay = &hud;
-    page.textCoinPlay = &Counter(hud, "CoinsPlay", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
+    page.textCoinPlay = &UiCounter(hud, "CoinsPlay", {{0, 1}, {100, -40}, {170, 48}}, kIconCoin);
     engine::Image& scoreBack = UiPanel(hud, "ScorePlay", {{1, 1}, {-110, -40}, {200, 52}}, kPanel, kSpriteRound);
     page.textScorePlay = &UiLabel(scoreBack.object(), "Value", {{0.5f, 0.5f}, {}, {190, 52}}, "0000000", 36);
-    page.buttonPause =
-        &UiButton(hud, "ButtonPause", {{0, 1}, {42, -100}, {56, 56}}, kBlue, "II", page.object(), "ButtonPauseGameClick").object();
-    page.buttonPause->addComponent<ButtonStatus>();  // greyed during a race
+    engine::Button& pause =
+        UiButton(hud, "ButtonPause", {{0, 1}, {42, -100}, {56, 56}}, kBlue, "II", page.object(), "ButtonPauseGameClick");
+    page.buttonPause = &pause.object();
+    // Greyed and deaf during a race, which cannot be paused.
+    auto& look = pause.object().addComponent<ButtonStatus>();
+    look.myBackground = pause.object().getComponent<engine::Image>();
+    look.myText = pause.object().findChild("Label")->getComponent<engine::Text>();
+    look.enableColorBackground = kBlue;
+    look.disableColorBackground = kGrey;
     page.textXPointPlay = &UiLabel(hud, "XPointPlay", {{1, 1}, {-50, -94}, {80, 40}}, "x1", 32, palette::kGold);
 
     engine::Image& beat = UiPanel(hud, "PanelHighScoreNow", {{0.5f, 1}, {0, -130}, {230, 64}}, kPanel, kSpriteRound);
@@ -133,6 +131,7 @@ void BuildRunHud(engine::SceneObject& canvas, PageMainGame& page) {
     page.containMesItems = &UiGroup(hud, "ContainMesItems", {{0, 0.5f}, {80, 0}, {140, 400}});
     page.containEffectAddPoint = &UiGroup(hud, "ContainEffectAddPoint", {{0.5f, 0.5f}, {}, {480, 800}});
     ItemButtonTemplate(hud, page);
+    BuildGoalPanels(hud, page);
     BuildRunFeedbackViews(hud, page);
 }
 

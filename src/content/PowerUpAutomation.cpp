@@ -24,6 +24,12 @@ void pickup(engine::Automation& a, const engine::ScriptLine& line) {
     if (!pickups)
         return a.fail(engine::Automation::kExitExpectationFailed,
                       "line " + std::to_string(line.number) + ": there is no hero to collect a pickup");
+    // A letter pickup shows the next letter of the word, as the track dresses it.
+    if (*kind == TypeItems::challenge) {
+        size_t next = Modules::listTextColect.size();
+        pickups->valueChallenge = next < Modules::listTextRequire.size() ? Modules::listTextRequire[next] : "";
+        pickups->indexChallenge = static_cast<int>(next);
+    }
     pickups->RunFunctionItem(*kind, hero->transform().position().x, false);
 }
 

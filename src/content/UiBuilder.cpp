@@ -80,6 +80,17 @@ engine::Button& UiButton(engine::SceneObject& parent, const std::string& name, c
     return button;
 }
 
+engine::Text& UiCounter(engine::SceneObject& parent, const std::string& name, const UiPlace& place, const char* icon) {
+    engine::Image& pill = UiPanel(parent, name, place, palette::kPanel, kSpriteRound);
+    UiPanel(pill.object(), "Icon", {{0, 0.5f}, {place.size.y * 0.5f, 0}, {place.size.y * 0.8f, place.size.y * 0.8f}},
+            {1, 1, 1, 1}, icon);
+    engine::Text& value = UiLabel(pill.object(), "Value", {{0.5f, 0.5f}, {place.size.y * 0.35f, 0},
+                                                           {place.size.x - place.size.y, place.size.y}},
+                                  "0", static_cast<int>(place.size.y * 0.55f));
+    value.alignment = engine::TextAlign::MiddleRight;
+    return value;
+}
+
 engine::Text& UiTranslate(engine::Text& text, const char* table, char fontList) {
     auto& label = text.object().addComponent<LanguageText>();
     label.table = table;

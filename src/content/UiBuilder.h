@@ -49,6 +49,9 @@ engine::Button& UiButton(engine::SceneObject& parent, const std::string& name, c
                          engine::Color color, const std::string& label, const engine::SceneObject& target,
                          const std::string& operation, engine::Value argument = {});
 
+// A counter: a dark pill with `icon` at its left and the number beside it; the number's Text.
+engine::Text& UiCounter(engine::SceneObject& parent, const std::string& name, const UiPlace& place, const char* icon);
+
 // The text shows a table of the language tables and follows every change of language.
 engine::Text& UiTranslate(engine::Text& text, const char* table, char fontList = 'A');
 // The same for a button's "Label".

@@ -58,6 +58,7 @@ void AddUiSprites(engine::World& world) {
     sprites.add(kIconCoin, CoinIcon());
     sprites.add(kIconKey, Key());
     sprites.add(kIconHoverboard, HoverboardIcon());
+    sprites.add(kIconMysteryBox, MysteryBoxIcon());
     sprites.add(kIconHeadStart, HeadStartIcon());
     sprites.add(kIconScoreBooster, ScoreBoosterIcon());
     sprites.add(kIconVideo, PlayMark());

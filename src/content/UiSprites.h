@@ -2,7 +2,7 @@
 // The pictures of the menus and the HUD, drawn by code into the sprite
 // library once: rounded panels and buttons (white, tinted per use), the round
 // countdown, the backdrop gradient, the tutorial's arrow and the coin, key,
-// hoverboard, head-start, score-booster and empty-avatar icons.
+// hoverboard, mystery-box, head-start, score-booster and empty-avatar icons.
 namespace engine {
 class World;
 }
@@ -15,6 +15,7 @@ inline constexpr const char* kSpriteBackdrop = "ui.backdrop";
 inline constexpr const char* kIconCoin = "icon.coin";
 inline constexpr const char* kIconKey = "icon.key";
 inline constexpr const char* kIconHoverboard = "icon.hoverboard";
+inline constexpr const char* kIconMysteryBox = "icon.mysteryBox";
 inline constexpr const char* kIconHeadStart = "icon.headStart";
 inline constexpr const char* kIconScoreBooster = "icon.scoreBooster";
 inline constexpr const char* kIconAvatarNull = "icon.avatarNull";

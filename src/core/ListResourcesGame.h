@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ListChallengeClass.h"
+#include "core/ListMissionsClass.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ public:
     void onStart() override;
 
     const engine::ClipLibrary* clips = nullptr;  // not owned; lives until exit
-    std::vector<std::string> listIconItem, listIconBonus, listMissions, listChallenge;
+    std::vector<std::string> listIconItem, listIconBonus;
+    std::vector<ListMissionsClass> listMissions;
+    std::vector<ListChallengeClass> listChallenge;
     std::string iconHeadStart, iconScoreBooster, iconAvatarNull;
 };

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/GameTypes.h"
+#include "core/ListChallengeClass.h"
+#include "core/ListMissionsClass.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/device/Device.h"
 #include "platform/math/Vec.h"
@@ -224,8 +226,10 @@ public:
         audioSwipeMove, audioSwipeUp, audioSwipeDown, audioUpSkis, audioCollider, audioColliderDie, audioSurprise,
         audioShowMessage, audioRocket, audioCable, audioTrapoline, audioBrokenGlass, audioParReborn, audioParColSkis,
         audioBonusText, audioEatBonusBox, audioPoStart, audioPoNear, audioPoFar;
-    // Sprite names of the icon and picture lists.
-    static inline std::vector<std::string> listIconItem, listIconBonus, listMissions, listChallenge;
+    // Sprite names of the icon and picture lists; the mission kinds and the challenge letters with their models.
+    static inline std::vector<std::string> listIconItem, listIconBonus;
+    static inline std::vector<ListMissionsClass> listMissions;
+    static inline std::vector<ListChallengeClass> listChallenge;
     static inline std::string iconHeadStart, iconScoreBooster, iconAvatarNull;
 
     // ---- Run lifecycle ----
@@ -242,8 +246,13 @@ public:
     static void UpdateIndexRunTerrain();
     static void DestroyObstacles();
     static void SetAllowHoverbike(bool valueSet);
+    // Load the run's goal counters from the accepted texts; an accepted text the
+    // game cannot use is dropped (logged, saved empty) and pays nothing.
     static void ResetMissions();
     static void ResetChallenge();
+    // The run HUD's progress panels.
+    static void UpdateValueMissions();
+    static void UpdateValueChallenge();
 
     // ---- Shared helpers ----
     static engine::Vec2 GetTimeItemUse(TypeItems codeItem);
@@ -280,6 +289,9 @@ public:
     static void SaveSkis();
     static void SaveHeadStart();
     static void SaveScoreBooster();
+    // The stock a run's pickups raise in memory (keys, hoverboards, head starts,
+    // score boosters), saved once when the run ends rather than at each pickup.
+    static void SaveStockItems();
     static void SaveBodyHero();
     static void SaveSkisHero();
     static void SaveLevelRocket();

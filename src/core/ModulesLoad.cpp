@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/GoalTexts.h"
 #include "core/LanguageSetup.h"
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
@@ -132,9 +133,23 @@ void applyDailyReset() {
                                true);
 }
 
+// An accepted goal the game cannot use loads as none, like a value that fails its check.
+template <class Read>
+std::string loadGoal(const char* key, Read read) {
+    std::string text = TrimGoalText(SaveLoadData::LoadData(key, true));
+    std::string why;
+    if (text.empty() || read(text, why)) return text;
+    engine::logWarn("saved value '{}' ('{}') {}; no goal is accepted", key, text.substr(0, 80), why);
+    return {};
+}
+
 void loadGoalsAndOnline() {
-    Modules::dataMissionsUse = SaveLoadData::LoadData("SaveDataMissions", true);
-    Modules::dataChallengeUse = SaveLoadData::LoadData("SaveDataChallenge", true);
+    Modules::dataMissionsUse = loadGoal("SaveDataMissions", [](const std::string& t, std::string& why) {
+        return ReadMission(t, why).has_value();
+    });
+    Modules::dataChallengeUse = loadGoal("SaveDataChallenge", [](const std::string& t, std::string& why) {
+        return ReadChallenge(t, why).has_value();
+    });
     Modules::dataMissionsOld = SaveLoadData::LoadData("SaveDataMissionsOld", true);
     Modules::dataChallengeOld = SaveLoadData::LoadData("SaveDataChallengeOld", true);
     Modules::namePlayOnline = SaveLoadData::LoadData("NetworkNamePlay", true);

@@ -1,6 +1,8 @@
 // Rewards paid by the shared record: mission, challenge and bonus-box rewards
 // on the reward panel, the one-time welcome bonus and the rewarded-video gift.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 
 #include "core/Modules.h"
@@ -21,7 +23,10 @@ int RoundCoinReward(int value) {
     return static_cast<int>(std::nearbyint(static_cast<double>(value) / 100.0)) * 100;
 }
 
-int AddCapped(int total, int value, int cap) { return std::min(total + value, cap); }
+// A reward added to a total never wraps past the largest int nor past the good's cap.
+int AddCapped(int total, int value, int cap = INT_MAX) {
+    return static_cast<int>(std::min<int64_t>(static_cast<int64_t>(total) + value, cap));
+}
 
 void RebuildItemButtons() {
     if (engine::SceneObject* page = Modules::Resolve(Modules::containMainGame))
@@ -34,11 +39,11 @@ int PayReward(int indexBonus, int valueBonus) {
     switch (indexBonus) {
         case 0:
             valueBonus = RoundCoinReward(valueBonus);
-            M::totalCoin += valueBonus;
+            M::totalCoin = AddCapped(M::totalCoin, valueBonus);
             M::SaveCoin();
             break;
         case 1:
-            M::totalKey += valueBonus;
+            M::totalKey = AddCapped(M::totalKey, valueBonus);
             M::SaveKey();
             break;
         case 2:
@@ -116,7 +121,7 @@ void Modules::RewardKeysSkis() {
         totalSkis = AddCapped(totalSkis, DrawBetween(numberSkisBonus), maxHoverboard);
         SaveSkis();
     } else if (itemBonusViewAds == "Key") {
-        totalKey += DrawBetween(numberKeyBonus);
+        totalKey = AddCapped(totalKey, DrawBetween(numberKeyBonus));
         SaveKey();
     }
 }

@@ -7,6 +7,7 @@
 #include "core/ItemButtonCode.h"
 #include "core/Modules.h"
 #include "core/ObstacleSweep.h"
+#include "core/PageRoots.h"
 #include "core/TrackPositionSource.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/particles/ParticleEmitter.h"
@@ -70,15 +71,6 @@ void resetGuidePanel() {
     ShowGuideText("playSwipeLeft");
     if (engine::SceneObject* arrow = guide->findChild("ArrowGuide")) arrow->transform().setLocalEuler({0, 0, 0});
     engine::setImageShown(guide->findChild("IconItemBuy"), false);
-}
-
-// Shows one page root instead of the main page and starts the page through the
-// component on its "MainCamera" child.
-void openPage(engine::Handle root) {
-    setShown(root, true);
-    setShown(Modules::containMainGame, false);
-    if (engine::SceneObject* page = Modules::Resolve(root))
-        if (engine::SceneObject* camera = page->findChild("MainCamera")) camera->sendMessage("CallStart");
 }
 
 void commonRevive() {
@@ -153,15 +145,13 @@ void Modules::HandleGameOver() {
     showScorePlay = true;
     totalCoin += coinPlayer;
     SaveCoin();
+    SaveStockItems();
     if (scorePlayer > totalScore) {
         totalScore = scorePlayer;
         SaveScore();
-        openPage(containHighScore);
-    } else if (totalMysteryBox > 0) {
-        nextPageOpenBox = "ShowAchievement";
-        openPage(containOpenBox);
+        SwitchPage(containMainGame, containHighScore);
     } else {
-        openPage(containAchievement);
+        OpenBoxesOrResults(containMainGame);
     }
 }
 
@@ -170,7 +160,7 @@ void Modules::CheckShowAds() {
         ++runTimeShowInterstitial;
         return;
     }
-    engine::ServiceSlot<Advertising>::get().ShowInterstitial();
+    engine::ServiceSlot<Advertising>::get().ShowMediationInterstitial();
     runTimeShowInterstitial = 0;
 }
 

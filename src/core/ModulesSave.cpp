@@ -29,6 +29,13 @@ void Modules::SaveKey() { saveCount("SaveKey", totalKey); }
 void Modules::SaveSkis() { saveCount("SaveSkis", totalSkis); }
 void Modules::SaveHeadStart() { saveCount("SaveHeadStart", totalHeadStart); }
 void Modules::SaveScoreBooster() { saveCount("SaveScoreBooster", totalScoreBooster); }
+void Modules::SaveStockItems() {
+    SaveKey();
+    SaveSkis();
+    SaveHeadStart();
+    SaveScoreBooster();
+}
+
 void Modules::SaveBodyHero() { save("SaveBodyHero", codeHeroUse); }
 void Modules::SaveSkisHero() { save("SaveSkisHero", codeSkisUse); }
 void Modules::SaveLevelRocket() { saveCount("SaveLevelRocket", levelUpgradeRocket); }

@@ -3,10 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Modules.h"
+#include "multiplayer/MessageNetwork.h"
 #include "multiplayer/NetworkMagnager.h"
 #include "multiplayer/RaceRecord.h"
 #include "platform/automation/Automation.h"
 #include "platform/net/rooms/RoomClient.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
 
 namespace {
 const char* State(const NetworkMagnager& manager) {
@@ -23,6 +26,14 @@ const char* State(const NetworkMagnager& manager) {
     }
     if (manager.Peer() == 0) return "waiting";
     return manager.Steps().syncServer ? "starting" : "matched";
+}
+
+// The rooms dialog's short message while it shows.
+engine::Json Message(const NetworkMagnager& manager) {
+    auto* rooms = manager.networkBox ? manager.networkBox->getComponent<MessageNetwork>() : nullptr;
+    if (!rooms || !rooms->quickMessageBox || !rooms->quickMessageBox->activeInHierarchy() || !rooms->textContentMessage)
+        return nullptr;
+    return rooms->textContentMessage->text();
 }
 
 engine::Json Opponent(const NetworkMagnager& manager) {
@@ -44,6 +55,7 @@ void AddRaceAutomation(engine::Automation& a) {
                        {"picturesSent", r.picturesSent},
                        {"picturesReceived", r.picturesReceived},
                        {"picturesShown", r.picturesShown},
-                       {"result", r.result.empty() ? engine::Json(nullptr) : engine::Json(r.result)}};
+                       {"result", r.result.empty() ? engine::Json(nullptr) : engine::Json(r.result)},
+                       {"message", Message(*manager)}};
     });
 }

@@ -22,9 +22,10 @@
 namespace content {
 namespace {
 // The live picture sees the track ahead as the player does, but no farther than the fog lets it.
-constexpr float kLiveFarClip = 120;
-// The result stage, in front of the main camera: the hero on a tinted backdrop.
-constexpr engine::Vec3 kStagePlace{0, -2.2f, 8};
+constexpr float kLiveFarClip = 60;
+// The result stage, in front of the main camera: the hero on a tinted backdrop
+// that stands nearer than the run's own hero, so that it hides the track.
+constexpr engine::Vec3 kStagePlace{0, -1.7f, 5};
 
 engine::SceneObject& LiveViewTemplate(engine::World& world, std::string_view name) {
     if (engine::SceneObject* t = world.findTemplate(name)) return *t;
@@ -52,17 +53,17 @@ engine::SceneObject& ResultStage(engine::SceneObject& mainCamera, RunEffectViewE
     stage.transform().setLocalPosition(kStagePlace);
     stage.transform().setLocalEuler({0, 180, 0});
     engine::SceneObject& back = stage.createChild("Background");
-    back.transform().setLocalPosition({0, 2, -6});
+    back.transform().setLocalPosition({0, 1.5f, -2});
     back.transform().setLocalEuler({0, 180, 0});
     auto& colour = back.addComponent<ColorBGWinLose>();
     colour.matBackground = engine::Material::make(colour.winBackground);
     colour.matBackground->setFloat("_Emission", 1);
     back.addComponent<engine::MeshRenderer>(engine::primitives::quad(30, 30), colour.matBackground);
     engine::SceneObject& glow = back.createChild("Glow");
-    glow.transform().setLocalPosition({0, 0, -0.1f});
+    glow.transform().setLocalPosition({0, 0.2f, -0.05f});
     colour.matGlow = engine::Material::make(colour.winGlow);
     colour.matGlow->setFloat("_Emission", 1);
-    glow.addComponent<engine::MeshRenderer>(engine::primitives::quad(7, 7), colour.matGlow);
+    glow.addComponent<engine::MeshRenderer>(engine::primitives::quad(3.6f, 4.6f), colour.matGlow);
     view.stageBackground = &back;
     stage.setActive(false);
     return stage;

@@ -11,6 +11,7 @@
 #include "hero/HeroController.h"
 #include "online/GetScore.h"
 #include "online/OnlineSetup.h"
+#include "online/OnlineTuning.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
@@ -236,7 +237,7 @@ void PageAchievement::CallRewardss(int res) {
     if (res > 0) Reward();
 }
 
-void PageAchievement::Reward() { AddCoins(kFreeCoins); }
+void PageAchievement::Reward() { AddCoins(LoadedOnlineTuning().freeCoins); }
 
 void PageAchievement::AddCoins(int coins) {
     const int before = Modules::totalCoin;

@@ -20,8 +20,6 @@ class Text;
 
 class PageAchievement : public engine::ComponentOf<PageAchievement> {
 public:
-    static constexpr int kFreeCoins = 300;
-
     std::string_view typeName() const override { return "PageAchievement"; }
     static void RegisterOperations(engine::Operations<PageAchievement>& ops);
     static PageAchievement* Find();

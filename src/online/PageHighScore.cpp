@@ -1,6 +1,7 @@
 #include "online/PageHighScore.h"
 
 #include "core/Modules.h"
+#include "core/PageRoots.h"
 #include "ui/ListCharacterUse.h"
 #include "hero/HeroController.h"
 #include "online/PageAchievement.h"
@@ -51,14 +52,5 @@ void PageHighScore::TapToContinue() {
 }
 
 void PageHighScore::MovePageOver() {
-    engine::Handle next = Modules::containAchievement;
-    if (Modules::totalMysteryBox > 0) {
-        Modules::nextPageOpenBox = "ShowAchievement";
-        next = Modules::containOpenBox;
-    }
-    if (pageRoot) pageRoot->setActive(false);
-    engine::SceneObject* root = Modules::Resolve(next);
-    if (!root) return;
-    root->setActive(true);
-    if (engine::SceneObject* camera = root->findChild("MainCamera")) camera->sendMessage("CallStart");
+    OpenBoxesOrResults(pageRoot ? pageRoot->handle() : engine::Handle{});
 }

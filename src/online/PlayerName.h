@@ -5,6 +5,6 @@
 #include <string>
 #include <string_view>
 
-inline constexpr size_t kPlayerNameMaxChars = 24;
-
+// `maxChars` characters at most, the ellipsis after them; by default the tuning's playerNameMaxChars.
+std::string PlayerNameShown(std::string_view name, size_t maxChars);
 std::string PlayerNameShown(std::string_view name);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "online/OnlineTuning.h"
 #include "online/PostScore.h"
 #include "online/RequestLoop.h"
 #include "platform/scene/Component.h"
@@ -19,8 +20,8 @@ class World;
 
 // Waits between tries of a post that did not get through.
 struct PostRetry {
-    float firstSeconds = 2;
-    float maxSeconds = 30;
+    float firstSeconds = LoadedOnlineTuning().postRetryFirstSeconds;
+    float maxSeconds = LoadedOnlineTuning().postRetryMaxSeconds;
 };
 
 class ScorePosts : public engine::ComponentOf<ScorePosts> {

@@ -30,8 +30,12 @@ void LanguageText::ChangeAllLanguage() {
 }
 
 void ShowTable(engine::Text* text, std::string_view table, char fontList) {
+    if (text) ShowLine(text, AllLanguages::Instance().Text(table, Modules::indexLanguage), fontList);
+}
+
+void ShowLine(engine::Text* text, std::string line, char fontList) {
     if (!text) return;
     const AllLanguages& all = AllLanguages::Instance();
-    text->setText(all.Text(table, Modules::indexLanguage));
+    text->setText(std::move(line));
     text->font = LangEntry(fontList == 'B' ? all.listFontLangB : all.listFontLangA, Modules::indexLanguage);
 }

@@ -29,3 +29,6 @@ public:
 // Fills `text` (when there is one) with a table in the current language and
 // its font list ('A' or 'B'), once; for dialogs that fill their texts on opening.
 void ShowTable(engine::Text* text, std::string_view table, char fontList = 'A');
+// Shows a line made from the tables (a total, a name with its amount) in the
+// current language's font list ('A' or 'B').
+void ShowLine(engine::Text* text, std::string line, char fontList = 'A');

@@ -62,6 +62,7 @@ void MessagePauseGame::ButtonHomeClick() {
     }
     Modules::totalCoin += Modules::coinPlayer;
     Modules::SaveCoin();
+    Modules::SaveStockItems();
     object().setActive(false);
     Modules::autoTapPlay = false;
     if (PageMainGame* page = PageMainGame::Find()) page->ResetGame();

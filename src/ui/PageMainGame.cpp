@@ -14,6 +14,7 @@
 #include "track/ChangeHeightFog.h"
 #include "track/TerrainController.h"
 #include "ui/DialogBox.h"
+#include "ui/GoalDialog.h"
 #include "ui/GuideText.h"
 #include "ui/ListCharacterUse.h"
 
@@ -49,6 +50,8 @@ void PageMainGame::RegisterOperations(engine::Operations<PageMainGame>& ops) {
     ops.add("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick);
     ops.add("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick);
     ops.add("ButtonSettingClick", &PageMainGame::ButtonSettingClick);
+    ops.add("ButtonMissionsClick", &PageMainGame::ButtonMissionsClick);
+    ops.add("ButtonChallengeClick", &PageMainGame::ButtonChallengeClick);
     ops.add("ResetDoubleTap", &PageMainGame::ResetDoubleTap);
 }
 
@@ -136,6 +139,7 @@ void PageMainGame::ResetGame() {
         animator->setTrigger("TriReset");
     }
     ShowOnlyMainRoot();
+    RefreshGoalDialogs();
     // Every counter shows the saved totals at once; the check every 2 s only follows later gains.
     UpdateNewTotalSkis();
     UpdateNewTotalKey();
@@ -316,6 +320,23 @@ void PageMainGame::ButtonPauseGameClick() {
     OpenDialog(mesPauseGame);
     mesPauseGame->sendMessage("ShowMessageBox");
 }
+
+void PageMainGame::RefreshGoalDialogs() {
+    for (const auto& c : object().components())
+        if (auto* dialog = dynamic_cast<GoalDialog*>(c.get())) dialog->StartShowMessage(false);
+}
+
+void PageMainGame::OpenGoalDialog(engine::SceneObject* box) {
+    if (!box) return;
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    for (const auto& c : object().components())
+        if (auto* dialog = dynamic_cast<GoalDialog*>(c.get()); dialog && dialog->MessageBox() == box) dialog->UpdateLanguage();
+    OpenDialog(box);
+}
+
+void PageMainGame::ButtonMissionsClick() { OpenGoalDialog(missionsBox); }
+
+void PageMainGame::ButtonChallengeClick() { OpenGoalDialog(challengeBox); }
 
 void PageMainGame::ButtonSettingClick() {
     if (!mesSetting) return;

@@ -64,6 +64,8 @@ public:
     void ButtonOnlineClick();
     void ButtonPauseGameClick();
     void ButtonSettingClick();
+    void ButtonMissionsClick();
+    void ButtonChallengeClick();
     // ---- Gestures ----
     void InputButtonDown();
     void InputButtonStay();
@@ -95,7 +97,7 @@ public:
                         *mesNotEnoughKey = nullptr, *mesSetting = nullptr, *rateBox = nullptr,
                         *bonusFirstBox = nullptr, *resultOnlineBox = nullptr, *buttonPause = nullptr,
                         *listLanguageBox = nullptr, *findOpponentsBox = nullptr, *networkBox = nullptr,
-                        *roomBox = nullptr;
+                        *roomBox = nullptr, *missionsBox = nullptr, *challengeBox = nullptr;
 
     // ---- Swipe recognition ----
     engine::Vec2 startPos{};
@@ -117,6 +119,8 @@ private:
     void RegisterInModules() const;
     void ShowOnlyMainRoot();
     void OpenPage(engine::SceneObject* root);
+    void RefreshGoalDialogs();
+    void OpenGoalDialog(engine::SceneObject* box);
     void StepStartAnimation(float dt);
     void EndStartAnimation();
     void SetupCharacterStart();

@@ -66,11 +66,11 @@ void PageMainGame::ReCreateButtonItemBuys() {
 
 void PageMainGame::ShowMissionsChallenge() {
     if (!Modules::dataMissionsUse.empty() && panelMissions) {
-        panelMissions->sendMessage("UpdateValueMissions");
+        Modules::UpdateValueMissions();
         panelMissions->setActive(true);
     }
     if (!Modules::dataChallengeUse.empty() && panelChallenge) {
-        panelChallenge->sendMessage("UpdateValueChallenge");
+        Modules::UpdateValueChallenge();
         panelChallenge->setActive(true);
         invoke("AudoHideChallenge", 2.0f);
     }
@@ -161,7 +161,8 @@ std::vector<std::string> PageMainGame::OpenDialogNames() const {
         {"mesSaveMeBox", mesSaveMeBox}, {"mesNotEnoughKey", mesNotEnoughKey}, {"bonusFirstBox", bonusFirstBox},
         {"mesPauseGame", mesPauseGame}, {"mesCountTime", mesCountTime},       {"mesSetting", mesSetting},
         {"rateBox", rateBox},           {"resultOnlineBox", resultOnlineBox}, {"listLanguageBox", listLanguageBox},
-        {"findOpponentsBox", findOpponentsBox}, {"networkBox", networkBox}, {"roomBox", roomBox}};
+        {"findOpponentsBox", findOpponentsBox}, {"networkBox", networkBox}, {"roomBox", roomBox},
+        {"missionsBox", missionsBox},   {"challengeBox", challengeBox}};
     for (auto [name, box] : dialogs)
         if (box && box->activeInHierarchy()) open.emplace_back(name);
     return open;

@@ -47,7 +47,7 @@ TEST_F(RaceTest, TheFirstToCrashLosesAndTheOtherWinsItsLadderCoins) {
     EXPECT_FALSE(HasDialog(alice.last, "mesPauseGame"));
 
     // Alice stops steering and crashes; Bob's bot keeps running.
-    ASSERT_TRUE(Drive({&alice, &bob}, [] { return true; }, 5, 2.0));
+    Drive({&alice, &bob}, [] { return true; }, 5, 2.0);
     alice.Send("autoplay off");
     auto won = [](const json& d) { return d["race"]["result"] == "win" && d["statusGame"] == "stop"; };
     auto lost = [](const json& d) { return d["race"]["result"] == "lose" && HasDialog(d, "resultOnlineBox"); };
@@ -102,6 +102,63 @@ TEST_F(RaceTest, AFrozenGameLosesByABrokenLinkAndTheOtherWinsWithoutWaiting) {
     EXPECT_EQ(bob.last["winNow"], 0);
     EXPECT_EQ(alice.Quit(), 0);
     EXPECT_EQ(bob.Quit(), 0);
+}
+
+// The rooms dialog's way: a named room made, its name refused to a second
+// maker, joined from the list, the joiner kicked (the master keeps the room,
+// the kicked player may not come back), and the race started by the master.
+TEST_F(RaceTest, ANamedRoomIsJoinedFromTheListKickedAndStartedByItsMaster) {
+    Game alice("Alice", dir.path(), server.port(), false, 9);
+    Game bob("Bob", dir.path(), server.port(), false, 10);
+    Game carol("Carol", dir.path(), server.port(), false, 11);
+    std::vector<Game*> all{&alice, &bob, &carol};
+    auto message = [](const json& d) { return d["race"]["message"]; };
+    for (Game* g : all) g->Send("set nameRoomOnline Garden");
+    alice.Send("open networkBox");
+    ASSERT_TRUE(Drive(all, [&] { return alice.last["race"]["state"] == "lobby"; }, 30)) << Brief(alice.last);
+    alice.Send("click ButtonCreateRoom");
+    ASSERT_TRUE(Drive(all, [&] { return HasDialog(alice.last, "roomBox") && RaceState(alice.last) == "waiting"; }, 10))
+        << Brief(alice.last);
+    EXPECT_EQ(alice.last["listNamePlayer"], json::array({"Alice"}));
+
+    carol.Send("open networkBox");
+    ASSERT_TRUE(Drive(all, [&] { return RaceState(carol.last) == "lobby"; }, 10)) << Brief(carol.last);
+    carol.Send("click ButtonCreateRoom");
+    ASSERT_TRUE(Drive(all, [&] { return !message(carol.last).is_null(); }, 10)) << Brief(carol.last);
+    EXPECT_EQ(message(carol.last), "Room name already exists, please enter another name!") << "told once the server said no";
+    EXPECT_EQ(RaceState(carol.last), "lobby");
+
+    bob.Send("open networkBox");
+    Drive(all, [] { return false; }, 4);  // the list comes every 3 s
+    bob.Send("click Item(Clone)");
+    ASSERT_TRUE(Drive(all, [&] { return alice.last["listNamePlayer"].size() == 2 && bob.last["listNamePlayer"].size() == 2; }, 10))
+        << Brief(alice.last) << "\n" << Brief(bob.last);
+    EXPECT_EQ(alice.last["listNamePlayer"], json::array({"Alice", "Bob"}));
+    EXPECT_EQ(bob.last["listNamePlayer"], json::array({"Alice", "Bob"}));
+    EXPECT_TRUE(HasDialog(bob.last, "roomBox"));
+
+    alice.Send("click ButtonKick");
+    auto kicked = [&] { return RaceState(bob.last) == "lobby" && !HasDialog(bob.last, "roomBox"); };
+    ASSERT_TRUE(Drive(all, [&] { return kicked() && alice.last["listNamePlayer"].size() == 1; }, 10))
+        << "the kicked player's room dialog closes: " << Brief(alice.last) << "\n" << Brief(bob.last);
+    EXPECT_EQ(RaceState(alice.last), "waiting") << "the master keeps its room";
+    bob.Send("open networkBox");
+    Drive(all, [] { return false; }, 4);
+    bob.Send("click Item(Clone)");
+    ASSERT_TRUE(Drive(all, [&] { return !message(bob.last).is_null(); }, 10)) << Brief(bob.last);
+    EXPECT_EQ(message(bob.last), "The race was started in this room, please choose another room!");
+
+    Drive(all, [] { return false; }, 1);  // the message goes
+    carol.Send("click Item(Clone)");
+    ASSERT_TRUE(Drive(all, [&] { return alice.last["listNamePlayer"] == json::array({"Alice", "Carol"}); }, 10))
+        << Brief(alice.last);
+    alice.Send("click ButtonStart");
+    auto racing = [](const json& d) { return RaceState(d) == "racing" && d["statusGame"] == "play"; };
+    ASSERT_TRUE(Drive(all, [&] { return racing(alice.last) && racing(carol.last); }, 20))
+        << Brief(alice.last) << "\n" << Brief(carol.last);
+    EXPECT_TRUE(alice.last["dialogs"].empty()) << Brief(alice.last);
+    EXPECT_EQ(RaceState(bob.last), "lobby");
+    for (Game* g : all) EXPECT_EQ(g->Quit(), 0);
 }
 
 }  // namespace

@@ -173,6 +173,7 @@ private:
         EXPECT_EQ(last["totalCoin"].get<long long>(), expected) << "the run's coins are banked once: " << Brief(last);
         EXPECT_EQ(Saved("SaveCoin"), std::to_string(expected)) << "and saved at once";
         coinsBanked += coins;
+        savedKeys_ = last["totalKey"].get<int>();  // with the keys picked up in the run
         double score = last["scorePlayer"].get<double>();
         bool record = last["page"] == "containHighScore";
         EXPECT_EQ(record, score > recordAtCrash_) << "the new-record page shows exactly when the record is beaten: "
@@ -284,7 +285,7 @@ TEST_F(Soak, TwentyMinutesOfRunsCrashesRevivesAndRestarts) {
     ASSERT_FALSE(again.is_discarded()) << reload.out;
     EXPECT_EQ(again["totalCoin"], end["totalCoin"]);
     EXPECT_EQ(again["totalScore"].get<double>(), std::nearbyint(end["totalScore"].get<double>()));
-    EXPECT_EQ(again["totalKey"], player.SavedKeys()) << "keys picked up since the last revive are not saved yet";
+    EXPECT_EQ(again["totalKey"], player.SavedKeys()) << "saved at the last revive or end of a run";
     EXPECT_EQ(again["totalUseGame"], 2);
     EXPECT_EQ(again["bonusFirst"], 1);
     EXPECT_EQ(again["gameGuide"], "NO");

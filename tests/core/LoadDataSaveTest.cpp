@@ -91,6 +91,15 @@ TEST_F(LoadDataSaveTest, CountersNeverGoNegative) {
     EXPECT_EQ(Modules::totalWin, 3);
 }
 
+// A save edited to 250 wins would count on past the cap; one with 9 milestones paid would owe nothing ever.
+TEST_F(LoadDataSaveTest, WinCountersAreClampedToTheLadder) {
+    StoreGuarded("SaveBonusWinFirst", "1;9;250");
+    Modules::LoadDataSave();
+    EXPECT_EQ(Modules::bonusWin, Modules::maxBonusWin);
+    EXPECT_EQ(Modules::totalWin, Modules::maxTotalWin);
+    EXPECT_EQ(Modules::bonusFirst, 1);
+}
+
 // Numbers beyond 32 bits used to wrap: 2^32 + 1 coins read as 1, a year 2^32 + 2024 as 2024.
 TEST_F(LoadDataSaveTest, NumbersOutOfRangeTakeTheirDefaults) {
     StoreGuarded("SaveCoin", "4294967297");

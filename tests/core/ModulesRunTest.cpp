@@ -34,7 +34,7 @@ public:
 class CountingAds : public Advertising {
 public:
     int interstitials = 0;
-    void ShowInterstitial() override { ++interstitials; }
+    void ShowMediationInterstitial() override { ++interstitials; }
 };
 
 class FixedTrack : public TrackPositionSource {
@@ -198,12 +198,14 @@ TEST_F(ModulesRunTest, ResetGameRestoresTheRunState) {
 TEST_F(ModulesRunTest, ResetGameWorksWithoutAnyScene) {
     for (engine::Handle* h : {&Modules::containButtonBuy, &Modules::textXPointPlay, &Modules::panelCrackGlass})
         *h = {};
-    Modules::dataMissionsUse = "a;b;2;20;0";  // one field short
+    Modules::listMissions.resize(3);
+    Modules::listChallenge = {{"R", {}}, {"U", {}}, {"N", {}}};
+    Modules::dataMissionsUse = "a;b;2;20;0;500";
     Modules::dataChallengeUse = "a;b;RUN;1;100,200";
     Modules::ResetGame();
     EXPECT_EQ(Modules::indexItemMissions, 2);
     EXPECT_EQ(Modules::totalItemMissions, 20);
-    EXPECT_EQ(Modules::totalBonusMissions, 0);
+    EXPECT_EQ(Modules::totalBonusMissions, 500);
     EXPECT_EQ(Modules::listTextRequire, (std::vector<std::string>{"R", "U", "N"}));
     EXPECT_GE(Modules::totalBonusChallenge, 100);
     EXPECT_LT(Modules::totalBonusChallenge, 200);

@@ -50,6 +50,51 @@ void expectStrictUtf8(int port) {
     EXPECT_EQ(send(port, "/GetScoreCountryQuindle.php", "table=useQuindle&limit=30&country=NO").body, "sur;Null;9");
 }
 
+// The 4th field of each row of a tagged list, in order.
+std::vector<std::string> tagsOf(const std::string& list) {
+    std::vector<std::string> tags;
+    for (size_t start = 0; start < list.size();) {
+        size_t end = list.find('\n', start);
+        std::string row = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        tags.push_back(row.substr(row.rfind(';') + 1));
+        start = end == std::string::npos ? list.size() : end + 1;
+    }
+    return tags;
+}
+
+// A player's ranks and the friends list, named by the tags of a tagged list, alike on both engines.
+void expectRanksAndFriends(int port) {
+    for (auto [id, score, country, win] : {std::tuple{"f1", 900, "DE", 2}, {"f2", 700, "FR", 0}, {"f3", 500, "DE", 5}})
+        ASSERT_EQ(send(port, "/PostScoreQuindle.php", postBody(id, score, country, win, id)).body, "Done");
+    const std::string plain = send(port, "/GetScoreQuindle.php", "table=useQuindle&limit=30").body;
+    const std::string tagged = send(port, "/GetScoreQuindle.php", "table=useQuindle&limit=30&tags=1").body;
+    EXPECT_EQ(plain, "f1;Null;900\nf2;Null;700\nf3;Null;500") << "without tags=1 the list is as it always was";
+    const std::vector<std::string> tags = tagsOf(tagged);
+    ASSERT_EQ(tags.size(), 3u);
+    EXPECT_EQ(tagged, "f1;Null;900;" + tags[0] + "\nf2;Null;700;" + tags[1] + "\nf3;Null;500;" + tags[2]);
+    EXPECT_EQ(tagsOf(send(port, "/GetDataMultiplayerQuindle.php", "table=useQuindle&limit=30&tags=1").body),
+              (std::vector<std::string>{tags[2], tags[0]}));
+
+    EXPECT_EQ(send(port, "/GetRankQuindle.php", "table=useQuindle&idUser=f3").body, "3;2;1;" + tags[2]);
+    EXPECT_EQ(send(port, "/GetRankQuindle.php", "table=useQuindle&idUser=f2").body, "2;1;0;" + tags[1]);
+    EXPECT_EQ(send(port, "/GetRankQuindle.php", "table=useQuindle&idUser=nobody").body, "null");
+    EXPECT_EQ(send(port, "/GetFriendsQuindle.php", "table=useQuindle&idUser=f2&friend1=" + tags[2] + "&friend2=" + tags[2]).body,
+              "f2;Null;700;" + tags[1] + "\nf3;Null;500;" + tags[2]) << "the player's own row among the friends, each once";
+    EXPECT_EQ(send(port, "/GetFriendsQuindle.php", "table=useQuindle&friend7=" + tags[0]).body, "f1;Null;900;" + tags[0]);
+    EXPECT_EQ(send(port, "/GetFriendsQuindle.php", "table=useQuindle&idUser=nobody").body, "null");
+    std::string thirtyOne = "table=useQuindle";
+    for (int n = 1; n <= 31; ++n) thirtyOne += "&friend" + std::to_string(n) + "=" + tags[0];
+    for (const std::string& bad : {thirtyOne, "table=useQuindle&friend1=" + tags[0].substr(1),
+                                   "table=useQuindle&friend1=" + tags[0] + "%27", "table=x&friend1=" + tags[0]}) {
+        Answer a = send(port, "/GetFriendsQuindle.php", bad);
+        EXPECT_EQ(a.status, 400) << bad;
+        EXPECT_EQ(a.body, "Error") << bad;
+    }
+    for (const char* bad : {"table=useQuindle", "table=useQuindle&idUser=Null", "table=useQuindle&idUser=f1&extra=%"})
+        EXPECT_EQ(send(port, "/GetRankQuindle.php", bad).status, 400) << bad;
+    EXPECT_EQ(send(port, "/GetScoreQuindle.php", "table=useQuindle&limit=30&tags=yes").status, 400);
+}
+
 class ServerFixture : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(server->started()) << server->log(); }
@@ -77,6 +122,8 @@ TEST_F(ServerFixture, RepliesAreExactlyTheBytesTheGameReads) {
 }
 
 TEST_F(ServerFixture, BrokenUtf8NeverReachesTheDatabase) { expectStrictUtf8(server->port()); }
+
+TEST_F(ServerFixture, PlayersRanksAndFriendsAreFoundByTheirTags) { expectRanksAndFriends(server->port()); }
 
 TEST_F(ServerFixture, StartUpTellsHowManyLoggedPostsWereLostToDamage) {
     server->process().signal(SIGTERM);
@@ -292,4 +339,8 @@ TEST(ServerOnPostgres, ServesTheSameBytes) {
               "Ann;Null;42");
     EXPECT_EQ(send(server.port(), "/GetDataMultiplayerQuindle.php", "table=useQuindle&limit=30").body, "Ann;Null;1");
     expectStrictUtf8(server.port());
+    ASSERT_TRUE(cluster.createDatabase("server_friends_test"));
+    ScoreServerProcess friends(dir / "friends", {"--database", cluster.url("server_friends_test")});
+    ASSERT_TRUE(friends.started()) << friends.log();
+    expectRanksAndFriends(friends.port());
 }

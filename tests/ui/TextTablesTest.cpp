@@ -55,7 +55,8 @@ std::vector<char32_t> CodePoints(const std::string& text) {
 
 TEST(TextTables, EveryTableHasElevenTextsInEveryFile) {
     const AllLanguages& all = Shipped();
-    EXPECT_EQ(all.TableNames().size(), 146u);
+    // The design's tables, those added since, and the shop's free-coins row (its title and description).
+    EXPECT_EQ(all.TableNames().size(), 148u);
     std::map<std::string, int> rows = {{"heroInfoHero", 7}, {"heroInfoHoverboard", 10}, {"shopPackage", 3},
                                        {"otherNameItemBonus", 5}, {"otherInfoItemBonus", 5}};
     for (const auto& [name, count] : rows) EXPECT_EQ(all.RowCount(name), count) << name;

@@ -64,6 +64,22 @@ bool onSomeDisplay(int x, int y, int w, int h) {
     return false;
 }
 
+// The window class (X11) and application id (Wayland) tie the window to its
+// desktop entry; a value set in the environment wins.
+void nameWindowClass(const std::string& desktopId) {
+    if (desktopId.empty()) return;
+    SDL_SetHintWithPriority("SDL_VIDEO_X11_WMCLASS", desktopId.c_str(), SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority("SDL_VIDEO_WAYLAND_WMCLASS", desktopId.c_str(), SDL_HINT_DEFAULT);
+}
+
+void setIcon(SDL_Window* window, const Picture& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 // Without an X or Wayland display, SDL's offscreen driver still gives a GL context.
 void chooseVideoDriver(bool visible) {
     if (visible || std::getenv("SDL_VIDEODRIVER")) return;
@@ -74,6 +90,7 @@ void chooseVideoDriver(bool visible) {
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     keepSoftwareGlDriverResident();
     chooseVideoDriver(options.visible);
+    nameWindowClass(options.desktopId);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logError("window: SDL video does not start ({}); run with --headless where there is no display", SDL_GetError());
         return nullptr;
@@ -99,6 +116,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    if (options.icon && !options.icon->empty()) setIcon(window, *options.icon);
     // Resizing stops where the 480x800 layout would no longer be legible (or at the size asked for, if smaller).
     SDL_SetWindowMinimumSize(window, std::min(w, 240), std::min(h, 400));
     SDL_GLContext context = SDL_GL_CreateContext(window);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/math/Vec.h"
+#include "platform/render/Picture.h"
 #include "platform/window/WindowState.h"
 
 struct SDL_Window;
@@ -28,6 +29,9 @@ struct WindowOptions {
     std::optional<int> x, y;  // none, or a place on no display: centred
     bool fullscreen = false;
     bool gamepads = false;    // open every game controller, now and when plugged in later
+    // How the desktop knows the window: its icon and the name of its desktop entry.
+    const Picture* icon = nullptr;
+    std::string desktopId;
 };
 
 class Window {
