@@ -1,9 +1,9 @@
 #include "content/HoverboardModels.h"
 
 #include "content/CharacterModels.h"
-#include "content/HeroPageSprites.h"
 #include "content/ModelParts.h"
 #include "content/PowerUpParts.h"
+#include "content/UiSprites.h"
 #include "hero/PlaySparksSkis.h"
 #include "hero/SkisController.h"
 #include "platform/particles/ParticleEmitter.h"

@@ -134,7 +134,7 @@ void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
 }
 
 void BuildOtherPages(engine::World& world, PageMainGame& page) {
-    page.containHeroConstruct = &OtherPage(world, "ContainHeroConstruct", "menuHero", {0.20f, 0.10f, 0.35f, 1});
+    page.containHeroConstruct = &BuildHeroPage(world);
     page.containAchievement = &BuildAchievementPage(world);
     page.containShopItem = &BuildShopPage(world);
     page.containHighScore = &BuildHighScorePage(world);

@@ -1,9 +1,9 @@
 #pragma once
 // A 3D model shown in a UI element it is a child of (a list entry's small
-// character): every frame it is put where the element is drawn, `offset`
-// canvas units from the element's centre, as seen by `camera`, a parallel
-// camera whose units are canvas units (it keeps that camera's height matched
-// to the canvas). The model's own rotation and scale stay as they are.
+// character): every frame it is put where the element lies in `view`, the UI
+// element that shows the picture of `camera` (a parallel camera whose view is
+// as many units high as `view` is canvas units), `offset` canvas units from
+// the element's centre. The model's own rotation and scale stay as they are.
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 
@@ -20,6 +20,8 @@ public:
     void onAttach() override { enableLateUpdate(); }
     void lateUpdate(float dt) override;
 
-    engine::SceneObject* camera = nullptr;  // not owned: the page's, which outlives its entries
+    // Neither is owned: the page's, which outlive its entries.
+    engine::SceneObject* camera = nullptr;
+    engine::SceneObject* view = nullptr;
     engine::Vec3 offset{};
 };

@@ -92,10 +92,13 @@ public:
     // Shown with a price only: the coin beside it, and the try button of a character not owned.
     engine::SceneObject *iconCoinHero = nullptr, *iconCoinSkis = nullptr, *buttonTryHero = nullptr;
     engine::SceneObject* buttonMoreGames = nullptr;
-    // Where the small models are drawn: the parallel camera over the lists.
-    engine::SceneObject* cameraThumbs = nullptr;
+    // Where each list's small models are drawn: a parallel camera whose picture
+    // the list's view shows over its entries.
+    engine::SceneObject *cameraThumbHero = nullptr, *cameraThumbSkis = nullptr;
+    engine::SceneObject *viewThumbHero = nullptr, *viewThumbSkis = nullptr;
+    float spacingEntry = 8;  // canvas units between two entries of a list, which runs left to right
     // Played when a character or a hoverboard is bought.
-    engine::SceneObject *effectBuy = nullptr, *panelUnlockedTemp = nullptr;
+    engine::SceneObject* effectBuy = nullptr;
 
     // ---- Page state ----
     engine::Color colorOriginButBuyHero{1, 1, 1, 1}, colorOriginButBuySkis{1, 1, 1, 1};
@@ -112,9 +115,10 @@ private:
     void BuildEntrySkis();
     const engine::SceneObject* NextTemplate(bool& building, int& run, const std::vector<engine::Handle>& list,
                                             engine::SceneObject* content, const std::vector<float>& scroll, int chosenIndex);
-    engine::SceneObject& NewEntry(const engine::SceneObject& temp, engine::SceneObject& content, const std::string& code,
-                                  const std::string& iconSale);
-    void FinishEntry(engine::SceneObject& entry, engine::SceneObject& model, engine::Vec3 at, float scale, bool chosen);
+    engine::SceneObject& NewEntry(const engine::SceneObject& temp, engine::SceneObject& content, int index,
+                                  const std::string& code, const std::string& iconSale);
+    void FinishEntry(engine::SceneObject& entry, engine::SceneObject& model, engine::SceneObject* camera,
+                     engine::SceneObject* view, engine::Vec3 at, float scale, bool chosen);
     void ScrollTo(engine::SceneObject* content, const std::vector<float>& positions, int index);
     void Unhighlight(engine::SceneObject* content, const std::string& codeActive);
     void ShowPrice(engine::Text* label, engine::SceneObject* coin, bool inUse, bool owned, int cost, std::string& origin);

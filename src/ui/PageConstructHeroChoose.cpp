@@ -173,13 +173,10 @@ void PageConstructHero::ButtonCoinSkisClick() {
     Modules::SaveSkisHero();
 }
 
-// The bought item's burst and the banner that announces it.
+// The bought item's burst of confetti.
 void PageConstructHero::Celebrate() {
     if (effectBuy)
         if (auto* burst = effectBuy->getComponent<PlayParticle>()) burst->Play(false);
-    if (!panelUnlockedTemp || !panelUnlockedTemp->parent()) return;
-    engine::SceneObject& banner = world().instantiate(*panelUnlockedTemp, {panelUnlockedTemp->parent(), {}, {}, false});
-    banner.setActive(true);
 }
 
 // The button's label turns to the error in the error colour for a second; presses wait meanwhile.

@@ -48,11 +48,20 @@ void PageConstructHero::fixedUpdate(float) {
     if (mesLoadListSkis) BuildEntrySkis();
 }
 
-engine::SceneObject& PageConstructHero::NewEntry(const engine::SceneObject& temp, engine::SceneObject& content,
+engine::SceneObject& PageConstructHero::NewEntry(const engine::SceneObject& temp, engine::SceneObject& content, int index,
                                                  const std::string& code, const std::string& iconSale) {
     engine::SceneObject& entry = world().instantiate(temp, {&content, {}, {}, false});
     entry.setName(temp.name() + code);
     entry.setActive(true);
+    // The entries run left to right from the content's left edge, which grows to hold them.
+    auto* rect = entry.getComponent<engine::RectTransform>();
+    auto* row = content.getComponent<engine::RectTransform>();
+    if (rect && row) {
+        const float pitch = rect->sizeDelta.x + spacingEntry;
+        rect->setAnchors({0, 0.5f}, {0, 0.5f});
+        rect->anchoredPosition = {spacingEntry + pitch * static_cast<float>(index) + rect->sizeDelta.x / 2, 0};
+        row->sizeDelta.x = spacingEntry + pitch * static_cast<float>(index + 1);
+    }
     if (auto* click = entry.getComponent<ChangeImageClick>()) click->codeObject = code;
     engine::Image* badge = entry.childCount() > 0 ? entry.child(0)->getComponentInChildren<engine::Image>(true) : nullptr;
     if (badge) {
@@ -62,11 +71,13 @@ engine::SceneObject& PageConstructHero::NewEntry(const engine::SceneObject& temp
     return entry;
 }
 
-void PageConstructHero::FinishEntry(engine::SceneObject& entry, engine::SceneObject& model, engine::Vec3 at, float scale,
-                                    bool chosen) {
+void PageConstructHero::FinishEntry(engine::SceneObject& entry, engine::SceneObject& model, engine::SceneObject* camera,
+                                    engine::SceneObject* view, engine::Vec3 at, float scale, bool chosen) {
     model.transform().setLocalScale({scale, scale, scale});
+    Modules::SetLayer(&model, "Vexa-Hero", true);
     auto& place = model.addComponent<ModelOnUi>();
-    place.camera = cameraThumbs;
+    place.camera = camera;
+    place.view = view;
     place.offset = at;
     if (auto* click = entry.getComponent<ChangeImageClick>()) chosen ? click->OpenImageFront() : click->CloseImageFront();
 }
@@ -88,13 +99,13 @@ void PageConstructHero::BuildEntryHero() {
     if (!info || !itemTempHero || !contentHero) return;
     bool chosen = info->idHero == codeHeroChoose;
     if (chosen) indexChooseHero = runLoadListHero - 1;
-    engine::SceneObject& entry = NewEntry(*itemTempHero, *contentHero, info->idHero, info->iconSale);
+    engine::SceneObject& entry = NewEntry(*itemTempHero, *contentHero, runLoadListHero - 1, info->idHero, info->iconSale);
     engine::SceneObject& model = world().instantiate(*hero, {&entry, {}, engine::Quat::euler(0, 180, 0), false});
     if (auto* controller = model.getComponent<HeroController>()) {
         controller->SetupShowMenu(2);
         controller->CallAniMenu(controller->clips.aniIdleMenu, 1.0f, true);
     }
-    FinishEntry(entry, model, pointShowThumHero, scaleShowThumHero, chosen);
+    FinishEntry(entry, model, cameraThumbHero, viewThumbHero, pointShowThumHero, scaleShowThumHero, chosen);
 }
 
 void PageConstructHero::BuildEntrySkis() {
@@ -104,11 +115,11 @@ void PageConstructHero::BuildEntrySkis() {
     if (!info || !itemTempSkis || !contentSkis) return;
     bool chosen = info->idSkis == codeSkisChoose;
     if (chosen) indexChooseSkis = runLoadListSkis - 1;
-    engine::SceneObject& entry = NewEntry(*itemTempSkis, *contentSkis, info->idSkis, info->iconSale);
+    engine::SceneObject& entry = NewEntry(*itemTempSkis, *contentSkis, runLoadListSkis - 1, info->idSkis, info->iconSale);
     engine::SceneObject& model = world().instantiate(*skis, {&entry, {}, engine::Quat::euler(kSkisThumbAngles), false});
     // The highlighted board turns; the others stand at this angle.
     model.addComponent<RotateZModels>().originAngle = kSkisThumbAngles;
-    FinishEntry(entry, model, pointShowThumSkis, scaleShowThumSkis, chosen);
+    FinishEntry(entry, model, cameraThumbSkis, viewThumbSkis, pointShowThumSkis, scaleShowThumSkis, chosen);
 }
 
 void PageConstructHero::ScrollTo(engine::SceneObject* content, const std::vector<float>& positions, int index) {

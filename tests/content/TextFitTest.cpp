@@ -113,8 +113,24 @@ const std::vector<Filled>& CodeFilledTexts() {
         {"RowHoverbike/Title", {"shopHoverbike"}},
         {"RowSneaker/Note", {"shopDetailUpgrades"}, 'B', "", " SUPER SNEAKER"},
         {"RowJetpack/Error", {"shopNotEnough", "shopMaxLevel"}, 'B'},
+        {"ContainHeroConstruct/ButtonTabHero/Label", {"heroCharacters"}},
+        {"ContainHeroConstruct/ButtonTabSkis/Label", {"heroHoverboard"}},
+        {"ContainHeroConstruct/PanelBuyHero/TabOn/Label", {"heroCharacters"}},
+        {"ContainHeroConstruct/PanelBuySkis/TabOn/Label", {"heroHoverboard"}},
+        {"ContainHeroConstruct/ButtonCoinHero/Label", {"heroSelected", "heroUnlocked", "heroNotEnough"}},
+        {"ContainHeroConstruct/ButtonCoinSkis/Label", {"heroSelected", "heroUnlocked", "heroNotEnough"}},
+        {"ContainHeroConstruct/ButtonPlay/Label", {"menuPlay"}},
+        {"ContainHeroConstruct/TextNoteHero", {"heroInfoHero.0", "heroInfoHero.1", "heroInfoHero.2", "heroInfoHero.3", "heroInfoHero.4", "heroInfoHero.5", "heroInfoHero.6"}, 'B'},
+        {"ContainHeroConstruct/TextNoteSkis", {"heroInfoHoverboard.0", "heroInfoHoverboard.1", "heroInfoHoverboard.2", "heroInfoHoverboard.3", "heroInfoHoverboard.4", "heroInfoHoverboard.5", "heroInfoHoverboard.6", "heroInfoHoverboard.7", "heroInfoHoverboard.8", "heroInfoHoverboard.9"}, 'B'},
     };
     return texts;
+}
+
+// The text of a table, or of a row of a nested one ("heroInfoHero.3").
+const std::string& TextOf(const AllLanguages& all, std::string_view table, int lang) {
+    size_t dot = table.rfind('.');
+    if (dot == std::string_view::npos) return all.Text(table, lang);
+    return all.Row(table.substr(0, dot), std::stoi(std::string(table.substr(dot + 1))))[static_cast<size_t>(lang)];
 }
 
 // One text in one language, as the screen would show it.
@@ -213,7 +229,7 @@ protected:
             EXPECT_TRUE(o && o->getComponent<engine::Text>()) << "no text at " << f.path;
             if (!o || !o->getComponent<engine::Text>()) continue;
             for (const char* table : f.tables)
-                shown.push_back({o, f.before + all.Text(table, lang) + f.after, FontListName(lang, f.fontList), table});
+                shown.push_back({o, f.before + TextOf(all, table, lang) + f.after, FontListName(lang, f.fontList), table});
         }
         // The language list shows each language's name in its own font.
         if (const engine::SceneObject* name = Find("ListLanguageBox/Item/Name"))
