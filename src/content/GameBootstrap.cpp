@@ -38,6 +38,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "ui/LanguageStartup.h"
 #include "content/ShopAutomation.h"
+#include "content/HeroPageAutomation.h"
 
 namespace {
 constexpr int kFramesPerSecond = 60;
@@ -135,4 +136,5 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     AddOnlineAutomation(automation);
     AddRaceAutomation(automation);
     AddShopAutomation(automation);
+    AddHeroPageAutomation(automation);
 }
