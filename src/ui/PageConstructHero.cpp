@@ -146,9 +146,10 @@ void PageConstructHero::WatchAdsTry() {
     Modules::PlayAudioClipFree(Modules::audioButton);
     engine::World* w = &world();
     engine::Handle self = object().handle();
-    engine::ServiceSlot<Advertising>::get().ShowReward([w, self](int result) {
+    // The page may be gone by the time the video ends.
+    engine::ServiceSlot<Advertising>::get().ShowMediationReward([w, self](bool completed) {
         if (engine::SceneObject* o = w->resolve(self))
-            if (auto* page = o->getComponent<PageConstructHero>()) page->CallReward(result > 0);
+            if (auto* page = o->getComponent<PageConstructHero>()) page->CallReward(completed);
     });
 }
 
