@@ -5,8 +5,6 @@
 // the hero layer, so nothing opaque covers its corner.
 #include <string>
 
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "content/OnlinePages.h"
 #include "online/OnlineTuning.h"
 #include "online/PageAchievement.h"
@@ -22,6 +20,8 @@
 #include "platform/ui/Text.h"
 #include "ui/EffectUpScore.h"
 #include "ui/TextLoading.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 using namespace content;
 using namespace content::palette;

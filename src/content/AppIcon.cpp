@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/IconPainter.h"
+#include "ui/IconPainter.h"
 
 namespace content {
 namespace {

@@ -2,10 +2,10 @@
 // clips made from a few key poses.
 #include <initializer_list>
 
-#include "content/ModelParts.h"
 #include "content/PowerUpModels.h"
 #include "content/PowerUpTuning.h"
 #include "hero/EnemyController.h"
+#include "models/ModelParts.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/render/Primitives.h"

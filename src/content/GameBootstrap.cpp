@@ -2,24 +2,25 @@
 
 #include <random>
 
+#include "automation/AutoPilot.h"
+#include "automation/GameAutomation.h"
+#include "automation/HeroAutomation.h"
+#include "automation/HeroPageAutomation.h"
+#include "automation/PageAutomation.h"
+#include "automation/PowerUpAutomation.h"
+#include "automation/ShopAutomation.h"
 #include "content/CharacterListSetup.h"
-#include "content/DialogAutomation.h"
-#include "content/GameAutomation.h"
-#include "content/LanguageIcons.h"
-#include "content/PowerUpAutomation.h"
-#include "content/PowerUpModels.h"
-#include "content/HeroAutomation.h"
 #include "content/HeroTemplate.h"
+#include "content/LanguageIcons.h"
 #include "content/LoadingScene.h"
 #include "content/MainScene.h"
-#include "content/PageAutomation.h"
+#include "content/PowerUpModels.h"
 #include "content/RunFeedbackSetup.h"
 #include "core/LoadDataGame.h"
+#include "core/SaveLoadData.h"
 #include "goals/GoalModels.h"
 #include "goals/GoalsAutomation.h"
-#include "hero/AutoPilot.h"
 #include "multiplayer/RaceAutomation.h"
-#include "core/SaveLoadData.h"
 #include "online/GetCountryPlayer.h"
 #include "online/OnlineAutomation.h"
 #include "online/OnlineSettings.h"
@@ -36,9 +37,8 @@
 #include "platform/net/rooms/RoomSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
+#include "ui/DialogAutomation.h"
 #include "ui/LanguageStartup.h"
-#include "content/ShopAutomation.h"
-#include "content/HeroPageAutomation.h"
 
 namespace {
 constexpr int kFramesPerSecond = 60;
@@ -76,7 +76,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     world_.addSystem<engine::HttpSystem>(online.http);
     // Headless runs stay off the sound device; sources still play and end on time.
     presentation_ = std::make_unique<PresentationServices>(world_, options.headless);
-    feedback_ = std::make_unique<RunFeedbackSetup>(world_, presentation_->clips());
+    feedback_ = std::make_unique<RunFeedbackSetup>(world_);
     world_.time().setTargetFrameRate(kFramesPerSecond);
     content::PublishLanguageIcons(world_, presentation_->text());
     InstallOnline(world_, online);
@@ -116,11 +116,14 @@ void GameBootstrap::StartUp() {
     engine::SceneObject& country = world_.createObject("GetCountryPlayer");
     country.setKeepOnSceneLoad(true);
     country.addComponent<GetCountryPlayer>().settings = geocode_;
-    engine::SceneObject& bot = world_.createObject(kAutoPilotObject);
+    engine::SceneObject& bot = world_.createObject(AutoPilot::kObjectName);
     bot.setKeepOnSceneLoad(true);
     bot.addComponent<AutoPilot>().setEnabled(autoplay_);
-    const engine::ClipLibrary* clips = &presentation_->clips();
-    world_.registerScene(content::kLoadingScene, [clips](engine::World& w) { content::BuildLoadingScene(w, clips); });
+    // Built at the end of the first frame: the clips are synthesised meanwhile.
+    PresentationServices* presentation = presentation_.get();
+    world_.registerScene(content::kLoadingScene, [presentation](engine::World& w) {
+        content::BuildLoadingScene(w, &presentation->clips());
+    });
     world_.registerScene(content::kMainScene, content::BuildMainScene);
     world_.loadScene(content::kLoadingScene);
 }

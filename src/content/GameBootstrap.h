@@ -39,7 +39,6 @@ public:
     static constexpr const char* kPreferencesFile = "preferences.json";
     static constexpr const char* kLogFile = "quindle.log";
     static constexpr const char* kSettingsFile = "settings.json";  // in the data folder; optional
-    static constexpr const char* kAutoPilotObject = "AutoPilot";
 
     explicit GameBootstrap(const GameOptions& options);
     ~GameBootstrap();

@@ -1,15 +1,14 @@
 #include "content/HeroTemplate.h"
 
-#include "content/CharacterModels.h"
 #include "content/HeroClipsBuilder.h"
 #include "content/HeroTuning.h"
-#include "content/UiSprites.h"
 #include "content/TrackSetup.h"
 #include "core/Modules.h"
 #include "hero/HeroClipEvents.h"
 #include "hero/HeroController.h"
 #include "hero/HeroMovesBridge.h"
 #include "hero/HeroPickups.h"
+#include "models/CharacterModels.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/physics/BoxCollider.h"
@@ -18,6 +17,7 @@
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

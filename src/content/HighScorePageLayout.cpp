@@ -1,7 +1,5 @@
 // The layout of the new-high-score page: the title, the record counted up,
 // the character running in, and the whole screen as the tap to continue.
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "content/OnlinePages.h"
 #include "online/PageHighScore.h"
 #include "platform/render/Camera.h"
@@ -12,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/EffectUpScore.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 using namespace content;
 

@@ -1,9 +1,9 @@
 #include "content/HoverboardModels.h"
 
-#include "content/CharacterModels.h"
-#include "content/ModelParts.h"
+#include "models/CharacterModels.h"
+#include "models/ModelParts.h"
 #include "content/PowerUpParts.h"
-#include "content/UiSprites.h"
+#include "ui/UiSprites.h"
 #include "hero/PlaySparksSkis.h"
 #include "hero/SkisController.h"
 #include "platform/particles/ParticleEmitter.h"

@@ -5,7 +5,7 @@
 // attachment entries for every body type.
 #include <vector>
 
-#include "content/CharacterCatalogue.h"
+#include "models/CharacterCatalogue.h"
 #include "content/PowerUpTuning.h"
 
 namespace engine {

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "lang/AllLanguages.h"
+#include "lang/LanguageFonts.h"
 #include "platform/data/ContentFile.h"
 #include "platform/data/ContentFolder.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/render/TextureGenerator.h"
 #include "platform/text/ColorNames.h"
 #include "platform/text/TextRasterizer.h"
-#include "ui/AllLanguages.h"
-#include "ui/LanguageFonts.h"
 
 namespace content {
 namespace {

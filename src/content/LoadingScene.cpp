@@ -2,11 +2,8 @@
 
 #include <iterator>
 
-#include "content/RunFeedbackViews.h"
 #include "content/TrackCatalogueLoader.h"
 #include "content/TrackSetup.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "core/ListResourcesGame.h"
 #include "core/LoadController.h"
 #include "core/Modules.h"
@@ -18,6 +15,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/LanguageText.h"
+#include "ui/RunFeedbackViews.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

@@ -1,11 +1,7 @@
 #include "content/MainScene.h"
 
-#include "content/RunFeedbackViews.h"
 #include "content/RunParticles.h"
 #include "content/TrackSetup.h"
-#include "content/UiAnimators.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "hero/CameraController.h"
 #include "multiplayer/RaceLayout.h"
 #include "online/RemoteConfig.h"
@@ -20,6 +16,10 @@
 #include "track/CurvedController.h"
 #include "track/TerrainController.h"
 #include "ui/PageMainGame.h"
+#include "ui/RunFeedbackViews.h"
+#include "ui/UiAnimators.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

@@ -3,13 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "content/DialogAutomation.h"
-#include "content/LanguageListDialog.h"
 #include "content/MainScene.h"
-#include "content/SettingsDialog.h"
-#include "content/UiAnimators.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
+#include "content/OnlinePages.h"
 #include "goals/GoalDialogs.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
@@ -19,14 +14,20 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/DeactiveMessageBox.h"
+#include "ui/DialogAutomation.h"
+#include "ui/LanguageListDialog.h"
 #include "ui/MessageBonusFirst.h"
 #include "ui/MessageBuyKeys.h"
 #include "ui/MessageListLanguage.h"
 #include "ui/MessageSaveMe.h"
 #include "ui/PageMainGame.h"
 #include "ui/PageReturnMenu.h"
-#include "content/OnlinePages.h"
-#include "content/ShopPageLayout.h"
+#include "ui/SettingsDialog.h"
+#include "ui/HeroPageLayout.h"
+#include "ui/ShopPageLayout.h"
+#include "ui/UiAnimators.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

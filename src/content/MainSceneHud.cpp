@@ -2,10 +2,6 @@
 #include <string>
 
 #include "content/MainScene.h"
-#include "content/RunFeedbackViews.h"
-#include "content/UiAnimators.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "goals/GoalPanels.h"
 #include "platform/anim/Animator.h"
 #include "platform/scene/SceneObject.h"
@@ -17,10 +13,16 @@
 #include "ui/ButtonStatus.h"
 #include "ui/DeactiveMessageBox.h"
 #include "ui/PageMainGame.h"
+#include "ui/RunFeedbackViews.h"
+#include "ui/UiAnimators.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {
 using namespace palette;
+
+constexpr engine::Color kRaceRed{0.86f, 0.24f, 0.40f, 1};
 
 
 engine::Button& MenuButton(engine::SceneObject& parent, const char* name, float x, const char* table,
@@ -66,15 +68,13 @@ void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
     MenuButton(menu, "ButtonHero", -155, "menuHero", page, "ButtonHeroClick");
     MenuButton(menu, "ButtonTopRun", 0, "menuTopRun", page, "ButtonRankingClick");
     MenuButton(menu, "ButtonShop", 155, "menuShop", page, "ButtonShopClick");
-    // The daily goals, a row above.
-    MenuButton(menu, "ButtonMissions", -78, "menuMissions", page, "ButtonMissionsClick", 146).object().getComponent<engine::Image>()->color = kGreen;
-    MenuButton(menu, "ButtonChallenge", 78, "menuChallenge", page, "ButtonChallengeClick", 146).object().getComponent<engine::Image>()->color = kOrange;
+    // A row above: the daily goals either side of the online race.
+    MenuButton(menu, "ButtonMissions", -155, "menuMissions", page, "ButtonMissionsClick", 146).object().getComponent<engine::Image>()->color = kGreen;
+    MenuButton(menu, "ButtonOnline", 0, "menuOnline", page, "ButtonOnlineClick", 146).object().getComponent<engine::Image>()->color = kRaceRed;
+    MenuButton(menu, "ButtonChallenge", 155, "menuChallenge", page, "ButtonChallengeClick", 146).object().getComponent<engine::Image>()->color = kOrange;
     engine::Button& settings = UiButton(menu, "ButtonSetting", {{0, 1}, {80, -100}, {130, 44}}, kBlue, " ", page.object(),
                                         "ButtonSettingClick");
     UiCaption(settings, "menuSetting").fontSize = 20;
-    engine::Button& online = UiButton(menu, "ButtonOnline", {{0.5f, 0}, {0, 150}, {200, 64}}, kGreen, " ", page.object(),
-                                      "ButtonOnlineClick");
-    UiCaption(online, "menuOnline");
 }
 
 // What pops up below the score-to-beat panel as a rival is passed: the rival's

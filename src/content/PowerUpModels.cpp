@@ -1,10 +1,11 @@
 #include "content/PowerUpModels.h"
 
-#include "content/CharacterModels.h"
-#include "content/ModelParts.h"
+
 #include "content/PowerUpParts.h"
 #include "content/PowerUpTuning.h"
 #include "core/Modules.h"
+#include "models/CharacterModels.h"
+#include "models/ModelParts.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/render/Primitives.h"
 #include "platform/scene/SceneObject.h"

@@ -6,7 +6,7 @@
 // the magnets they carry; and the chaser. Registers the templates in Modules.
 #include <filesystem>
 
-#include "content/CharacterModels.h"
+#include "models/CharacterModels.h"
 
 namespace engine {
 class SceneObject;

@@ -1,7 +1,7 @@
 #pragma once
 // What every model worn by a character carries: its attachment entry for each
 // body type of the catalogue, its magnet, its particle effects.
-#include "content/CharacterCatalogue.h"
+#include "models/CharacterCatalogue.h"
 #include "content/PowerUpTuning.h"
 #include "core/GameTypes.h"
 #include "platform/math/Vec.h"

@@ -6,8 +6,7 @@
 #include "platform/core/ServiceSlot.h"
 #include "platform/scene/World.h"
 
-RunFeedbackSetup::RunFeedbackSetup(engine::World& world, const engine::ClipLibrary& clips) {
-    PublishSoundClips(clips);
+RunFeedbackSetup::RunFeedbackSetup(engine::World& world) {
     Modules::audioSource.clear();
     for (int i = 0; i < kSharedPlayers; ++i) {
         engine::SceneObject& player = world.createObject("SoundPlayer");

@@ -1,12 +1,11 @@
 #pragma once
-// Makes the run's feedback audible: publishes the synthesised clips into
-// Modules, creates the shared one-shot sound players (kept across scene
-// loads) and installs the track's sound and message hooks. Undone on
-// destruction.
+// Makes the run's feedback audible: creates the shared one-shot sound players
+// (kept across scene loads) and installs the track's sound and message hooks;
+// the clips themselves reach Modules when the resources are published
+// (PublishSoundClips). Undone on destruction, clips included.
 #include "core/RunFeedback.h"
 
 namespace engine {
-class ClipLibrary;
 class World;
 }  // namespace engine
 
@@ -14,7 +13,7 @@ class RunFeedbackSetup {
 public:
     static constexpr int kSharedPlayers = 6;
 
-    RunFeedbackSetup(engine::World& world, const engine::ClipLibrary& clips);
+    explicit RunFeedbackSetup(engine::World& world);
     ~RunFeedbackSetup();
     RunFeedbackSetup(const RunFeedbackSetup&) = delete;
     RunFeedbackSetup& operator=(const RunFeedbackSetup&) = delete;

@@ -6,6 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/TweenSystem.h"
 #include "platform/core/Log.h"
+#include "platform/render/RenderScene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
@@ -25,6 +26,9 @@ void LoadController::CallStart() {
 }
 
 void LoadController::CallRun() {
+    // The screen holds still here: the best moment to get every model and
+    // picture of the game ready for drawing, so that none stalls a frame of play.
+    engine::RenderScene::of(world()).prepareAll();
     engine::SceneObject* pool = world().resolve(poolTerrains);
     if (auto* p = pool ? pool->getComponent<CreatePoolTerrains>() : nullptr) p->CallStart();
     else engine::logError("loading: no terrain pool to build; the main scene opens with an empty track");

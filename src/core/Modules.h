@@ -14,6 +14,7 @@
 #include "core/GameTypes.h"
 #include "core/ListChallengeClass.h"
 #include "core/ListMissionsClass.h"
+#include "lang/TextParameters.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/device/Device.h"
 #include "platform/math/Vec.h"
@@ -99,7 +100,7 @@ public:
     static inline std::vector<std::string> fbNameEnemy;
     static inline std::vector<float> fbHighScore;
     static inline std::shared_ptr<const engine::Picture> fbEnemyAvatar;
-    static inline int coinBonusInvite = 300;
+    static inline int& coinBonusInvite = TextParameters::coinBonusInvite;
     static inline engine::Color colorListLine{235 / 255.0f, 235 / 255.0f, 235 / 255.0f, 1};
     static inline std::string namePlayOnline;
     static inline std::string nameRoomOnline;
@@ -242,6 +243,10 @@ public:
     static constexpr int kPriceOutOfReach = INT_MAX;
     static void RebornInstance();
     static void HandleGameOver();
+    // A run left without a game over (home from the pause, a race's result):
+    // the interstitial check and the terrain index as a game over does, and
+    // the best score, the coins and the stock picked up are kept.
+    static void KeepRunEnd();
     static void CheckShowAds();
     static void UpdateIndexRunTerrain();
     static void DestroyObstacles();

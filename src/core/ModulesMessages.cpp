@@ -5,6 +5,7 @@
 #include "core/Modules.h"
 #include "core/TextGradient.h"
 #include "hero/PanelShowUseItem.h"
+#include "lang/AllLanguages.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ObjectViews.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "core/Modules.h"
+#include "lang/AllLanguages.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
 
 namespace {
 

@@ -155,6 +155,18 @@ void Modules::HandleGameOver() {
     }
 }
 
+void Modules::KeepRunEnd() {
+    CheckShowAds();
+    UpdateIndexRunTerrain();
+    if (scorePlayer > totalScore) {
+        totalScore = scorePlayer;
+        SaveScore();
+    }
+    totalCoin += coinPlayer;
+    SaveCoin();
+    SaveStockItems();
+}
+
 void Modules::CheckShowAds() {
     if (runTimeShowInterstitial < timeShowInterstitial - 2) {
         ++runTimeShowInterstitial;

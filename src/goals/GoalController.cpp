@@ -4,12 +4,12 @@
 
 #include "core/GoalTexts.h"
 #include "core/Modules.h"
+#include "lang/AllLanguages.h"
 #include "online/OnlineSetup.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
 #include "ui/DialogBox.h"
 #include "ui/LanguageText.h"
 

@@ -2,17 +2,17 @@
 
 #include <functional>
 
-#include "content/DialogAutomation.h"
-#include "content/SettingsDialog.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "goals/ChallengeController.h"
 #include "goals/MissionsController.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/DialogAutomation.h"
 #include "ui/PageMainGame.h"
+#include "ui/SettingsDialog.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace {
 using namespace content;

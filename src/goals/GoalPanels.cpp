@@ -1,11 +1,11 @@
 #include "goals/GoalPanels.h"
 
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/PageMainGame.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace {
 using namespace content;

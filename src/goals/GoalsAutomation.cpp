@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/GameAutomation.h"
 #include "core/Modules.h"
 #include "goals/ChallengeController.h"
 #include "goals/GoalProgress.h"
@@ -85,7 +84,7 @@ void WaitGoals(engine::Automation& a, const engine::ScriptLine& line) {
         const GoalController* c = OnMainPage<ChallengeController>();
         return m && c && !m->Downloading() && !c->Downloading();
     };
-    WaitUntilDone(a, line, seconds, idle, [&] {
+    a.waitUntil(line, seconds, idle, [&] {
         return "the daily goals are still downloading after " + std::string(line.arg(0)) + " s";
     });
 }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/ModelParts.h"
+#include "lang/LanguageFonts.h"
+#include "models/ModelParts.h"
 #include "platform/render/ImageTexture.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -11,7 +12,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/text/TextRasterizer.h"
-#include "ui/LanguageFonts.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "content/IconPainter.h"
-#include "content/ModelParts.h"
+#include "models/ModelParts.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "ui/IconPainter.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The find-opponent box: the two avatars, the waiting mark that the countdown
 // replaces, the close button and the way to the rooms dialog.
-#include "content/SettingsDialog.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "multiplayer/MessageFindOpponent.h"
 #include "multiplayer/RaceLayout.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/SettingsDialog.h"
 #include "ui/TextLoading.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

@@ -17,14 +17,7 @@ void MessageResultOnline::UpdateLanguages() { ShowTable(textButOkay, "playBonusB
 
 void MessageResultOnline::ButtonOkayClick() {
     Modules::PlayAudioClipFree(Modules::audioButton);
-    Modules::CheckShowAds();
-    Modules::UpdateIndexRunTerrain();
-    if (Modules::scorePlayer > Modules::totalScore) {
-        Modules::totalScore = Modules::scorePlayer;
-        Modules::SaveScore();
-    }
-    Modules::totalCoin += Modules::coinPlayer;
-    Modules::SaveCoin();
+    Modules::KeepRunEnd();
     object().setActive(false);
     Modules::autoTapPlay = false;
     if (PageMainGame* page = PageMainGame::Find()) page->ResetGame();

@@ -15,6 +15,7 @@
 #include "multiplayer/RaceTuning.h"
 #include "multiplayer/RunEffectViewEnemy.h"
 #include "multiplayer/SendViewEnemyNew.h"
+#include "online/ScorePosts.h"
 #include "platform/core/Log.h"
 #include "platform/net/rooms/RoomSystem.h"
 #include "platform/render/Camera.h"
@@ -222,7 +223,7 @@ void NetworkMagnager::onPlayerLeftRoom(engine::PlayerId player) {
 }
 
 void NetworkMagnager::onConnectionLost(engine::RoomDisconnect) {
-    if (Modules::startViewOnline) Modules::failNow += 1;
+    if (Modules::startViewOnline) PostRaceResult(world(), RaceResult::Fail);
     ResetRoom();
 }
 

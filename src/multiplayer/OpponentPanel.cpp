@@ -1,8 +1,5 @@
 // The opponent panel of a race's run display (the live picture, the opponent's
 // avatar, the waiting word and the result) and the box under the result stage.
-#include "content/UiAnimators.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "core/Modules.h"
 #include "multiplayer/MessageResultOnline.h"
 #include "multiplayer/NetworkMagnager.h"
@@ -14,6 +11,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/TextLoading.h"
+#include "ui/UiAnimators.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

@@ -1,6 +1,5 @@
 #include "multiplayer/RaceLayout.h"
 
-#include "content/DialogAutomation.h"
 #include "effects/ColorBGWinLose.h"
 #include "multiplayer/MessageFindOpponent.h"
 #include "multiplayer/MessageNetwork.h"
@@ -16,6 +15,7 @@
 #include "platform/render/Primitives.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "ui/DialogAutomation.h"
 #include "ui/DialogBox.h"
 #include "ui/PageMainGame.h"
 

@@ -1,12 +1,12 @@
 // The room dialog: the room's name and occupancy, the competitor, kick and start.
-#include "content/SettingsDialog.h"
-#include "content/UiBuilder.h"
 #include "multiplayer/MessageRoom.h"
 #include "multiplayer/RaceLayout.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/ButtonStatus.h"
+#include "ui/SettingsDialog.h"
+#include "ui/UiBuilder.h"
 
 namespace content {
 namespace {

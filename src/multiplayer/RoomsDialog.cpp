@@ -1,9 +1,6 @@
 // The rooms dialog: two panel buttons, the names, create and join random, the
 // list of rooms with its waiting word, the short message, and the empty panel
 // the multiplayer ranking is built into.
-#include "content/SettingsDialog.h"
-#include "content/UiBuilder.h"
-#include "content/UiSprites.h"
 #include "multiplayer/ButtonRoom.h"
 #include "multiplayer/MessageNetwork.h"
 #include "multiplayer/RaceLayout.h"
@@ -14,7 +11,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "ui/SettingsDialog.h"
 #include "ui/TextLoading.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
 
 namespace content {
 namespace {

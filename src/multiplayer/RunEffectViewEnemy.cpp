@@ -3,10 +3,12 @@
 #include "core/Modules.h"
 #include "ui/ListCharacterUse.h"
 #include "effects/ColorBGWinLose.h"
+#include "lang/AllLanguages.h"
 #include "multiplayer/MessageResultOnline.h"
 #include "multiplayer/RaceRecord.h"
 #include "multiplayer/RaceTuning.h"
 #include "multiplayer/WinLadder.h"
+#include "online/ScorePosts.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/SpriteLibrary.h"
@@ -14,7 +16,6 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
 
 namespace {
 // Without an animator (a missing file) the result still gives way to the stage.
@@ -63,12 +64,12 @@ void RunEffectViewEnemy::StartView(bool gameWin) {
     ShowResult(gameWin);
     mesWin = gameWin;
     if (gameWin) {
-        Modules::winNow += 1;
+        PostRaceResult(world(), RaceResult::Win);
         stringTitle.clear();
         bonusCoins = 0;
         RunWinLadder();
     } else {
-        Modules::loseNow += 1;
+        PostRaceResult(world(), RaceResult::Lose);
     }
     Modules::PlayAudioClipFree(audioEffect);
 }

@@ -1,7 +1,7 @@
 #include "online/GetCountryPlayer.h"
 
 #include "core/SaveLoadData.h"
-#include "online/CountryCodes.h"
+#include "lang/CountryCodes.h"
 #include "online/GeocodeReply.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"

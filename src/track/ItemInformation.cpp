@@ -11,6 +11,9 @@
 
 namespace {
 
+// How far behind the hero a coin can still be touched or pulled in.
+constexpr float kOutOfReach = 2.0f;
+
 float HeroZ() {
     engine::SceneObject* hero = Modules::Resolve(Modules::mainCharacter);
     return hero ? hero->transform().position().z : 0.0f;
@@ -92,7 +95,12 @@ void ItemInformation::fixedUpdate(float step) {
         meshAngle_ += speedRotate * step;
         meshShow->transform().setLocalEuler({0, meshAngle_, 0});
     }
-    if (Modules::statusGame == StatusGame::play && transform().position().z <= -Modules::rangeHireBack) return Hide();
+    float z = transform().position().z;
+    if (Modules::statusGame == StatusGame::play && z <= -Modules::rangeHireBack) return Hide();
+    // A coin left above or beside the hero would sweep through the camera, just
+    // behind, and fill the picture on its way to being hidden: once out of
+    // reach its visible part goes.
+    if (typeItem == TypeItems::coin && z <= HeroZ() - kOutOfReach) return SetChildrenActive(false);
     if (typeItem == TypeItems::coin || heightItem) UpdateShowItems();
 }
 

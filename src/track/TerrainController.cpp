@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/Modules.h"
+#include "lang/AllLanguages.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/ServiceSlot.h"
@@ -20,7 +21,6 @@
 #include "track/TerrainInformation.h"
 #include "track/TrackServices.h"
 #include "track/TrackSweep.h"
-#include "ui/AllLanguages.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "ui/ButtonUpgradesItem.h"
 
 #include "core/Modules.h"
+#include "lang/AllLanguages.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
 #include "ui/LanguageText.h"
 #include "ui/PageShopItems.h"
 #include "ui/ShopGoods.h"

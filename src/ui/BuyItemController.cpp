@@ -1,7 +1,7 @@
 #include "ui/BuyItemController.h"
 
 #include "core/Modules.h"
-#include "ui/AllLanguages.h"
+#include "lang/AllLanguages.h"
 #include "ui/LanguageText.h"
 #include "ui/ShopGoods.h"
 

@@ -2,10 +2,10 @@
 
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
-#include "online/CountryCodes.h"
+#include "lang/AllLanguages.h"
+#include "lang/CountryCodes.h"
 #include "platform/core/Log.h"
 #include "platform/core/ServiceSlot.h"
-#include "ui/AllLanguages.h"
 
 namespace {
 bool Offered(const AllLanguages& languages, int index) {

@@ -1,10 +1,10 @@
 #include "ui/LanguageText.h"
 
 #include "core/Modules.h"
+#include "lang/AllLanguages.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
 
 void LanguageText::onEnable() {
     LanguageViews::Add(*this);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Modules.h"
+#include "lang/AllLanguages.h"
 #include "platform/core/Log.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/SceneObject.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
 #include "ui/ButtonLanguage.h"
 #include "ui/DialogBackKey.h"
 #include "ui/DialogBox.h"

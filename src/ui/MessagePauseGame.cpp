@@ -53,16 +53,8 @@ void MessagePauseGame::ButtonCloseClick() {
 }
 
 void MessagePauseGame::ButtonHomeClick() {
-    Modules::CheckShowAds();
+    Modules::KeepRunEnd();
     world().time().setTimeScale(1);
-    Modules::UpdateIndexRunTerrain();
-    if (Modules::scorePlayer > Modules::totalScore) {
-        Modules::totalScore = Modules::scorePlayer;
-        Modules::SaveScore();
-    }
-    Modules::totalCoin += Modules::coinPlayer;
-    Modules::SaveCoin();
-    Modules::SaveStockItems();
     object().setActive(false);
     Modules::autoTapPlay = false;
     if (PageMainGame* page = PageMainGame::Find()) page->ResetGame();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Modules.h"
+#include "lang/AllLanguages.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
 #include "ui/DialogBackKey.h"
 #include "ui/DialogBox.h"
 #include "ui/LanguageText.h"

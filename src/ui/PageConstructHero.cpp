@@ -10,7 +10,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
+#include "lang/AllLanguages.h"
 #include "ui/EffectUpScore.h"
 #include "ui/LanguageText.h"
 #include "ui/ListCharacterUse.h"

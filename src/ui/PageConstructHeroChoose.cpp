@@ -15,7 +15,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
+#include "lang/AllLanguages.h"
 #include "ui/ListCharacterUse.h"
 #include "ui/PageConstructHero.h"
 

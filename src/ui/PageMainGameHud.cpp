@@ -6,6 +6,7 @@
 #include "core/AvatarImages.h"
 #include "core/Modules.h"
 #include "hero/PanelShowUseItem.h"
+#include "lang/AllLanguages.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/scene/SceneObject.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/ObjectViews.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
 #include "ui/ButtonItemBuy.h"
 #include "ui/PageMainGame.h"
 

@@ -1,9 +1,9 @@
 #include "ui/TextLoading.h"
 
 #include "core/Modules.h"
+#include "lang/AllLanguages.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/ui/Text.h"
-#include "ui/AllLanguages.h"
 
 void TextLoading::RegisterOperations(engine::Operations<TextLoading>& ops) {
     ops.add("CallStart", &TextLoading::CallStart);

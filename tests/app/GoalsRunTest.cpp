@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "GameOutput.h"
+#include "lang/AllLanguages.h"
 #include "support/ProcessRunner.h"
 #include "support/ScoreServerProcess.h"
 #include "support/TempDir.h"
-#include "ui/AllLanguages.h"
 
 namespace {
 using nlohmann::json;

@@ -9,9 +9,9 @@
 #include <optional>
 #include <sstream>
 
+#include "lang/AllLanguages.h"
 #include "support/ProcessRunner.h"
 #include "support/TempDir.h"
-#include "ui/AllLanguages.h"
 
 namespace {
 using testing_support::runProcess;

@@ -55,14 +55,15 @@ inline bool CanDrawOffscreen() {
 
 class Game {
 public:
-    Game(const std::string& name, const fs::path& dir, int port, bool offscreen, int seed)
+    // `scoreServer` empty: the built-in address, where nothing answers in a test.
+    Game(const std::string& name, const fs::path& dir, int port, bool offscreen, int seed, const std::string& scoreServer = "")
         : name_(name), dir_(dir / name) {
         fs::create_directories(dir_);
-        process_ = std::make_unique<testing_support::LineProcess>(
-            std::vector<std::string>{QUINDLE_EXECUTABLE, offscreen ? "--offscreen" : "--headless", "--seed",
-                                     std::to_string(seed), "--data-dir", (dir_ / "data").string(), "--room-server",
-                                     "127.0.0.1:" + std::to_string(port), "--script", "-"},
-            dir_ / "err.txt");
+        std::vector<std::string> args{QUINDLE_EXECUTABLE, offscreen ? "--offscreen" : "--headless", "--seed",
+                                      std::to_string(seed), "--data-dir", (dir_ / "data").string(), "--room-server",
+                                      "127.0.0.1:" + std::to_string(port), "--script", "-"};
+        if (!scoreServer.empty()) args.insert(args.end(), {"--score-server", scoreServer});
+        process_ = std::make_unique<testing_support::LineProcess>(args, dir_ / "err.txt");
         Send("wait-page containMainGame 10");
         Send("set namePlayOnline " + name);
     }

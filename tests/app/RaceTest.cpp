@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <httplib.h>
+
 #include <cstdlib>
 
 #include "RaceGames.h"
+#include "support/ScoreServerProcess.h"
 
 namespace {
 using namespace race_test;
@@ -32,8 +35,13 @@ protected:
 
 TEST_F(RaceTest, TheFirstToCrashLosesAndTheOtherWinsItsLadderCoins) {
     bool pictures = CanDrawOffscreen();
+    fs::create_directories(dir / "score");
+    testing_support::ScoreServerProcess scores(dir / "score");
+    ASSERT_TRUE(scores.started()) << scores.log();
+    // Only Bob reaches the score server: two games on one machine share its device id, so they are one player there.
     Game alice("Alice", dir.path(), server.port(), pictures, 3);
-    Game bob("Bob", dir.path(), server.port(), pictures, 4);
+    Game bob("Bob", dir.path(), server.port(), pictures, 4, scores.baseUrl());
+    bob.Send("set fbName Bob");
     bob.Send("set totalWin 2");  // the next win is the third: 1000 coins
     for (Game* g : {&alice, &bob}) g->Send("autoplay on");
     Meet(alice, bob);
@@ -46,19 +54,16 @@ TEST_F(RaceTest, TheFirstToCrashLosesAndTheOtherWinsItsLadderCoins) {
     EXPECT_FALSE(HasDialog(alice.last, "findOpponentsBox")) << Brief(alice.last);
     EXPECT_FALSE(HasDialog(alice.last, "mesPauseGame"));
 
-    // Alice stops steering and crashes; Bob's bot keeps running.
+    // Alice stops steering and crashes; Bob's bot keeps running, and he picks up two keys on the way.
     Drive({&alice, &bob}, [] { return true; }, 5, 2.0);
+    bob.Send("pickup key");
+    bob.Send("pickup key");
     alice.Send("autoplay off");
     auto won = [](const json& d) { return d["race"]["result"] == "win" && d["statusGame"] == "stop"; };
     auto lost = [](const json& d) { return d["race"]["result"] == "lose" && HasDialog(d, "resultOnlineBox"); };
     ASSERT_TRUE(Drive({&alice, &bob}, [&] { return lost(alice.last) && won(bob.last); }, 90))
         << Brief(alice.last) << "\n" << Brief(bob.last);
-    EXPECT_EQ(alice.last["loseNow"], 1);
-    EXPECT_EQ(alice.last["winNow"], 0);
     EXPECT_EQ(alice.last["dialogs"], json::array({"resultOnlineBox"})) << "a race offers no revive: " << Brief(alice.last);
-
-    EXPECT_EQ(bob.last["winNow"], 1);
-    EXPECT_EQ(bob.last["loseNow"], 0);
     EXPECT_EQ(bob.last["totalWin"], 3);
     EXPECT_EQ(bob.last["bonusWin"], 1);
     EXPECT_EQ(bob.last["totalCoin"], 1000) << "the third win pays 1000 coins on the result stage";
@@ -69,16 +74,36 @@ TEST_F(RaceTest, TheFirstToCrashLosesAndTheOtherWinsItsLadderCoins) {
         EXPECT_GT(alice.last["race"]["picturesShown"].get<int>(), 10) << "Alice saw Bob's run";
     }
 
-    // OKAY banks the run's coins and goes back to the menu.
+    // OKAY banks the run's coins and stock and goes back to the menu.
     int coinsOfRun = bob.last["coinPlayer"].get<int>();
+    const json keys = bob.last["totalKey"];
+    ASSERT_GE(keys.get<int>(), 2);
     bob.Send("click ButtonOkay");
     ASSERT_TRUE(Drive({&alice, &bob}, [&] { return bob.last["statusGame"] == "menu" && bob.last["dialogs"].empty(); }, 10))
         << Brief(bob.last);
     EXPECT_EQ(bob.last["totalCoin"], 1000 + coinsOfRun);
+
+    // The win went out in a score post of its own, and its counter was emptied once the post was stored;
+    // Alice's loss waits for a server that does not answer.
+    ASSERT_TRUE(Drive({&alice, &bob}, [&] { return bob.last["winNow"] == 0; }, 20)) << Brief(bob.last);
+    EXPECT_EQ(bob.last["loseNow"], 0);
+    EXPECT_EQ(alice.last["loseNow"], 1);
+    EXPECT_EQ(alice.last["winNow"], 0);
+    httplib::Client client("127.0.0.1", scores.port());
+    auto list = client.Post("/GetDataMultiplayerQuindle.php", "table=useQuindle&limit=30", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->body, "Bob;Null;1") << "Bob's one win is on the multiplayer list";
     EXPECT_EQ(alice.Quit(), 0);
     EXPECT_EQ(bob.Quit(), 0);
     std::string saved = engine::readWholeFile(bob.Folder() / "data" / "preferences.json").value_or("");
     EXPECT_NE(saved.find("\"SaveBonusWinFirst\""), std::string::npos);
+    auto reopened = testing_support::runProcess(QUINDLE_EXECUTABLE, {"--headless", "--data-dir", (bob.Folder() / "data").string(),
+                                                                     "--script", "-"},
+                                                "dump\nquit\n");
+    ASSERT_EQ(reopened.exitCode, 0) << reopened.err;
+    json again = json::parse(reopened.out, nullptr, false);
+    EXPECT_EQ(again["totalKey"], keys) << "the keys picked up in the race were kept";
+    EXPECT_EQ(again["totalWin"], 3);
 }
 
 TEST_F(RaceTest, AFrozenGameLosesByABrokenLinkAndTheOtherWinsWithoutWaiting) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "content/CharacterCatalogue.h"
+#include "models/CharacterCatalogue.h"
 #include "content/HeroTemplate.h"
 #include "content/HoverboardModels.h"
 #include "content/PowerUpModels.h"

@@ -4,12 +4,12 @@
 
 #include "../core/ModulesFixture.h"
 #include "content/MainScene.h"
-#include "content/UiBuilder.h"
 #include "hero/PanelShowUseItem.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiLayout.h"
 #include "ui/ButtonItemBuy.h"
 #include "ui/PageMainGame.h"
+#include "ui/UiBuilder.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "content/LoadingScene.h"
 #include "content/MainScene.h"
 #include "core/ModulesFixture.h"
+#include "lang/AllLanguages.h"
+#include "lang/LanguageFonts.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/text/FontLibrary.h"
@@ -23,8 +25,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextPlacement.h"
 #include "platform/ui/UiLayout.h"
-#include "ui/AllLanguages.h"
-#include "ui/LanguageFonts.h"
 #include "ui/LanguageText.h"
 
 namespace {

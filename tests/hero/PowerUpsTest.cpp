@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "../core/ModulesFixture.h"
-#include "content/UiAnimators.h"
 #include "core/ItemAddHero.h"
 #include "hero/HeroMoves.h"
 #include "hero/HeroPickups.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "track/ItemInformation.h"
 #include "ui/DeactiveMessageBox.h"
+#include "ui/UiAnimators.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "content/PowerUpModels.h"
 #include "content/TrackCatalogueLoader.h"
 #include "content/TrackSetup.h"
-#include "content/UiAnimators.h"
 #include "core/Modules.h"
 #include "hero/CameraController.h"
 #include "hero/HeroController.h"
@@ -32,6 +31,7 @@
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 #include "ui/PageMainGame.h"
+#include "ui/UiAnimators.h"
 
 class RunOnTrack : public WorldFixture {
 protected:

@@ -3,7 +3,7 @@
 #include <locale>
 
 #include "core/SaveLoadData.h"
-#include "online/CountryCodes.h"
+#include "lang/CountryCodes.h"
 #include "online/GeocodeReply.h"
 #include "online/GeocodeSettings.h"
 #include "online/GetCountryPlayer.h"

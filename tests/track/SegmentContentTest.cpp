@@ -164,6 +164,14 @@ TEST_F(SegmentContent, CoinsRevealNearTheHeroAndNeverOncePassed) {
     EXPECT_TRUE(ChildrenShown(coin));
     EXPECT_FALSE(coin.checkShowItems);
     EXPECT_FALSE(ChildrenShown(passed));
+    // Out of the hero's reach it no longer shows, so it cannot sweep through the camera.
+    coin.transform().setLocalPosition({0, 1, -1});
+    Step();
+    EXPECT_TRUE(ChildrenShown(coin));
+    coin.transform().setLocalPosition({0, 1, -3});
+    Step();
+    EXPECT_FALSE(ChildrenShown(coin));
+    EXPECT_TRUE(Shown(coin));
     // Behind the hero by rangeHireBack it is hidden.
     coin.transform().setLocalPosition({0, 1, -10});
     Step();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "content/CharacterListSetup.h"
-#include "content/HeroPageLayout.h"
+#include "ui/HeroPageLayout.h"
 #include "content/TrackSetup.h"
 #include "core/Advertising.h"
 #include "core/ModulesFixture.h"

@@ -2,6 +2,7 @@
 
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
+#include "lang/AllLanguages.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PreferenceStore.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
-#include "ui/AllLanguages.h"
 #include "ui/AutoScaleUILabel.h"
 #include "ui/ButtonLanguage.h"
 #include "ui/LanguageStartup.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Modules.h"
+#include "lang/LanguageFonts.h"
 #include "platform/render/PngFile.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/FontTextRasterizer.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Text.h"
 #include "support/OffscreenRenderer.h"
 #include "support/UiTree.h"
-#include "ui/LanguageFonts.h"
 #include "ui/LanguageText.h"
 #include "ui/LanguageViews.h"
 #include "ui/MessageListLanguage.h"

@@ -2,9 +2,9 @@
 
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
+#include "lang/AllLanguages.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/storage/PreferenceStore.h"
-#include "ui/AllLanguages.h"
 #include "ui/LanguageStartup.h"
 
 namespace {

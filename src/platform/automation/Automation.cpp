@@ -111,6 +111,22 @@ std::optional<Rect> Automation::referenceRect(const SceneObject& o) const {
     return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+Json Automation::referenceRectJson(const SceneObject* o) const {
+    std::optional<Rect> r = o ? referenceRect(*o) : std::nullopt;
+    if (!r) return nullptr;
+    return {r->x, r->y, r->width, r->height};
+}
+
+void Automation::waitUntil(const ScriptLine& line, float seconds, const std::function<bool()>& done,
+                           const std::function<std::string()>& why) {
+    int64_t limit = clock_.frames() + clock_.framesFor(seconds);
+    while (!done()) {
+        if (clock_.frames() >= limit)
+            return fail(kExitExpectationFailed, "line " + std::to_string(line.number) + ": " + why());
+        if (!advanceFrames(1)) return;
+    }
+}
+
 void Automation::fail(int exitCode, const std::string& why) {
     err_ << "quindle: " << why << std::endl;
     exitCode_ = exitCode;

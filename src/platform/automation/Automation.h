@@ -69,6 +69,12 @@ public:
     Vec2 toReference(Vec2 screen) const;
     // Where the UI element `o` is drawn this frame, in reference space; none when it is not shown.
     std::optional<Rect> referenceRect(const SceneObject& o) const;
+    // The same as the dump writes it: [x, y, width, height], or null for no object or one not shown.
+    Json referenceRectJson(const SceneObject* o) const;
+    // Advances frame by frame until `done`; after `seconds` the script fails
+    // (exit 3) with "line N: " and `why()`.
+    void waitUntil(const ScriptLine& line, float seconds, const std::function<bool()>& done,
+                   const std::function<std::string()>& why);
     // Ends the script with an exit code; `why` goes to the error stream.
     void fail(int exitCode, const std::string& why);
     void quit() { finished_ = true; }

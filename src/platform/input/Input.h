@@ -71,6 +71,8 @@ public:
     bool focusLost() const { return focusLost_; }  // this frame
     // The events that became current this frame, in order (for UI routing).
     const std::vector<InputEvent>& frameEvents() const { return frame_; }
+    // Events queued for the next frame.
+    bool hasQueuedEvents() const { return !queue_.empty(); }
 
     Vec2 screenSize() const { return screenSize_; }
     void setScreenSize(Vec2 s) { screenSize_ = s; }

@@ -4,6 +4,7 @@
 // when enabled, so the renderer never searches the tree for them. Kept even
 // headless, so that game code can set fog or read settings without a window.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/render/RenderSettings.h"
@@ -50,6 +51,15 @@ public:
     // Whether anything draws this world's cameras (no window, no GL context: nothing does).
     bool drawn() const { return backend_ != nullptr; }
 
+    // Asks the renderer to get ready, at the next frame it draws, everything
+    // the world holds (templates and inactive objects too): the GPU copies of
+    // meshes, material textures and sprites, and the driver's programs for
+    // each way they are drawn, so that none of them costs a frame when it
+    // first shows. For a loading screen. Nothing happens without a renderer.
+    void prepareAll() { prepareRequested_ = backend_ != nullptr; }
+    // True once per request (for the renderer).
+    bool takePrepareRequest() { return std::exchange(prepareRequested_, false); }
+
 private:
     template <class T>
     static void erase(std::vector<T*>& v, T* p) {
@@ -67,6 +77,7 @@ private:
     std::vector<DirectionalLight*> lights_;
     std::vector<BlobShadow*> shadows_;
     RenderBackend* backend_ = nullptr;
+    bool prepareRequested_ = false;
 };
 
 }  // namespace engine

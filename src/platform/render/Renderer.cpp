@@ -9,6 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/render/RenderScene.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/gl/FrameTarget.h"
@@ -130,6 +132,7 @@ void Renderer::drawFrame(const Target& target) {
     RenderScene& scene = RenderScene::of(world_);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.width, target.height);
+    if (scene.takePrepareRequest()) prepare(scene, target);
     cameraOrder_.assign(scene.cameras().begin(), scene.cameras().end());
     insertionSort(cameraOrder_, [](const Camera* a, const Camera* b) {
         if ((a->target != nullptr) != (b->target != nullptr)) return a->target != nullptr;
@@ -150,6 +153,25 @@ void Renderer::drawFrame(const Target& target) {
     glViewport(0, 0, target.width, target.height);
     p.ui.draw(world_, {static_cast<float>(target.width), static_cast<float>(target.height)}, p.gpu, text_);
     stats_.uiDrawCalls = p.ui.drawCalls();
+}
+
+// Into the frame's own target, so that the driver makes its programs for the
+// formats the frame has; the empty scissor keeps every pixel out.
+void Renderer::prepare(RenderScene& scene, const Target& target) {
+    FrameParts& p = *parts_;
+    std::vector<MeshRenderer*> found;
+    for (size_t i = 0; i < world_.rootCount(); ++i) world_.root(i)->getComponentsInChildren(found, true);
+    world_.templateRoot().getComponentsInChildren(found, true);
+    std::vector<const MeshRenderer*> renderers(found.begin(), found.end());
+    FrameView view{Mat4::identity(), Mat4::identity(), {}, {1, 0, 0}, {0, 1, 0}, ~0u, {}, &scene.settings()};
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    p.meshes.warm(scene, renderers, view, p.gpu);
+    p.sky.draw(view);
+    p.sprites.warm(view);
+    glDisable(GL_SCISSOR_TEST);
+    p.ui.warm(SpriteLibrary::of(world_), {static_cast<float>(target.width), static_cast<float>(target.height)}, p.gpu);
+    logInfo("renderer: made ready {} renderers and {} sprites", renderers.size(), SpriteLibrary::of(world_).size());
 }
 
 void Renderer::checkErrors() {

@@ -58,6 +58,7 @@ private:
     };
     bool init();
     void drawFrame(const Target& target);
+    void prepare(RenderScene& scene, const Target& target);
     void drawCamera(const Camera& camera, RenderScene& scene, const Target& frame);
     void checkErrors();
 

@@ -25,6 +25,10 @@ public:
     // nullptr when there is no sprite of that name.
     ImageTexture* find(std::string_view name) const;
     size_t size() const { return sprites_.size(); }
+    template <class Fn>
+    void forEach(Fn&& fn) const {
+        for (const auto& [name, texture] : sprites_) fn(*texture);
+    }
 
 private:
     struct NameHash {

@@ -73,6 +73,8 @@ public:
     // Templates: inactive trees that never tick, copied by instantiate.
     SceneObject& createTemplate(std::string name);
     SceneObject* findTemplate(std::string_view name) const;
+    // The inactive parent of every template.
+    const SceneObject& templateRoot() const { return *templateRoot_; }
     struct Placement {
         SceneObject* parent = nullptr;
         Vec3 position{};

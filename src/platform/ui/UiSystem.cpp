@@ -28,10 +28,22 @@ UiSystem::Target UiSystem::targetFrom(const UiElement* hit, unsigned kind) const
     return {};
 }
 
+void UiSystem::buildLayout(World& world) {
+    layout_.build(world, world.input().screenSize());
+    layoutFrame_ = world.time().frameCount();
+}
+
+const UiLayout& UiSystem::layout() {
+    if (world_ && layoutFrame_ != world_->time().frameCount()) buildLayout(*world_);
+    return layout_;
+}
+
 void UiSystem::frame(World& world, float) {
     world_ = &world;
     Input& input = world.input();
-    layout_.build(world, input.screenSize());
+    // Events already queued (a bot's swipe) are pressed next frame, whose
+    // gestures ask pointerOverUi against this frame's layout.
+    if (!input.frameEvents().empty() || input.pointerHeld() || input.hasQueuedEvents()) buildLayout(world);
     for (const InputEvent& e : input.frameEvents()) {
         switch (e.type) {
             case InputEvent::Type::PointerDown: pointerDown(world, e.position); break;
@@ -49,10 +61,12 @@ void UiSystem::frame(World& world, float) {
         if (PointerTarget* t = press_.find(world, PointerTarget::kPress)) t->onPointerHeld(event(lastPosition_, {}));
 }
 
-bool UiSystem::pointerOverUi() const {
+bool UiSystem::pointerOverUi() {
     if (!world_) return false;
     const Input& in = world_->input();
-    return (in.pointerHeld() || in.pointerReleased()) && layout_.hit(in.pressPosition()) != nullptr;
+    if (!in.pointerHeld() && !in.pointerReleased()) return false;
+    if (layoutFrame_ + 1 < world_->time().frameCount()) buildLayout(*world_);
+    return layout_.hit(in.pressPosition()) != nullptr;
 }
 
 PointerEvent UiSystem::event(Vec2 p, Vec2 delta) const { return {p, pressPosition_, delta, pressScale_}; }

@@ -27,14 +27,18 @@ class UiSystem : public System {
 public:
     void frame(World& world, float deltaSeconds) override;
 
-    const UiLayout& layout() const { return layout_; }
+    // The layout of the last frame's UI step. Frames that route no pointer
+    // event (a headless run with nobody at the pointer) skip laying out every
+    // canvas; reading the layout after such a frame lays it out then.
+    const UiLayout& layout();
     KeyCommands& keyCommands() { return keys_; }
 
     // True while the pointer is down (or was released this frame) after a press
     // on a UI element that takes the pointer: game gestures should ignore that
     // press. Valid during update, before this frame's routing: it tests the
-    // press against the layout the player saw, the last one built.
-    bool pointerOverUi() const;
+    // press against the layout the player saw, the last one built (laid out
+    // now when the frame before skipped it).
+    bool pointerOverUi();
     // The field that gets typed text; `c` must also derive from KeyboardTarget.
     void focus(Component& c);
     void clearFocus();
@@ -55,9 +59,11 @@ private:
     PointerEvent event(Vec2 p, Vec2 delta) const;
     Target targetFrom(const UiElement* hit, unsigned kind) const;
     KeyboardTarget* focused() const;
+    void buildLayout(World& world);
 
     World* world_ = nullptr;
     UiLayout layout_;
+    int64_t layoutFrame_ = -1;  // the world's frame the layout was built in
     KeyCommands keys_;
     Target press_, click_, drag_;
     Handle focus_;

@@ -101,34 +101,63 @@ bool MeshPass::inView(const Sphere& world, bool curved, const FrameView& frame) 
 
 bool MeshPass::shadowsFall() const { return hasLight_ && light_.direction.y >= kLowestShadowLight; }
 
-void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
+void MeshPass::begin(const RenderScene& scene, const FrameView& frame) {
     opaque_.clear();
     transparent_.clear();
     casters_.clear();
     drawCalls_ = 0;
     begunPrograms_ = 0;
     setLight(scene);
-    bool shadows = shadowsFall();
-    flatten_ = shadows ? flattenOnto(frame.settings->shadowPlaneHeight + kShadowLift, -light_.direction) : Mat4::identity();
-    for (const MeshRenderer* r : scene.meshes()) {
-        if (!r->mesh || r->mesh->indices().empty() || !(frame.cullingMask & Layers::bit(r->object().layer()))) continue;
-        const Material* mat = r->material ? r->material.get() : &fallbackMaterial();
-        const Mat4& model = r->transform().localToWorld();
-        float depth = frame.view.transformPoint(model.translationPart()).z;
-        Sphere bounds = worldSphere(*r->mesh, model);
-        Item item{r->mesh.get(), mat, model, depth, depth - bounds.radius, mat->getFloat("_Emission", 0), litProgramFor(*mat),
-                  r->curved, r->castShadow};
-        // A caster out of sight may still throw its shadow into view: its
-        // flattened sphere is an ellipse no longer than radius / sin(elevation).
-        if (shadows && r->castShadow && !mat->transparent &&
-            inView({flatten_.transformPoint(bounds.centre), bounds.radius / light_.direction.y}, r->curved, frame))
-            casters_.push_back(item);
-        if (!inView(bounds, r->curved, frame)) continue;
-        if (mat->transparent)
-            transparent_.push_back(item);
-        else
-            opaque_.push_back(item);
-    }
+    flatten_ = shadowsFall() ? flattenOnto(frame.settings->shadowPlaneHeight + kShadowLift, -light_.direction) : Mat4::identity();
+}
+
+// `cull`: only what the camera may see, and the shadows that may fall into view.
+void MeshPass::add(const MeshRenderer& r, const FrameView& frame, bool cull) {
+    const Material* mat = r.material ? r.material.get() : &fallbackMaterial();
+    const Mat4& model = r.transform().localToWorld();
+    float depth = frame.view.transformPoint(model.translationPart()).z;
+    Sphere bounds = worldSphere(*r.mesh, model);
+    Item item{r.mesh.get(), mat, model, depth, depth - bounds.radius, mat->getFloat("_Emission", 0), litProgramFor(*mat),
+              r.curved, r.castShadow};
+    // A caster out of sight may still throw its shadow into view: its
+    // flattened sphere is an ellipse no longer than radius / sin(elevation).
+    if (r.castShadow && !mat->transparent &&
+        (!cull || (shadowsFall() && inView({flatten_.transformPoint(bounds.centre), bounds.radius / light_.direction.y}, r.curved, frame))))
+        casters_.push_back(item);
+    if (cull && !inView(bounds, r.curved, frame)) return;
+    if (mat->transparent)
+        transparent_.push_back(item);
+    else
+        opaque_.push_back(item);
+}
+
+void MeshPass::collect(const RenderScene& scene, const FrameView& frame) {
+    begin(scene, frame);
+    for (const MeshRenderer* r : scene.meshes())
+        if (r->mesh && !r->mesh->indices().empty() && (frame.cullingMask & Layers::bit(r->object().layer()))) add(*r, frame, true);
+    sortLists();
+}
+
+void MeshPass::warm(const RenderScene& scene, const std::vector<const MeshRenderer*>& renderers, const FrameView& frame, GpuCache& gpu) {
+    begin(scene, frame);
+    for (const MeshRenderer* r : renderers)
+        if (r->mesh && !r->mesh->indices().empty()) add(*r, frame, false);
+    sortLists();
+    // One instance of each batch is enough to make its copies and programs.
+    auto firstOfBatches = [](std::vector<Item>& items, bool shadow) {
+        items.erase(std::unique(items.begin(), items.end(), [shadow](const Item& a, const Item& b) { return sameBatch(a, b, shadow, kPlainProgram); }),
+                    items.end());
+    };
+    firstOfBatches(opaque_, false);
+    firstOfBatches(casters_, true);
+    std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) { return a.mesh->id() < b.mesh->id(); });
+    firstOfBatches(transparent_, false);
+    drawOpaque(frame, gpu);
+    drawShadows(frame, gpu);
+    drawTransparent(frame, gpu);
+}
+
+void MeshPass::sortLists() {
     auto byBatch = [](const Item& a, const Item& b) {
         if (a.curved != b.curved) return a.curved < b.curved;
         if (a.program != b.program) return a.program < b.program;

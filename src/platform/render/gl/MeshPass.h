@@ -17,6 +17,7 @@ namespace engine {
 class GpuCache;
 class Material;
 class Mesh;
+class MeshRenderer;
 class RenderScene;
 
 class MeshPass {
@@ -28,6 +29,10 @@ public:
     bool init();
     // Sorts the camera's renderers into this frame's lists.
     void collect(const RenderScene& scene, const FrameView& frame);
+    // Draws one of each batch the renderers make, in every pass they
+    // take part in, without culling (the caller keeps the pixels out with an
+    // empty scissor): their GPU copies and the driver's programs get made.
+    void warm(const RenderScene& scene, const std::vector<const MeshRenderer*>& renderers, const FrameView& frame, GpuCache& gpu);
     void drawOpaque(const FrameView& frame, GpuCache& gpu);
     void drawShadows(const FrameView& frame, GpuCache& gpu);
     void drawTransparent(const FrameView& frame, GpuCache& gpu);
@@ -48,6 +53,9 @@ private:
         bool curved;
         bool castShadow;
     };
+    void begin(const RenderScene& scene, const FrameView& frame);
+    void add(const MeshRenderer& r, const FrameView& frame, bool cull);
+    void sortLists();
     void setLight(const RenderScene& scene);
     static int litProgramFor(const Material& m);
     // Binds the program, setting its per-camera uniforms the first time this camera uses it.

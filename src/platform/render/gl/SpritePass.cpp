@@ -76,6 +76,12 @@ void SpritePass::drawParticles(const ParticleSystem* particles, const FrameView&
     }
 }
 
+void SpritePass::warm(const FrameView& frame) {
+    instances_.assign(1, {});
+    for (bool additive : {false, true}) draw(frame, frame.right, frame.up, additive);
+    instances_.clear();
+}
+
 void SpritePass::draw(const FrameView& frame, Vec3 axisU, Vec3 axisV, bool additive) {
     if (instances_.empty()) return;
     instanceBuffer_.upload(instances_.data(), instances_.size() * sizeof(Instance));

@@ -25,6 +25,8 @@ public:
     bool init();
     void drawShadows(const RenderScene& scene, const FrameView& frame);
     void drawParticles(const ParticleSystem* particles, const FrameView& frame);
+    // Draws one sprite of each blend (under an empty scissor, as MeshPass::warm).
+    void warm(const FrameView& frame);
 
 private:
     struct Instance {

@@ -154,8 +154,7 @@ void UiPass::finishElement(SceneObject& o, size_t from, GLuint texture, const Re
     batches_.push_back({texture, clip, from, count});
 }
 
-void UiPass::submit(Vec2 screen) {
-    if (batches_.empty()) return;
+void UiPass::begin(Vec2 screen) {
     buffer_.upload(vertices_.data(), vertices_.size() * sizeof(UiVertex));
     program_.use();
     glUniform2f(screen_, screen.x, screen.y);
@@ -167,6 +166,24 @@ void UiPass::submit(Vec2 screen) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
     glBindVertexArray(vao_);
+}
+
+void UiPass::warm(const SpriteLibrary& sprites, Vec2 screen, GpuCache& gpu) {
+    vertices_.assign(6, UiVertex{});
+    begin(screen);
+    glScissor(0, 0, 0, 0);
+    sprites.forEach([&](const ImageTexture& sprite) {
+        glBindTexture(GL_TEXTURE_2D, gpu.texture(&sprite));
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+    });
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    vertices_.clear();
+}
+
+void UiPass::submit(Vec2 screen) {
+    if (batches_.empty()) return;
+    begin(screen);
     for (const Batch& b : batches_) {
         if (b.clip.width <= 0 || b.clip.height <= 0) continue;
         glScissor(static_cast<GLint>(std::floor(b.clip.x)), static_cast<GLint>(std::floor(b.clip.y)),

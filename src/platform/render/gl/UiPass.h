@@ -33,6 +33,8 @@ public:
 
     bool init();
     void draw(World& world, Vec2 screen, GpuCache& gpu, TextRasterizer* text);
+    // Uploads every sprite and draws each once under the caller's empty scissor.
+    void warm(const SpriteLibrary& sprites, Vec2 screen, GpuCache& gpu);
     int drawCalls() const { return drawCalls_; }
 
 private:
@@ -53,6 +55,8 @@ private:
     // Applies the object's vertex modifiers to the vertices added since `from`,
     // then files them under `texture`.
     void finishElement(SceneObject& o, size_t from, GLuint texture, const Rect& clip);
+    // Uploads the vertices and sets the program and its states.
+    void begin(Vec2 screen);
     void submit(Vec2 screen);
     void warnMissingSprite(const SceneObject& o, const std::string& name);
 
