@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "automation/GameAutomation.h"
 #include "effects/ChangeImageClick.h"
 #include "hero/HeroController.h"
 #include "hero/SkisController.h"
@@ -25,7 +24,7 @@ engine::Json entries(const engine::Automation& a, const engine::SceneObject* con
         const engine::SceneObject* entry = content->child(i);
         auto* click = entry->getComponent<ChangeImageClick>();
         if (!click || entry->name().empty()) continue;  // one being destroyed
-        list.push_back({{"code", click->codeObject}, {"lit", click->IsOpen()}, {"rect", ReferenceRectJson(a, entry)}});
+        list.push_back({{"code", click->codeObject}, {"lit", click->IsOpen()}, {"rect", a.referenceRectJson(entry)}});
     }
     return list;
 }

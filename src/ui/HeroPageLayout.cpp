@@ -34,7 +34,9 @@ using namespace palette;
 
 // The page's stage, far from the track, so that its camera sees only the preview.
 constexpr engine::Vec3 kStage{500, 0, 0};
-constexpr engine::Vec3 kEye{0, 0.2f, -9};  // from the stage: the preview stands in the upper half of the screen
+// From the stage, a little above and looking down, so that a ridden board shows
+// its deck; the preview stands in the upper half of the screen.
+constexpr engine::Vec3 kEye{0, 2.5f, -10.4f}, kEyeAngles{12, 0, 0};
 // The lists' cameras, each far from the stage and from the other.
 constexpr engine::Vec3 kThumbsHero{-3000, 0, 0}, kThumbsSkis{-3000, 1000, 0};
 constexpr engine::Color kBackground{0.20f, 0.10f, 0.35f, 1};
@@ -167,7 +169,8 @@ engine::Text& BuyButton(engine::SceneObject& panel, PageConstructHero& page, con
 }
 
 engine::Text& Description(engine::SceneObject& panel, const char* name) {
-    engine::Text& note = UiLabel(panel, name, {{0.5f, 0}, {0, 335}, {440, 74}}, "", 20);
+    // Beside the preview, on its right.
+    engine::Text& note = UiLabel(panel, name, {{0.5f, 0.5f}, {145, 40}, {170, 120}}, "", 20);
     note.wrap = true;
     return note;
 }
@@ -282,6 +285,7 @@ engine::SceneObject& BuildHeroPage(engine::World& world) {
     engine::SceneObject& root = world.createObject("ContainHeroConstruct");
     engine::SceneObject& cam = root.createChild("MainCamera");
     cam.transform().setPosition(kStage + kEye);
+    cam.transform().setEuler(kEyeAngles);
     auto& camera = cam.addComponent<engine::Camera>();
     camera.clear = engine::ClearMode::Color;
     camera.clearColor = kBackground;

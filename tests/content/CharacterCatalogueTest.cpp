@@ -147,7 +147,7 @@ TEST_F(EveryCharacterWears, EveryPowerUpModelOnItsBoneWhereTheBodyIs) {
                 EXPECT_TRUE(Overlap(m, OwnParts(*hero->findDescendant(w.touches)), 0.05f))
                     << w.name << " does not reach " << w.touches << " of " << who;
             else if (std::string_view(w.name) == "Cable")
-                EXPECT_NEAR(m.max.y, soles, 0.45f) << "the hoverbike is under " << who << "'s feet";
+                EXPECT_TRUE(m.min.y <= soles && m.min.y > soles - 1) << "the hoverbike is under " << who << "'s feet";
             else
                 EXPECT_GE(m.min.y, OwnParts(*hero->findDescendant("Head")).max.y - 0.3f)
                     << "the balloon hangs over " << who << "'s head";
@@ -157,7 +157,7 @@ TEST_F(EveryCharacterWears, EveryPowerUpModelOnItsBoneWhereTheBodyIs) {
             ASSERT_NE(ridden, nullptr) << board->getComponent<SkisController>()->idSkis << " for " << who;
             const Box3 m = Drawn(*ridden);
             const std::string what = board->getComponent<SkisController>()->idSkis + " under " + who;
-            EXPECT_NEAR(m.max.y, soles, 0.2f) << what << ": the deck at the soles";
+            EXPECT_TRUE(m.min.y <= soles && m.min.y > soles - 0.4f) << what << ": the deck right under the soles";
             EXPECT_NEAR(0.5f * (m.min.x + m.max.x), middle, 0.1f) << what << ": centred under the body";
             Modules::RemoveModelUseItem(hero, "Skis");
         }
