@@ -177,18 +177,7 @@ void PageAchievement::ShowCharacter() {
 
 void PageAchievement::BackToMainPage(bool play) {
     Modules::PlayAudioClipFree(play ? Modules::audioTapPlay : Modules::audioButton);
-    if (play) Modules::autoTapPlay = true;
-    setShown(pageRoot, false);
-    engine::SceneObject* main = Modules::Resolve(Modules::containMainGame);
-    if (!main) return;
-    main->setActive(true);
-    PageMainGame* page = PageMainGame::Find();
-    if (!page) return;
-    // A finished run leaves the main page to be reset; otherwise only a requested run starts.
-    if (Modules::statusGame == StatusGame::over)
-        page->ResetGame();
-    else if (play)
-        page->CheckTapNow();
+    PageMainGame::ComeBackFrom(pageRoot, play);
 }
 
 void PageAchievement::ButtonPlayClick() { BackToMainPage(true); }

@@ -23,7 +23,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "ui/EffectUpScore.h"
 #include "ui/PageConstructHero.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"
@@ -81,11 +80,12 @@ engine::ClipRef Voice(const CharacterLook& c) {
     return buffer.toClip("voice" + c.idHero);
 }
 
+// Where a list's parts go on the page.
 struct List {
-    engine::SceneObject* content = nullptr;
-    engine::SceneObject* temp = nullptr;
-    engine::SceneObject* camera = nullptr;
-    engine::SceneObject* view = nullptr;
+    engine::SceneObject*& content;
+    const engine::SceneObject*& temp;
+    engine::SceneObject*& camera;
+    engine::SceneObject*& view;
 };
 
 // A list entry's template: a panel that lights up when chosen, its sale badge
@@ -123,8 +123,8 @@ engine::SceneObject& ThumbsCamera(engine::SceneObject& panel, const char* name, 
     return o;
 }
 
-List ListView(engine::SceneObject& panel, const char* name, const char* operation, engine::Vec3 cameraAt) {
-    List l;
+// The list of one tab, its entries' template, its camera and the picture of it over the entries.
+void ListView(engine::SceneObject& panel, const char* name, const char* operation, engine::Vec3 cameraAt, List& l) {
     engine::SceneObject& view = UiPanel(panel, name, {{0.5f, 0}, {0, kListY}, kListSize}, {0.02f, 0.06f, 0.18f, 0.55f},
                                         kSpriteRound)
                                     .object();
@@ -146,7 +146,6 @@ List ListView(engine::SceneObject& panel, const char* name, const char* operatio
     picture.texture = l.camera->getComponent<engine::Camera>()->target;
     picture.raycastTarget = false;
     l.view = &thumbs;
-    return l;
 }
 
 engine::Text& LitTab(engine::SceneObject& panel, float x) {
@@ -206,11 +205,8 @@ void HeroPanel(engine::SceneObject& canvas, PageConstructHero& page, const Chara
     tryLabel.object().getComponent<engine::RectTransform>()->anchoredPosition = {16, 0};
     UiTranslate(tryLabel, "heroTry");
     page.buttonTryHero = &tryOn.object();
-    List list = ListView(panel, "ListHero", "ButtonHeroClick", kThumbsHero);
-    page.contentHero = list.content;
-    page.itemTempHero = list.temp;
-    page.cameraThumbHero = list.camera;
-    page.viewThumbHero = list.view;
+    List list{page.contentHero, page.itemTempHero, page.cameraThumbHero, page.viewThumbHero};
+    ListView(panel, "ListHero", "ButtonHeroClick", kThumbsHero, list);
     page.valueScrollHero = ScrollPositions(catalogue.characters.size());
     for (const CharacterLook& c : catalogue.characters) page.audioHero.push_back(Voice(c));
 }
@@ -222,11 +218,8 @@ void SkisPanel(engine::SceneObject& canvas, PageConstructHero& page, const Chara
     page.iconSkisSale = &SaleBadge(panel, "IconSkisSale");
     page.textNoteSkis = &Description(panel, "TextNoteSkis");
     page.textValueSkis = &BuyButton(panel, page, "ButtonCoinSkis", "ButtonCoinSkisClick", page.iconCoinSkis, 0);
-    List list = ListView(panel, "ListSkis", "ButtonSkisClick", kThumbsSkis);
-    page.contentSkis = list.content;
-    page.itemTempSkis = list.temp;
-    page.cameraThumbSkis = list.camera;
-    page.viewThumbSkis = list.view;
+    List list{page.contentSkis, page.itemTempSkis, page.cameraThumbSkis, page.viewThumbSkis};
+    ListView(panel, "ListSkis", "ButtonSkisClick", kThumbsSkis, list);
     page.valueScrollSkis = ScrollPositions(catalogue.hoverboards.size());
     panel.setActive(false);
 }
@@ -234,12 +227,7 @@ void SkisPanel(engine::SceneObject& canvas, PageConstructHero& page, const Chara
 void TopBar(engine::SceneObject& canvas, PageConstructHero& page) {
     page.textCoin = &UiCounter(canvas, "CoinsHero", {{0.5f, 1}, {-40, -38}, {190, 46}}, kIconCoin);
     page.textKey = &UiCounter(canvas, "KeysHero", {{1, 1}, {-72, -38}, {124, 46}}, kIconKey);
-    engine::Text& best = UiLabel(canvas, "TextBest", {{0.5f, 1}, {-95, -86}, {210, 30}}, "", 20, kGold);
-    best.alignment = engine::TextAlign::MiddleRight;
-    UiTranslate(best, "playHighScore");
-    page.textHighScore = &UiLabel(canvas, "TextHighScore", {{0.5f, 1}, {95, -86}, {150, 30}}, "0", 24);
-    page.textHighScore->alignment = engine::TextAlign::MiddleLeft;
-    page.textHighScore->object().addComponent<EffectUpScore>();
+    page.textHighScore = &UiBestScore(canvas);
 }
 
 void BottomRow(engine::SceneObject& canvas, PageConstructHero& page) {

@@ -5,6 +5,7 @@
 
 #include "core/Advertising.h"
 #include "core/Modules.h"
+#include "core/PageRoots.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
@@ -105,35 +106,22 @@ void PageConstructHero::ButtonBuySkisClick(bool playAudio) {
 
 void PageConstructHero::BackToMainPage(bool play) {
     Modules::PlayAudioClipFree(Modules::audioButton);
-    if (play) Modules::autoTapPlay = true;
-    show(Modules::Resolve(Modules::containMainGame), true);
-    show(pageRoot, false);
-    PageMainGame* page = PageMainGame::Find();
-    if (!page) return;
-    // A new choice (or a finished run) leaves the main page to be rebuilt.
-    if (Modules::statusGame == StatusGame::over)
-        page->ResetGame();
-    else if (play)
-        page->CheckTapNow();
+    // A new choice leaves the main page to be rebuilt with it.
+    PageMainGame::ComeBackFrom(pageRoot, play);
 }
 
 void PageConstructHero::ButtonPlayClick() { BackToMainPage(true); }
 
 void PageConstructHero::ButtonGoHomeClick() { BackToMainPage(false); }
 
-void PageConstructHero::OpenOtherPage(engine::Handle root) {
+void PageConstructHero::ButtonRankClick() {
     Modules::PlayAudioClipFree(Modules::audioButton);
-    engine::SceneObject* page = Modules::Resolve(root);
-    if (!page) return;
-    show(pageRoot, false);
-    page->setActive(true);
-    if (engine::SceneObject* camera = page->findChild("MainCamera")) camera->sendMessage("CallStart");
+    SwitchPage(Modules::containHeroConstruct, Modules::containAchievement);
 }
 
-void PageConstructHero::ButtonRankClick() { OpenOtherPage(Modules::containAchievement); }
-
 void PageConstructHero::ButtonShopClick() {
-    OpenOtherPage(Modules::containShopItem);
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    SwitchPage(Modules::containHeroConstruct, Modules::containShopItem);
     // The shop's back button brings the player back here.
     Modules::shopPagePlacement = ShopPagePlacement::Upgrade;
 }

@@ -129,7 +129,6 @@ private:
                     bool owned);
     void Celebrate();
     void BackToMainPage(bool play);
-    void OpenOtherPage(engine::Handle root);
     void ShowCounters();
 
     DialogBackKey backKey_;

@@ -115,6 +115,20 @@ PageMainGame* PageMainGame::Find() {
     return camera ? camera->getComponent<PageMainGame>() : nullptr;
 }
 
+void PageMainGame::ComeBackFrom(engine::SceneObject* from, bool play) {
+    if (play) Modules::autoTapPlay = true;
+    if (from) from->setActive(false);
+    engine::SceneObject* main = Modules::Resolve(Modules::containMainGame);
+    if (!main) return;
+    main->setActive(true);
+    PageMainGame* page = Find();
+    if (!page) return;
+    if (Modules::statusGame == StatusGame::over)
+        page->ResetGame();
+    else if (play)
+        page->CheckTapNow();
+}
+
 engine::Animator* PageMainGame::PageAnimator() const { return object().getComponent<engine::Animator>(); }
 engine::SceneObject* PageMainGame::Hero() const { return Modules::Resolve(Modules::mainCharacter); }
 
