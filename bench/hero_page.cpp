@@ -3,8 +3,11 @@
 // and the large preview), then the hoverboards' tab (ten boards and the
 // preview riding one). Each iteration opens the page afresh; the counters
 // give the median, the 99th percentile and the worst of those frames (game
-// logic, animation and UI layout; the drawing is measured by bench_render).
+// logic, animation and UI layout; the drawing is measured by bench_render),
+// and the worst in processor time.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 
@@ -23,6 +26,13 @@
 
 namespace {
 
+// This thread's processor time: a frame's own cost, without the time a loaded machine kept it waiting.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void BM_HeroPageListFrames(benchmark::State& state) {
     engine::World world;
     world.makeCurrent();
@@ -36,10 +46,12 @@ void BM_HeroPageListFrames(benchmark::State& state) {
     world.advanceFrame(1.0 / 60);
     root.setActive(true);
     PageConstructHero* page = PageConstructHero::Find();
-    FrameTimes frames;
+    FrameTimes frames, processor;
     auto frame = [&] {
-        auto start = std::chrono::steady_clock::now();
+        const auto start = std::chrono::steady_clock::now();
+        const double cpu = ThreadMs();
         world.advanceFrame(1.0 / 60);
+        processor.add(ThreadMs() - cpu);
         frames.add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     };
     for (auto _ : state) {
@@ -53,6 +65,7 @@ void BM_HeroPageListFrames(benchmark::State& state) {
     state.counters["median_ms"] = frames.median();
     state.counters["p99_ms"] = frames.percentile(0.99);
     state.counters["worst_ms"] = frames.worst();
+    state.counters["worst_cpu_ms"] = processor.worst();
     state.counters["frames"] = static_cast<double>(frames.count());
 }
 BENCHMARK(BM_HeroPageListFrames)->Unit(benchmark::kMillisecond)->Iterations(40);

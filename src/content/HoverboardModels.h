@@ -18,6 +18,12 @@ namespace content {
 // The hoverboard codes the models exist for, in the catalogue's order.
 std::vector<std::string> HoverboardCodes();
 
+// The look switch a generic hoverboard model carries ("HoverboardLook", a
+// template built once): the deck of each hoverboard of the catalogue, in its
+// proportions to the first one's (the generic deck is scaled like that one)
+// and its deck colour.
+engine::SceneObject& HoverboardLookTemplate(engine::World& world);
+
 // Every hoverboard's template ("Skis" + its code), built once; later calls return the same ones.
 std::vector<engine::SceneObject*> BuildHoverboardModels(engine::World& world, const PowerUpTuning& tuning);
 

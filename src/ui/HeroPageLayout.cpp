@@ -155,14 +155,14 @@ engine::Text& LitTab(engine::SceneObject& panel, float x) {
 
 // The buy-or-select button with its coin (shown with a price only) and its label.
 engine::Text& BuyButton(engine::SceneObject& panel, PageConstructHero& page, const char* name, const char* operation,
-                        engine::SceneObject*& coin, float x) {
-    engine::Button& b = UiButton(panel, name, {{0.5f, 0}, {x, 262}, {220, 62}}, kGreen, " ", page.object(), operation);
+                        engine::SceneObject*& coin, float x, float width) {
+    engine::Button& b = UiButton(panel, name, {{0.5f, 0}, {x, 262}, {width, 62}}, kGreen, " ", page.object(), operation);
     engine::Image& icon = UiPanel(b.object(), "Coin", {{0, 0.5f}, {26, 0}, {30, 30}}, {1, 1, 1, 1}, kIconCoin);
     icon.raycastTarget = false;
     coin = &icon.object();
     engine::Text& label = *b.object().findChild("Label")->getComponent<engine::Text>();
-    label.fontSize = 26;
-    label.object().getComponent<engine::RectTransform>()->sizeDelta = {160, 50};
+    label.fontSize = 24;
+    label.object().getComponent<engine::RectTransform>()->sizeDelta = {width - 60, 50};
     label.object().getComponent<engine::RectTransform>()->anchoredPosition = {14, 0};
     return label;
 }
@@ -196,13 +196,14 @@ void HeroPanel(engine::SceneObject& canvas, PageConstructHero& page, const Chara
     page.textCharactersB = &LitTab(panel, -110);
     page.iconHeroSale = &SaleBadge(panel, "IconHeroSale");
     page.textNoteHero = &Description(panel, "TextNoteHero");
-    page.textValueHero = &BuyButton(panel, page, "ButtonCoinHero", "ButtonCoinHeroClick", page.iconCoinHero, -60);
-    engine::Button& tryOn = UiButton(panel, "ButtonTryHero", {{0.5f, 0}, {120, 262}, {120, 62}}, kOrange, " ",
+    page.textValueHero = &BuyButton(panel, page, "ButtonCoinHero", "ButtonCoinHeroClick", page.iconCoinHero, -85, 200);
+    engine::Button& tryOn = UiButton(panel, "ButtonTryHero", {{0.5f, 0}, {100, 262}, {150, 62}}, kOrange, " ",
                                      page.object(), "WatchAdsTry");
     UiPanel(tryOn.object(), "Video", {{0, 0.5f}, {22, 0}, {26, 26}}, {1, 1, 1, 1}, kIconVideo).raycastTarget = false;
     engine::Text& tryLabel = *tryOn.object().findChild("Label")->getComponent<engine::Text>();
-    tryLabel.object().getComponent<engine::RectTransform>()->sizeDelta = {80, 50};
-    tryLabel.object().getComponent<engine::RectTransform>()->anchoredPosition = {16, 0};
+    tryLabel.fontSize = 22;
+    tryLabel.object().getComponent<engine::RectTransform>()->sizeDelta = {94, 50};
+    tryLabel.object().getComponent<engine::RectTransform>()->anchoredPosition = {18, 0};
     UiTranslate(tryLabel, "heroTry");
     page.buttonTryHero = &tryOn.object();
     List list{page.contentHero, page.itemTempHero, page.cameraThumbHero, page.viewThumbHero};
@@ -217,7 +218,7 @@ void SkisPanel(engine::SceneObject& canvas, PageConstructHero& page, const Chara
     page.textHoverboardB = &LitTab(panel, 110);
     page.iconSkisSale = &SaleBadge(panel, "IconSkisSale");
     page.textNoteSkis = &Description(panel, "TextNoteSkis");
-    page.textValueSkis = &BuyButton(panel, page, "ButtonCoinSkis", "ButtonCoinSkisClick", page.iconCoinSkis, 0);
+    page.textValueSkis = &BuyButton(panel, page, "ButtonCoinSkis", "ButtonCoinSkisClick", page.iconCoinSkis, 0, 220);
     List list{page.contentSkis, page.itemTempSkis, page.cameraThumbSkis, page.viewThumbSkis};
     ListView(panel, "ListSkis", "ButtonSkisClick", kThumbsSkis, list);
     page.valueScrollSkis = ScrollPositions(catalogue.hoverboards.size());
@@ -225,6 +226,9 @@ void SkisPanel(engine::SceneObject& canvas, PageConstructHero& page, const Chara
 }
 
 void TopBar(engine::SceneObject& canvas, PageConstructHero& page) {
+    // Shown once the remote settings give an address.
+    page.buttonMoreGames =
+        &UiButton(canvas, "ButtonMoreGames", {{0, 1}, {40, -38}, {56, 44}}, kBlue, "+", page.object(), "MoreGamesClick").object();
     page.textCoin = &UiCounter(canvas, "CoinsHero", {{0.5f, 1}, {-40, -38}, {190, 46}}, kIconCoin);
     page.textKey = &UiCounter(canvas, "KeysHero", {{1, 1}, {-72, -38}, {124, 46}}, kIconKey);
     page.textHighScore = &UiBestScore(canvas);
