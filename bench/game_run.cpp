@@ -95,10 +95,12 @@ void OffscreenRunFrames(benchmark::State& state, int effects, bool topSpeed, boo
     world.advance(20.0);  // well into the run, at speed
     if (topSpeed) Modules::speedGame = Modules::maxSpeedGame;
     FrameTimes busy, floor;
+    double stepping = 0, cpuStart = processCpuMs();
     for (auto _ : state) {
         if (topSpeed) Modules::speedGame = Modules::maxSpeedGame;  // a new run starts slow again
         auto t0 = std::chrono::steady_clock::now();
         world.advanceFrame(kFrame);
+        stepping += msSince(t0);
         screen->present();
         glFinish();
         busy.add(msSince(t0));
@@ -109,10 +111,13 @@ void OffscreenRunFrames(benchmark::State& state, int effects, bool topSpeed, boo
         glFinish();
         floor.add(msSince(t1));
     }
+    // Every thread's CPU time, the clear-and-swap frames' too (they cost little beside it).
+    state.counters["cpuMsPerFrame"] = (processCpuMs() - cpuStart) / static_cast<double>(busy.count());
     state.counters["frameMs"] = busy.mean();
     state.counters["frameMedianMs"] = busy.median();
     state.counters["frameP99Ms"] = busy.percentile(0.99);
     state.counters["frameWorstMs"] = busy.worst();
+    state.counters["stepMs"] = stepping / static_cast<double>(busy.count());  // the game's frame without the drawing
     state.counters["emptyFrameMs"] = floor.mean();
     state.counters["ratioToEmpty"] = busy.median() / floor.median();
     const engine::Renderer::Stats& drawn = screen->renderer().stats();
@@ -137,9 +142,10 @@ void BM_OffscreenRunFrameLowEffects(benchmark::State& state) { OffscreenRunFrame
 BENCHMARK(BM_OffscreenRunFrameLowEffects)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // Every frame drawn from the launch on (fixed clock), as an offscreen run
-// draws them: the worst frame once the menu shows, over the menu, the tap to
-// play, the start and the first seconds of the run (first uses of shaders,
-// meshes and textures show here), and the first frame drawn at all.
+// draws them: the frame that first shows the menu (the main scene is built in
+// it), then the worst frame after it, over the menu, the tap to play, the
+// start and the first seconds of the run (first uses of shaders, meshes and
+// textures show here), and the worst frame of the loading screen.
 void BM_FramesAfterMenu(benchmark::State& state) {
     for (auto _ : state) {
         auto game = std::make_unique<GameBootstrap>(FirstLaunch("quindle-bench-after-menu", true));
@@ -150,14 +156,18 @@ void BM_FramesAfterMenu(benchmark::State& state) {
         if (!screen) return state.SkipWithError("no OpenGL context");
         screen->renderer().setTextRasterizer(&game->presentation().text());
         FrameTimes beforeMenu, afterMenu;
-        double menuAt = -1, worstAt = 0, firstRunFrame = 0;
+        double menuAt = -1, worstAt = 0, firstRunFrame = 0, menuFrame = 0;
         while (menuAt < 0 || world.time().unscaledTime() < menuAt + kRunAfterMenu) {
             auto t0 = std::chrono::steady_clock::now();
             world.advanceFrame(kFrame);
             screen->present();
             glFinish();
             double ms = msSince(t0);
-            if (menuAt < 0 && MenuShown()) menuAt = world.time().unscaledTime();
+            if (menuAt < 0 && MenuShown()) {
+                menuAt = world.time().unscaledTime();
+                menuFrame = ms;
+                continue;
+            }
             if (menuAt < 0) {
                 beforeMenu.add(ms);
                 continue;
@@ -166,6 +176,7 @@ void BM_FramesAfterMenu(benchmark::State& state) {
             if (firstRunFrame == 0 && Modules::statusGame != StatusGame::menu) firstRunFrame = ms;
             afterMenu.add(ms);
         }
+        state.counters["menuFirstFrameMs"] = menuFrame;
         state.counters["worstAfterMenuMs"] = afterMenu.worst();
         state.counters["worstAtS"] = worstAt;  // seconds after the menu showed
         state.counters["p99AfterMenuMs"] = afterMenu.percentile(0.99);

@@ -1,15 +1,18 @@
 // The room server under its target load: 1,000 rooms of two players, each
 // player streaming a 2 KB picture at 10 Hz while the masters time remote-call
 // round trips through the server to their partner and back. In the same run,
-// a bare ENet echo server under the same traffic gives the ceiling: its round
-// trip is two hops (player, server, player) where a call's is four (player,
-// server, partner, server, player).
+// a bare ENet echo server on as many threads under the same traffic gives the
+// ceiling: its round trip is two hops (player, server, player) where a call's
+// is four (player, server, partner, server, player). The players run on
+// enough threads of their own that they are not what limits either; their
+// busiest thread's share of a core is printed to show it.
 //
-//   bench_rooms_rpc --benchmark_filter=/1000
+//   bench_rooms_rpc --benchmark_filter=/1000/
 #include <benchmark/benchmark.h>
 #include <enet/enet.h>
 #include <pthread.h>
 #include <sys/epoll.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "RoomServer.h"
+#include "SharedPort.h"
 #include "platform/core/Log.h"
 #include "platform/net/rooms/EnetLibrary.h"
 #include "platform/net/rooms/RoomClient.h"
@@ -31,7 +35,8 @@
 
 namespace {
 
-constexpr int kClientThreads = 4;
+// One player thread for this many rooms: each then uses well under half a core.
+constexpr int kRoomsPerClientThread = 125;
 constexpr int64_t kSendIntervalNs = 100'000'000;  // 10 Hz
 constexpr size_t kPictureBytes = 2048;
 constexpr auto kWarmUp = std::chrono::seconds(1);
@@ -145,39 +150,48 @@ private:
     ENetPeer* peer_;
 };
 
-// Sends every packet straight back: the least a relay on ENet can do.
+// Sends every packet straight back: the least a relay on ENet can do. Its
+// threads share the port as the room server's do, each echoing its own peers.
 class EchoServer {
 public:
-    EchoServer() {
+    explicit EchoServer(unsigned threads) {
         ENetAddress a{};
         enet_address_set_host(&a, "127.0.0.1");
-        host_ = enet_host_create(&a, 4000, engine::kRoomChannelCount, 0, 0);
-        enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);  // as the room server does
-        enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, 4 << 20);
-        ENetAddress bound{};
-        enet_socket_get_address(host_->socket, &bound);
-        port = bound.port;
+        hosts_ = rooms::openHostsOnOnePort(a, threads, 4000, engine::kRoomChannelCount);
+        for (ENetHost* host : hosts_) {
+            enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, 4 << 20);  // as the room server does
+            enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, 4 << 20);
+        }
+        port = hosts_.front()->address.port;
     }
-    ~EchoServer() { enet_host_destroy(host_); }
+    ~EchoServer() {
+        for (ENetHost* host : hosts_) enet_host_destroy(host);
+    }
     void run() {
+        std::vector<std::thread> threads;
+        for (ENetHost* host : hosts_) threads.emplace_back([this, host] { echo(host); });
+        for (std::thread& t : threads) t.join();
+    }
+    std::atomic<bool> stop{false};
+    uint16_t port = 0;
+
+private:
+    void echo(ENetHost* host) {
         ENetEvent e;
         while (!stop.load()) {
-            int got = enet_host_service(host_, &e, 5);
+            int got = enet_host_service(host, &e, 5);
             while (got > 0) {
                 if (e.type == ENET_EVENT_TYPE_CONNECT)  // the room server's window setting, for a fair ceiling
                     enet_peer_throttle_configure(e.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
                                                  ENET_PEER_PACKET_THROTTLE_SCALE, 0);
                 if (e.type == ENET_EVENT_TYPE_RECEIVE && enet_peer_send(e.peer, e.channelID, e.packet) != 0)
                     enet_packet_destroy(e.packet);
-                got = enet_host_check_events(host_, &e);
+                got = enet_host_check_events(host, &e);
             }
+            enet_host_flush(host);
         }
     }
-    std::atomic<bool> stop{false};
-    uint16_t port = 0;
-
-private:
-    ENetHost* host_;
+    std::vector<ENetHost*> hosts_;
 };
 
 void drive(std::vector<Endpoint*> endpoints, std::vector<uint32_t>& roundTrips, const std::atomic<bool>& stop) {
@@ -208,6 +222,13 @@ void serviceUntil(const std::vector<Endpoint*>& all, const std::function<bool()>
         for (Endpoint* e : all) e->service();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
+}
+
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return s(usage.ru_utime) + s(usage.ru_stime);
 }
 
 double threadCpuSeconds(std::thread& t) {
@@ -241,32 +262,46 @@ uint64_t udpReceiveBufferDrops() {
 }
 
 struct LoadResult {
-    double p50Us = 0, p99Us = 0, serverCpuShare = 0;
+    double p50Us = 0, p99Us = 0, serverCpuShare = 0, busiestPlayerThreadShare = 0;
     size_t samples = 0;
     uint64_t kernelDrops = 0;
 };
 
-// Runs the load threads over `all`, measuring round trips and the server thread's CPU.
-LoadResult measureLoad(const std::vector<Endpoint*>& all, std::thread& server) {
+// Runs the load threads over `all`, measuring round trips, the server's CPU
+// (the process's but the players') and the busiest player thread's.
+LoadResult measureLoad(const std::vector<Endpoint*>& all) {
     std::atomic<bool> stop{false};
-    std::vector<std::vector<uint32_t>> trips(kClientThreads);
+    size_t clientThreads = std::max<size_t>(4, all.size() / (2 * kRoomsPerClientThread));
+    std::vector<std::vector<uint32_t>> trips(clientThreads);
     std::vector<std::thread> threads;
-    for (int t = 0; t < kClientThreads; ++t) {
+    for (size_t t = 0; t < clientThreads; ++t) {
         std::vector<Endpoint*> mine;
-        for (size_t i = t; i < all.size(); i += kClientThreads) mine.push_back(all[i]);
+        for (size_t i = t; i < all.size(); i += clientThreads) mine.push_back(all[i]);
         trips[t].reserve(200'000);
         threads.emplace_back(drive, std::move(mine), std::ref(trips[t]), std::cref(stop));
     }
     std::this_thread::sleep_for(kWarmUp);
-    double cpu0 = threadCpuSeconds(server);
+    auto playersCpu = [&] {
+        std::vector<double> each;
+        for (std::thread& t : threads) each.push_back(threadCpuSeconds(t));
+        return each;
+    };
+    std::vector<double> players0 = playersCpu();
+    double cpu0 = processCpuSeconds();
     uint64_t drops0 = udpReceiveBufferDrops();
     auto t0 = std::chrono::steady_clock::now();
     measuring = true;
     std::this_thread::sleep_for(kMeasure);
     measuring = false;
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    double cpu = threadCpuSeconds(server) - cpu0;
+    std::vector<double> players1 = playersCpu();
+    double cpu = processCpuSeconds() - cpu0;
     uint64_t drops = udpReceiveBufferDrops() - drops0;
+    double busiest = 0;
+    for (size_t t = 0; t < threads.size(); ++t) {
+        cpu -= players1[t] - players0[t];
+        busiest = std::max(busiest, players1[t] - players0[t]);
+    }
     stop = true;
     for (auto& t : threads) t.join();
     std::vector<uint32_t> merged;
@@ -279,17 +314,20 @@ LoadResult measureLoad(const std::vector<Endpoint*>& all, std::thread& server) {
         r.p99Us = merged[merged.size() * 99 / 100];
     }
     r.serverCpuShare = cpu / wall;
+    r.busiestPlayerThreadShare = busiest / wall;
     r.kernelDrops = drops;
     return r;
 }
 
-LoadResult runRooms(int rooms, rooms::ServerCounts& counts) {
+LoadResult runRooms(int rooms, unsigned threads, rooms::ServerCounts& counts) {
     rooms::RoomServerSettings settings;
+    settings.maxPeers = std::max<uint32_t>(settings.maxPeers, 2 * rooms + 16);
+    settings.maxRooms = std::max<uint32_t>(settings.maxRooms, rooms);
     // Every simulated player comes from 127.0.0.1.
-    settings.maxPeersPerAddress = settings.maxPeers;
+    settings.maxPeersPerAddress = 4095;
     settings.maxRoomsPerAddress = settings.maxRooms;
     rooms::RoomServer server(settings);
-    server.listen({"127.0.0.1", 0});
+    server.listen({"127.0.0.1", 0}, threads);
     std::thread serverThread([&] { server.run(); });
     std::vector<std::unique_ptr<RoomPlayer>> players;
     std::vector<Endpoint*> all;
@@ -310,7 +348,7 @@ LoadResult runRooms(int rooms, rooms::ServerCounts& counts) {
     for (auto& p : players) p->client.sendInstantiate({1, "PreSyncServer", {}});
     serviceUntil(all, [] { return true; });
 
-    LoadResult result = measureLoad(all, serverThread);
+    LoadResult result = measureLoad(all);
     counts = server.counts();
     players.clear();
     server.requestStop();
@@ -318,8 +356,8 @@ LoadResult runRooms(int rooms, rooms::ServerCounts& counts) {
     return result;
 }
 
-LoadResult runEcho(int rooms) {
-    EchoServer echo;
+LoadResult runEcho(int rooms, unsigned threads) {
+    EchoServer echo(threads);
     std::thread serverThread([&] { echo.run(); });
     std::vector<std::unique_ptr<EchoPlayer>> players;
     std::vector<Endpoint*> all;
@@ -328,7 +366,7 @@ LoadResult runEcho(int rooms) {
         all.push_back(players.back().get());
     }
     serviceUntil(all, [&] { return std::all_of(players.begin(), players.end(), [](auto& p) { return p->connected; }); });
-    LoadResult result = measureLoad(all, serverThread);
+    LoadResult result = measureLoad(all);
     players.clear();
     echo.stop = true;
     serverThread.join();
@@ -339,17 +377,19 @@ void BM_RoomsAgainstRawEcho(benchmark::State& state) {
     engine::initEnetOnce();
     engine::setLogLevel(engine::LogLevel::Warn);
     int rooms = static_cast<int>(state.range(0));
+    auto threads = static_cast<unsigned>(state.range(1));
     LoadResult room{}, echo{};
     rooms::ServerCounts counts{};
     for (auto _ : state) {
-        room = runRooms(rooms, counts);
-        echo = runEcho(rooms);
+        room = runRooms(rooms, threads, counts);
+        echo = runEcho(rooms, threads);
     }
     state.counters["rpc_p50_us"] = room.p50Us;
     state.counters["rpc_p99_us"] = room.p99Us;
     state.counters["rpc_samples"] = static_cast<double>(room.samples);
     state.counters["server_cpu_pct"] = 100 * room.serverCpuShare;
     state.counters["server_cpu_us_per_room_s"] = 1e6 * room.serverCpuShare / rooms;
+    state.counters["players_busiest_thread_pct"] = 100 * std::max(room.busiestPlayerThreadShare, echo.busiestPlayerThreadShare);
     state.counters["server_dropped"] =
         static_cast<double>(counts.malformed + counts.oversized + counts.rateLimited + counts.refused);
     state.counters["server_shed"] = static_cast<double>(counts.shed);
@@ -365,7 +405,19 @@ void BM_RoomsAgainstRawEcho(benchmark::State& state) {
     state.counters["cpu_ratio"] = echo.serverCpuShare > 0 ? room.serverCpuShare / echo.serverCpuShare : 0;
 }
 
-BENCHMARK(BM_RoomsAgainstRawEcho)->Arg(100)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// {rooms, service threads}: the one-thread server beside the spread one at
+// 1,000 rooms, and more rooms to find what one machine holds at p99 <= 10 ms.
+BENCHMARK(BM_RoomsAgainstRawEcho)
+    ->ArgNames({"rooms", "threads"})
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Args({1000, 4})
+    ->Args({2000, 4})
+    ->Args({3000, 6})
+    ->Args({4000, 8})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace
 

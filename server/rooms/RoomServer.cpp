@@ -1,11 +1,17 @@
 #include "RoomServer.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/core/Overload.h"
+#include "SharedPort.h"
 #include "platform/net/rooms/EnetLibrary.h"
 
 namespace rooms {
@@ -42,10 +48,15 @@ RoomServer::RoomServer(RoomServerSettings settings, engine::RoomClock clock)
 }
 
 RoomServer::~RoomServer() {
-    if (host_) enet_host_destroy(host_);
+    // Before the queues their packets report to.
+    for (auto& s : services_) {
+        for (Outgoing& o : s->outbox) enet_packet_destroy(o.packet);
+        enet_host_destroy(s->host);
+        ::close(s->wake);
+    }
 }
 
-bool RoomServer::listen(const engine::RoomEndpoint& at) {
+bool RoomServer::listen(const engine::RoomEndpoint& at, unsigned serviceThreads) {
     ENetAddress address{};
     address.port = at.port;
     if (at.host == "0.0.0.0") {
@@ -54,63 +65,145 @@ bool RoomServer::listen(const engine::RoomEndpoint& at) {
         engine::logError("event=listen_failed address={} reason=\"unknown host\"", at.text());
         return false;
     }
-    // A few slots past the limit let a late peer hear "server full" rather than nothing.
-    size_t slots = std::min<size_t>(settings_.maxPeers + kRefusalSlots, ENET_PROTOCOL_MAXIMUM_PEER_ID);
-    host_ = enet_host_create(&address, slots, engine::kRoomChannelCount, 0, 0);
-    if (!host_) {
+    if (!openServices(address, std::max(serviceThreads, 1u))) {
         engine::logError("event=listen_failed address={} reason=\"cannot bind; is the port in use?\"", at.text());
         return false;
     }
-    // ENet refuses to reassemble anything past twice the limit; what lies
-    // between reaches us so that it is counted and logged.
-    host_->maximumPacketSize = 2u * settings_.maxMessageBytes;
-    host_->maximumWaitingData = std::max<size_t>(4u * settings_.maxMessageBytes, 1u << 20);
-    // Past our own limit and a few refusals, ENet ignores an address's
-    // connection requests without giving them a slot at all.
-    host_->duplicatePeers = settings_.maxPeersPerAddress + kRefusalSlots;
-    queues_.resize(host_->peerCount);
-    // ENet's 256 KB socket buffers hold a few milliseconds of a busy server's
-    // traffic; a stall longer than that loses datagrams and costs retransmits.
-    enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
-    enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
-    ENetAddress bound{};
-    enet_socket_get_address(host_->socket, &bound);
-    port_ = bound.port;
+    port_ = services_.front()->host->address.port;
     nextStatsMs_ = clock_() + settings_.statsIntervalSeconds * 1000;
-    engine::logInfo("event=listening address={}:{} max_peers={} max_rooms={} max_message_bytes={} "
+    engine::logInfo("event=listening address={}:{} service_threads={} max_peers={} max_rooms={} max_message_bytes={} "
                     "max_queued_bytes_per_peer={} max_peers_per_address={} max_rooms_per_address={}",
-                    at.host, port_, settings_.maxPeers, settings_.maxRooms, settings_.maxMessageBytes,
-                    settings_.maxQueuedBytesPerPeer, settings_.maxPeersPerAddress, settings_.maxRoomsPerAddress);
+                    at.host, port_, services_.size(), settings_.maxPeers, settings_.maxRooms,
+                    settings_.maxMessageBytes, settings_.maxQueuedBytesPerPeer, settings_.maxPeersPerAddress,
+                    settings_.maxRoomsPerAddress);
+    size_t addressable = services_.size() * (ENET_PROTOCOL_MAXIMUM_PEER_ID - kRefusalSlots);
+    if (settings_.maxPeers > addressable)
+        engine::logWarn("event=peer_limit max_peers={} addressable={} reason=\"one ENet host holds at most {} peers; "
+                        "start more service threads\"",
+                        settings_.maxPeers, addressable, ENET_PROTOCOL_MAXIMUM_PEER_ID);
+    return true;
+}
+
+bool RoomServer::openServices(const ENetAddress& address, unsigned count) {
+    // A few slots past the limit let a late peer hear "server full" rather than nothing.
+    size_t slots = std::min<size_t>(settings_.maxPeers + kRefusalSlots, ENET_PROTOCOL_MAXIMUM_PEER_ID);
+    std::vector<ENetHost*> hosts = openHostsOnOnePort(address, count, slots, engine::kRoomChannelCount);
+    if (hosts.empty()) return false;
+    size_t allSlots = 0;
+    for (ENetHost* host : hosts) {
+        // ENet refuses to reassemble anything past twice the limit; what lies
+        // between reaches us so that it is counted and logged.
+        host->maximumPacketSize = 2u * settings_.maxMessageBytes;
+        host->maximumWaitingData = std::max<size_t>(4u * settings_.maxMessageBytes, 1u << 20);
+        // Past our own limit and a few refusals, ENet ignores an address's
+        // connection requests without giving them a slot at all.
+        host->duplicatePeers = settings_.maxPeersPerAddress + kRefusalSlots;
+        // ENet's 256 KB socket buffers hold a few milliseconds of a busy server's
+        // traffic; a stall longer than that loses datagrams and costs retransmits.
+        enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
+        enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
+        auto& s = *services_.emplace_back(std::make_unique<Service>());
+        s.host = host;
+        s.firstSlot = allSlots;
+        s.wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        allSlots += host->peerCount;
+    }
+    queues_.resize(allSlots);
     return true;
 }
 
 void RoomServer::run() {
-    while (!stop_.load()) serviceOnce(5);
-    shutDown();
+    std::vector<std::thread> others;
+    for (size_t i = 1; i < services_.size(); ++i) others.emplace_back([this, i] { serveUntilStopped(*services_[i]); });
+    serveUntilStopped(*services_.front());
+    for (std::thread& t : others) t.join();
+    logStats();
+    engine::logInfo("event=stopped");
 }
 
 void RoomServer::serviceOnce(int waitMs) {
-    ENetEvent e;
-    int got = enet_host_service(host_, &e, static_cast<enet_uint32>(waitMs));
-    while (got > 0) {
-        handle(e);
-        dropCutOffs();
-        got = enet_host_check_events(host_, &e);
-    }
-    housekeeping(clock_());
+    for (size_t i = 0; i < services_.size(); ++i) serve(*services_[i], i == 0 ? waitMs : 0);
 }
 
-void RoomServer::shutDown() {
+std::unique_lock<std::mutex> RoomServer::actFor(Service& s) {
+    std::unique_lock<std::mutex> lock(state_);
+    serving_ = &s;
+    return lock;
+}
+
+void RoomServer::serveUntilStopped(Service& s) {
+    while (!stop_.load()) serve(s, 5);
+    shutDown(s);
+}
+
+void RoomServer::serve(Service& s, int waitMs) {
+    waitForWork(s, waitMs);
+    // ENet sends, receives and acknowledges outside the lock, in parallel
+    // with the other threads. The events it took in are then acted on under
+    // one taking of the lock: handing it over per event would cost a wake-up
+    // of the next thread each time.
     ENetEvent e;
-    engine::logInfo("event=shutting_down peers={}", peers_.size());
-    for (auto& [id, p] : peers_) enet_peer_disconnect(p->peer, static_cast<uint32_t>(engine::RoomDisconnect::ServerClosing));
+    int got = enet_host_service(s.host, &e, 0);
+    {
+        auto lock = actFor(s);
+        deliverOutbox(s);
+        while (got > 0) {
+            handle(e);
+            dropCutOffs(s);
+            got = enet_host_check_events(s.host, &e);
+        }
+        deliverOutbox(s);
+        housekeeping(s, clock_());
+    }
+    // What this round queued leaves now rather than after the next wait.
+    enet_host_flush(s.host);
+}
+
+void RoomServer::waitForWork(Service& s, int waitMs) {
+    pollfd ready[2] = {{static_cast<int>(s.host->socket), POLLIN, 0}, {s.wake, POLLIN, 0}};
+    if (poll(ready, 2, waitMs) <= 0 || !(ready[1].revents & POLLIN)) return;
+    uint64_t woken = 0;
+    ssize_t n = read(s.wake, &woken, sizeof woken);
+    (void)n;  // nonblocking: nothing to read is as good as a read
+}
+
+void RoomServer::wake(Service& s) {
+    uint64_t one = 1;
+    ssize_t n = write(s.wake, &one, sizeof one);
+    (void)n;  // the counter cannot overflow in practice; a full one is awake anyway
+}
+
+void RoomServer::deliverOutbox(Service& s) {
+    for (Outgoing& o : s.outbox) {
+        // The player may have left, and its ENet slot gone to another, since the message was made.
+        Peer* to = peerOf(o.to);
+        if (to && to->peer == o.peer && !to->cutOff && enet_peer_send(o.peer, o.channel, o.packet) == 0) continue;
+        enet_packet_destroy(o.packet);
+    }
+    s.outbox.clear();
+}
+
+void RoomServer::shutDown(Service& s) {
+    ENetEvent e;
+    {
+        auto lock = actFor(s);
+        if (&s == services_.front().get()) engine::logInfo("event=shutting_down peers={}", peers_.size());
+        deliverOutbox(s);
+        for (auto& [id, p] : peers_)
+            if (p->service == &s)
+                enet_peer_disconnect(p->peer, static_cast<uint32_t>(engine::RoomDisconnect::ServerClosing));
+    }
     // The operator waits in real time, whatever clock the rooms run on.
     auto deadline = std::chrono::steady_clock::now() + kShutdownFlush;
-    while (!peers_.empty() && std::chrono::steady_clock::now() < deadline)
-        if (enet_host_service(host_, &e, 10) > 0) handle(e);
-    enet_host_flush(host_);
-    logStats();
-    engine::logInfo("event=stopped");
+    bool waiting = true;
+    while (waiting && std::chrono::steady_clock::now() < deadline) {
+        int got = enet_host_service(s.host, &e, 10);
+        auto lock = actFor(s);
+        if (got > 0) handle(e);
+        deliverOutbox(s);
+        waiting = s.peers > 0;
+    }
+    enet_host_flush(s.host);
 }
 
 void RoomServer::handle(const ENetEvent& e) {
@@ -148,7 +241,8 @@ void RoomServer::onConnect(ENetPeer* peer, uint32_t data) {
         return;
     }
     int64_t now = clock_();
-    auto p = std::make_unique<Peer>(Peer{.peer = peer,
+    auto p = std::make_unique<Peer>(Peer{.service = serving_,
+                                         .peer = peer,
                                          .id = nextId_++,
                                          .address = address,
                                          .host = peer->address.host,
@@ -163,6 +257,7 @@ void RoomServer::onConnect(ENetPeer* peer, uint32_t data) {
     peer->data = p.get();
     engine::logInfo("event=connected player={} address={}", p->id, address);
     peers_.emplace(p->id, std::move(p));
+    serving_->peers++;
     counters_.peers.store(peers_.size());
 }
 
@@ -177,6 +272,7 @@ void RoomServer::forget(Peer& p) {
     p.peer->data = nullptr;
     if (p.room) leave(p, false);
     addresses_.releasePeer(p.host);
+    p.service->peers--;
     peers_.erase(p.id);
     counters_.peers.store(peers_.size());
 }
@@ -422,17 +518,18 @@ void RoomServer::close(Peer& p, engine::RoomDisconnect why) {
     enet_peer_disconnect(p.peer, static_cast<uint32_t>(why));
 }
 
-void RoomServer::housekeeping(int64_t now) {
-    if (now < nextHousekeepingMs_) return;
-    nextHousekeepingMs_ = now + kHousekeepingMs;
+void RoomServer::housekeeping(Service& s, int64_t now) {
+    if (now < s.nextHousekeepingMs) return;
+    s.nextHousekeepingMs = now + kHousekeepingMs;
     for (auto& [id, p] : peers_) {
+        if (p->service != &s) continue;
         checkBacklog(*p, now);
         expireIdleWaiting(*p, now);
         if (p->greeted || p->closing || now - p->connectedMs < settings_.helloTimeoutMs) continue;
         engine::logWarn("event=hello_timeout player={} address={}", p->id, p->address);
         close(*p, engine::RoomDisconnect::HelloTimeout);
     }
-    dropCutOffs();
+    dropCutOffs(s);
     queues_.returnMemoryAfterLargeDrain();
     if (now >= nextStatsMs_) {
         nextStatsMs_ = now + settings_.statsIntervalSeconds * 1000;
@@ -470,14 +567,15 @@ void RoomServer::cutOff(Peer& p) {
     if (p.cutOff) return;
     p.cutOff = true;
     p.closing = true;
-    cutOffs_.push_back(p.id);
+    p.service->cutOffs.push_back(p.id);
+    if (p.service != serving_) wake(*p.service);
 }
 
-void RoomServer::dropCutOffs() {
+void RoomServer::dropCutOffs(Service& s) {
     // Outside any room iteration: leaving a room sends to the others, which
     // may cut off another peer and lengthen the list.
-    for (size_t i = 0; i < cutOffs_.size(); ++i) {
-        Peer* p = peerOf(cutOffs_[i]);
+    for (size_t i = 0; i < s.cutOffs.size(); ++i) {
+        Peer* p = peerOf(s.cutOffs[i]);
         if (!p) continue;
         counters_.slowPeers++;
         engine::logWarn("event=slow_peer player={} address={} queued_bytes={} reason=\"backlog over {} bytes; raise "
@@ -488,7 +586,7 @@ void RoomServer::dropCutOffs() {
         // Now, not behind the backlog: resetting the peer frees what it holds.
         enet_peer_disconnect_now(peer, static_cast<uint32_t>(engine::RoomDisconnect::TooSlow));
     }
-    cutOffs_.clear();
+    s.cutOffs.clear();
 }
 
 void RoomServer::send(Peer& to, const std::vector<uint8_t>& bytes) { queue(to, bytes, engine::kRoomReliableChannel, true); }
@@ -515,13 +613,27 @@ bool RoomServer::queue(Peer& to, const std::vector<uint8_t>& bytes, uint8_t chan
         cutOff(to);
         return false;
     }
-    ENetPacket* packet = queues_.make(static_cast<size_t>(to.peer - host_->peers), bytes, reliable);
+    ENetPacket* packet = queues_.make(slotOf(to), bytes, reliable);
+    Service& s = *to.service;
+    // ENet's hosts are not shared between threads: another thread's player
+    // gets it through that thread.
+    if (&s != serving_) {
+        if (s.outbox.empty()) wake(s);
+        s.outbox.push_back({to.id, to.peer, channel, packet});
+        return true;
+    }
+    // Behind what other threads queued for the same player before.
+    deliverOutbox(s);
     if (enet_peer_send(to.peer, channel, packet) == 0) return true;
     enet_packet_destroy(packet);
     return false;
 }
 
-size_t RoomServer::queuedFor(const Peer& p) const { return queues_.bytes(static_cast<size_t>(p.peer - host_->peers)); }
+size_t RoomServer::slotOf(const Peer& p) const {
+    return p.service->firstSlot + static_cast<size_t>(p.peer - p.service->host->peers);
+}
+
+size_t RoomServer::queuedFor(const Peer& p) const { return queues_.bytes(slotOf(p)); }
 
 RoomServer::Peer* RoomServer::peerOf(PlayerId id) {
     auto it = peers_.find(id);

@@ -4,16 +4,24 @@
 // it; what fails is dropped, counted and logged, and never reaches another
 // player. Sender and owner ids on relayed messages come from the connection.
 //
-// Threading: run() (or serviceOnce()) owns the host on the calling thread;
-// requestStop() and counts() may be called from any thread (and requestStop
-// from a signal handler). Every deadline of its own (introductions, rates,
-// backlogs, idle rooms) is read from `clock` on that thread; ENet keeps its
-// own time for retransmits and peer timeouts.
+// Threading: the port is served by one or more service threads, each with an
+// ENet host and socket of its own; the kernel spreads the players over the
+// sockets by their address and port. Each thread sends, receives and
+// acknowledges for its own players on its own; the rooms and players
+// themselves are changed under one lock, which a thread holds only while it
+// acts on one message. A message for a player of another thread waits in
+// that thread's outbox and wakes it. run() serves with the calling thread
+// and starts the others; serviceOnce() serves every host once on the calling
+// thread. requestStop() and counts() may be called from any thread (and
+// requestStop from a signal handler). Every deadline of its own
+// (introductions, rates, backlogs, idle rooms) is read from `clock`; ENet
+// keeps its own time for retransmits and peer timeouts.
 #include <enet/enet.h>
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -38,19 +46,38 @@ public:
     RoomServer(const RoomServer&) = delete;
     RoomServer& operator=(const RoomServer&) = delete;
 
-    // Binds the socket; false (logged) when the address cannot be used.
-    bool listen(const engine::RoomEndpoint& at);
+    // Binds one socket for each service thread; false (logged) when the address cannot be used.
+    bool listen(const engine::RoomEndpoint& at, unsigned serviceThreads = 1);
     uint16_t port() const { return port_; }
     // Serves until requestStop(), then tells every peer and flushes.
     void run();
-    // One round: what has arrived, then the server's own deadlines. run() is
-    // this in a loop; a test may call it instead, on one thread with its players.
+    // One round of every host: what has arrived, then the server's own
+    // deadlines. run() is this in a loop on each service thread; a test may
+    // call it instead, on one thread with its players.
     void serviceOnce(int waitMs);
     void requestStop() { stop_.store(true); }
     ServerCounts counts() const { return counters_.snapshot(); }
 
 private:
+    // A message made for a player of another service thread, not yet handed to ENet.
+    struct Outgoing {
+        PlayerId to;
+        ENetPeer* peer;
+        uint8_t channel;
+        ENetPacket* packet;
+    };
+    // One socket and ENet host with the players the kernel hands it.
+    struct Service {
+        ENetHost* host = nullptr;
+        size_t firstSlot = 0;  // its peers' queues in queues_
+        int wake = -1;         // an eventfd: something waits in `outbox`
+        std::vector<Outgoing> outbox;
+        std::vector<PlayerId> cutOffs;
+        size_t peers = 0;
+        int64_t nextHousekeepingMs = 0;
+    };
     struct Peer {
+        Service* service = nullptr;
         ENetPeer* peer = nullptr;
         PlayerId id = 0;
         std::string address;
@@ -67,7 +94,16 @@ private:
         bool cutOff = false;   // nothing more is queued for it; it goes at the end of the event
     };
 
-    void shutDown();
+    bool openServices(const ENetAddress& address, unsigned count);
+    // Holds the lock for a thread acting for `s`'s players.
+    std::unique_lock<std::mutex> actFor(Service& s);
+    void serve(Service& s, int waitMs);
+    void waitForWork(Service& s, int waitMs);
+    void serveUntilStopped(Service& s);
+    void shutDown(Service& s);
+    // Hands what other threads queued for `s`'s players to ENet, in the order they queued it.
+    void deliverOutbox(Service& s);
+    void wake(Service& s);
     void handle(const ENetEvent& e);
     void onConnect(ENetPeer* peer, uint32_t data);
     void onDisconnect(ENetPeer* peer);
@@ -94,7 +130,7 @@ private:
     void fail(Peer& p, engine::RoomMessage request, engine::RoomError error);
     // Counts a dropped packet and logs the 1st, 2nd, 4th, 8th... of each peer.
     void drop(Peer& p, std::atomic<uint64_t>& counter, std::string_view why);
-    void housekeeping(int64_t nowMs);
+    void housekeeping(Service& s, int64_t nowMs);
     void checkBacklog(Peer& p, int64_t nowMs);
     void expireIdleWaiting(Peer& p, int64_t nowMs);
     void logStats() const;
@@ -105,9 +141,9 @@ private:
     bool isLive(const Peer& master) const;
 
     void close(Peer& p, engine::RoomDisconnect why);
-    // Marks a peer whose backlog is over its limit; it is dropped by dropCutOffs().
+    // Marks a peer whose backlog is over its limit; it is dropped by dropCutOffs() on its own thread.
     void cutOff(Peer& p);
-    void dropCutOffs();
+    void dropCutOffs(Service& s);
     void send(Peer& to, const std::vector<uint8_t>& bytes);
     // To every player of the room except `except` (0: everyone).
     void sendToRoom(const Room& room, PlayerId except, const std::vector<uint8_t>& bytes, uint8_t channel,
@@ -115,6 +151,7 @@ private:
     // Queues one message for one peer; false when it was not queued.
     bool queue(Peer& to, const std::vector<uint8_t>& bytes, uint8_t channel, bool reliable);
     size_t queuedFor(const Peer& p) const;
+    size_t slotOf(const Peer& p) const;
     // After a master's departure the room counts against its new master's address.
     void moveRoomToNewMaster(Room& room);
     Peer* peerOf(PlayerId id);
@@ -122,20 +159,21 @@ private:
 
     RoomServerSettings settings_;
     engine::RoomClock clock_;
-    ENetHost* host_ = nullptr;
+    std::vector<std::unique_ptr<Service>> services_;
     uint16_t port_ = 0;
     std::atomic<bool> stop_{false};
+    // Guards everything below but the atomic counters, and every Peer and Room.
+    std::mutex state_;
+    Service* serving_ = nullptr;  // the one whose thread holds state_
     RoomDirectory rooms_;
     std::unordered_map<PlayerId, std::unique_ptr<Peer>> peers_;
     PlayerId nextId_ = 1;
     ServerCounters counters_;
     SendQueues queues_{counters_.queuedBytes, counters_.queuePeakBytes};
     AddressLimits addresses_;
-    std::vector<PlayerId> cutOffs_;
     std::vector<uint8_t> out_;
     std::vector<engine::RoomInfo> listScratch_;
     std::vector<std::string_view> templateViews_;
-    int64_t nextHousekeepingMs_ = 0;
     int64_t nextStatsMs_ = 0;
 };
 

@@ -62,7 +62,7 @@ RoomServerSettings parseRoomServerSettings(const std::string& text, const std::s
         for (const char* k : kKnown) known |= key == k;
         if (!known) engine::logWarn("{}: unknown setting '{}' ignored", origin, key);
     }
-    readNumber(doc, "maxPeers", s.maxPeers, 1, 4095, origin);
+    readNumber(doc, "maxPeers", s.maxPeers, 1, 65535, origin);
     readNumber(doc, "maxRooms", s.maxRooms, 1, kU32, origin);
     readNumber(doc, "maxPlayersPerRoom", s.maxPlayersPerRoom, 2, 255, origin);
     readNumber(doc, "maxMessageBytes", s.maxMessageBytes, 256, 16u << 20, origin);

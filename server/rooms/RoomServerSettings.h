@@ -10,7 +10,7 @@
 namespace rooms {
 
 struct RoomServerSettings {
-    uint32_t maxPeers = 4000;              // ENet cannot address more than 4095
+    uint32_t maxPeers = 4000;              // one ENet host (service thread) cannot address more than 4095
     uint32_t maxRooms = 2000;
     uint8_t maxPlayersPerRoom = 2;
     uint32_t maxMessageBytes = 64 * 1024;  // a whole message, after reassembly

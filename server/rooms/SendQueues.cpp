@@ -12,6 +12,11 @@ constexpr uint64_t kDrainWorthReturning = 8u << 20;
 
 }  // namespace
 
+void SendQueues::resize(size_t slots) {
+    slots_ = std::vector<Slot>(slots);
+    for (Slot& s : slots_) s.owner = this;
+}
+
 ENetPacket* SendQueues::make(size_t slot, std::span<const uint8_t> bytes, bool reliable) {
     // Unreliable messages larger than a datagram travel as unreliable fragments
     // rather than silently turning reliable.
@@ -20,16 +25,16 @@ ENetPacket* SendQueues::make(size_t slot, std::span<const uint8_t> bytes, bool r
     Slot& s = slots_[slot];
     packet->userData = &s;
     packet->freeCallback = &SendQueues::onFreed;
-    s.bytes += bytes.size();
+    size_t held = s.bytes.fetch_add(bytes.size(), std::memory_order_relaxed) + bytes.size();
     uint64_t total = total_.fetch_add(bytes.size(), std::memory_order_relaxed) + bytes.size();
     highWater_ = std::max(highWater_, total);
-    if (s.bytes > peak_.load(std::memory_order_relaxed)) peak_.store(s.bytes, std::memory_order_relaxed);
+    if (held > peak_.load(std::memory_order_relaxed)) peak_.store(held, std::memory_order_relaxed);
     return packet;
 }
 
 void SendQueues::onFreed(ENetPacket* packet) {
     auto* s = static_cast<Slot*>(packet->userData);
-    s->bytes -= packet->dataLength;
+    s->bytes.fetch_sub(packet->dataLength, std::memory_order_relaxed);
     s->owner->total_.fetch_sub(packet->dataLength, std::memory_order_relaxed);
 }
 

@@ -2,7 +2,9 @@
 // The bytes handed to ENet for each peer slot that ENet has not finished with
 // yet (an unreliable message until it is sent, a reliable one until the peer
 // acknowledges it). Every packet made here reports back when ENet frees it,
-// so the counts are exact whatever ENet does with the packet.
+// so the counts are exact whatever ENet does with the packet. ENet frees
+// packets on the thread that services its host while other threads read the
+// counts and make packets (those under the server's lock), so the counts are atomic.
 #include <enet/enet.h>
 
 #include <atomic>
@@ -20,19 +22,19 @@ public:
     SendQueues(const SendQueues&) = delete;
     SendQueues& operator=(const SendQueues&) = delete;
 
-    // Once, before any packet: one queue for each of the host's peer slots.
-    void resize(size_t slots) { slots_.assign(slots, Slot{this, 0}); }
+    // Once, before any packet: one queue for each peer slot of every host.
+    void resize(size_t slots);
     // A packet counted against `slot` until ENet frees it; the caller hands it to enet_peer_send.
     ENetPacket* make(size_t slot, std::span<const uint8_t> bytes, bool reliable);
-    size_t bytes(size_t slot) const { return slots_[slot].bytes; }
+    size_t bytes(size_t slot) const { return slots_[slot].bytes.load(std::memory_order_relaxed); }
     // Gives the allocator's free pages back to the system once a large backlog
     // has drained, so the process shrinks again after a slow peer.
     void returnMemoryAfterLargeDrain();
 
 private:
     struct Slot {
-        SendQueues* owner;
-        size_t bytes;
+        SendQueues* owner = nullptr;
+        std::atomic<size_t> bytes{0};
     };
     static void onFreed(ENetPacket* packet);
 

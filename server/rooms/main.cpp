@@ -1,11 +1,13 @@
 // quindle-rooms: the real-time room server of the two-player race.
-//   quindle-rooms --listen HOST:PORT [--config FILE]
+//   quindle-rooms --listen HOST:PORT [--config FILE] [--service-threads N]
 #include <CLI/CLI.hpp>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
+#include <thread>
 
 #include "RoomServer.h"
 #include "ShippedSettings.h"
@@ -14,6 +16,9 @@
 namespace {
 
 rooms::RoomServer* running = nullptr;
+
+// Half the cores, up to four: 1,000 busy rooms need three, and the rest of the machine keeps the others.
+unsigned defaultServiceThreads() { return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u); }
 
 // The settings with their defaults, read from the shipped file, which lists every one.
 std::string settingsHelp() {
@@ -44,9 +49,13 @@ int main(int argc, char** argv) {
     std::string listen;
     std::string config;
     bool verbose = false;
+    unsigned serviceThreads = defaultServiceThreads();
     app.add_option("--listen", listen, "address and UDP port to serve on, HOST:PORT (port 0: any free port)")
         ->required();
     app.add_option("--config", config, "JSON settings file (limits, allowed templates); defaults when absent");
+    app.add_option("--service-threads", serviceThreads,
+                   "threads serving the port, each with its share of the players (default: half the cores, up to 4)")
+        ->check(CLI::Range(1u, 64u));
     app.add_flag("--verbose", verbose, "log debug lines too");
     app.footer(settingsHelp());
     try {
@@ -63,7 +72,7 @@ int main(int argc, char** argv) {
     }
     rooms::RoomServerSettings settings = config.empty() ? rooms::RoomServerSettings{} : rooms::loadRoomServerSettings(config);
     rooms::RoomServer server(std::move(settings));
-    if (!server.listen(*at)) return 1;
+    if (!server.listen(*at, serviceThreads)) return 1;
     running = &server;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

@@ -24,6 +24,7 @@ namespace {
 constexpr float kBehindReach = 1.5f;   // obstacles still beside the hero block a lane change
 constexpr float kLookAhead = 60.0f;    // no decision looks further than this
 constexpr float kPickupReach = 2.0f;   // a pickup nearer than this is taken or missed already
+constexpr float kPastPickup = 4.0f;    // a lane changed into for a pickup stays clear this far beyond it
 constexpr float kMenuWait = 0.6f;      // a moment on each screen, as a player takes
 constexpr float kSwipeFraction = 0.3f; // of the screen height: well past every threshold
 constexpr float kSwipeSpread = 0.08f;  // of the screen height between the two places swipes start from
@@ -123,11 +124,13 @@ void AutoPilot::StartNextRun() {
         return;
     }
     // After a run: the page that follows it starts the next one.
-    // The new-record page has no play button: a tap continues to the page after it.
+    // The new-record page has no play button: a tap continues to the page after it;
+    // the mystery-box page opens a box with a tap and goes on after the last one.
     for (const char* name : kResultRoots)
         if (engine::SceneObject* root = world().find(name); root && root->activeInHierarchy())
             if (engine::SceneObject* camera = root->findChild("MainCamera")) {
                 camera->sendMessage("TapToContinue");
+                camera->sendMessage("TapScene");
                 camera->sendMessage("ButtonPlayClick");
                 return;
             }
@@ -161,22 +164,39 @@ const std::vector<AutoPilot::BarrierPart>& AutoPilot::BarriersOf(const TerrainIn
     return added.parts;
 }
 
-int AutoPilot::WantedPickupLane() const {
+namespace {
+
+// What a player detours for: bonus roads and balloons, and the goals' pickups while they still count
+// (a letter only where it is the next one of the word).
+bool WorthADetour(const ItemInformation& item) {
+    switch (item.typeItem) {
+        case TypeItems::roadBonus:
+        case TypeItems::balloon: return true;
+        case TypeItems::missions: return !Modules::dataMissionsUse.empty();
+        case TypeItems::challenge:
+            return !Modules::dataChallengeUse.empty() && item.indexText == static_cast<int>(Modules::listTextColect.size());
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void AutoPilot::WantedPickup(Situation& now) const {
+    now.pickupLane = -2;
     PageMainGame* page = PageMainGame::Find();
     auto* terrain = page ? page->object().getComponent<TerrainController>() : nullptr;
-    if (!terrain) return -2;
+    if (!terrain) return;
     float nearest = kLookAhead;
-    int lane = -2;
     for (TerrainInformation* segment : terrain->listShowTerrain)
         for (engine::SceneObject* o : segment->listDisplays) {
             auto* item = o->getComponent<ItemInformation>();
-            if (!item || (item->typeItem != TypeItems::roadBonus && item->typeItem != TypeItems::balloon)) continue;
+            if (!item || !WorthADetour(*item)) continue;
             engine::Vec3 at = o->transform().position();
             if (!o->activeInHierarchy() || at.z < kPickupReach || at.z > nearest) continue;
             nearest = at.z;
-            lane = std::clamp(static_cast<int>(std::lround(at.x / laneSpacing)), -1, 1);
+            now.pickupZ = at.z;
+            now.pickupLane = std::clamp(static_cast<int>(std::lround(at.x / laneSpacing)), -1, 1);
         }
-    return lane;
 }
 
 // A train runs towards the hero once its front is within the range that starts it.
@@ -212,7 +232,7 @@ void AutoPilot::PlayRun(float dt) {
     now.heroRise = now.jumping ? -kJumpEndKick * Modules::speedGame : (body ? body->velocity().y : 0.0f);
     now.rolling = controller->isDown;
     now.guideStep = guideStep;
-    now.pickupLane = WantedPickupLane();
+    WantedPickup(now);
     Inject(Decide(now, ahead_));
 }
 
@@ -318,7 +338,7 @@ AutoPilot::Move AutoPilot::Decide(const Situation& now, const std::vector<Obstac
     const Obstacle* threat = FirstIn(lane, 0.0f);
     if (!threat || threat->nearZ > speed * planTime) {
         if (now.guideStep >= 0) return GuideMove(now.guideStep, lane, speed);
-        return TowardPickup(now.pickupLane, lane, speed);
+        return TowardPickup(now.pickupLane, now.pickupZ, lane, speed);
     }
     const bool hard = !Soft(*threat);
     // The freest lane the hero can reach: a neighbour, or the far lane when the middle stays clear long enough
@@ -343,8 +363,11 @@ AutoPilot::Move AutoPilot::Decide(const Situation& now, const std::vector<Obstac
     const bool airborne = heroY > kClearance && !OnRoof(lane);
     bool inInTime = room[best + 1] > speed * (airborne ? kAirLaneClear : enterTime);
     float bestRoom = hard ? hardRoom[best + 1] : room[best + 1];
+    // A pickup before a jump or a roll in its own lane is worth keeping the lane for.
+    const bool pickupFirst = !hard && now.pickupLane == lane && now.pickupZ < threat->nearZ;
     // A freer lane beats a jump: it also passes what cannot be jumped. Plan it early.
-    if (toBest != Move::None && outInTime && inInTime && bestRoom > threat->nearZ + speed * 0.3f) return toBest;
+    if (toBest != Move::None && outInTime && inInTime && !pickupFirst && bestRoom > threat->nearZ + speed * 0.3f)
+        return toBest;
     // The jump under way comes down onto a low obstacle, and a swipe up now would be lost: with time to drop and
     // jump again from the ground, the hero drops (as soon as it can: a high jump needs its drop started early);
     // without, the jump is left to run.
@@ -394,11 +417,15 @@ AutoPilot::Move AutoPilot::GuideMove(int step, int lane, float speed) const {
     }
 }
 
-// One lane at a time toward a pickup worth taking, into a lane that stays clear for a while.
-AutoPilot::Move AutoPilot::TowardPickup(int pickupLane, int lane, float speed) const {
+// One lane at a time toward a pickup worth taking, into a lane where nothing stands before the pickup and
+// nothing that takes a lane change to pass comes soon after it (a jump or a roll behind it is made on the way,
+// once the lane change is over).
+AutoPilot::Move AutoPilot::TowardPickup(int pickupLane, float pickupZ, int lane, float speed) const {
     if (pickupLane < -1 || pickupLane == lane) return Move::None;
     int next = pickupLane < lane ? lane - 1 : lane + 1;
-    if (NearestIn(next, -kBehindReach) <= speed * planTime) return Move::None;
+    if (NearestIn(next, -kBehindReach) <= std::max(speed * crossTime, pickupZ + kPastPickup) ||
+        NearestIn(next, -kBehindReach, true) <= std::max(speed * planTime, pickupZ + kPastPickup))
+        return Move::None;
     return next < lane ? Move::Left : Move::Right;
 }
 

@@ -3,7 +3,8 @@
 // obstacles ahead in each lane and injects the swipe a player would make
 // (dodge to the freer lane, jump what is low, roll under what is high, run up
 // a ramp onto the roofs). On the menu it taps to play; in the tutorial run it
-// makes the gesture each prompt asks for; after a run it starts the next one,
+// makes the gesture each prompt asks for; it goes for the bonus roads,
+// balloons, mission pickups and next letters ahead; after a run it starts the next one,
 // so that it can play for as long as a soak test or a demo runs. Switched by
 // --autoplay and the script command "autoplay on|off".
 #include <array>
@@ -48,7 +49,8 @@ public:
         bool rolling = false;
         bool jumping = false;  // a jump still rises or hovers: another swipe up would be lost
         int guideStep = -1;    // the tutorial step whose gesture is wanted, made while nothing is in the way
-        int pickupLane = -2;   // the lane of a bonus road or a balloon ahead, worth a detour; -2 none
+        int pickupLane = -2;   // the lane of a pickup ahead worth a detour (a bonus road, a balloon, a goal's); -2 none
+        float pickupZ = 0;     // how far ahead that pickup lies
     };
     Move Decide(const Situation& now, const std::vector<Obstacle>& ahead) const;
 
@@ -88,8 +90,8 @@ private:
     int GuideStepWanted(float dt);
     void StartNextRun();
     void CollectObstacles();
-    // The lane of the nearest bonus road or balloon ahead, -2 when there is none.
-    int WantedPickupLane() const;
+    // The nearest pickup ahead worth a detour, into `now`'s pickupLane and pickupZ (lane -2 when there is none).
+    void WantedPickup(Situation& now) const;
     void Inject(Move move);
     void Tap(engine::Vec2 at);
     bool HeadStartButton(engine::Vec2& centre) const;
@@ -105,7 +107,7 @@ private:
     float JumpLead(const Obstacle& o) const;
     bool RoofTooHigh(int lane, float speed, float heroHeight) const;
     Move GuideMove(int step, int lane, float speed) const;
-    Move TowardPickup(int pickupLane, int lane, float speed) const;
+    Move TowardPickup(int pickupLane, float pickupZ, int lane, float speed) const;
 
     std::vector<Obstacle> ahead_;
     mutable std::vector<Obstacle> closing_;  // `ahead` as it would stand at the track speed alone

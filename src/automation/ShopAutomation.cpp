@@ -12,6 +12,8 @@
 #include "ui/ButtonBuyItem.h"
 #include "ui/ButtonDownItem.h"
 #include "ui/BuyItemController.h"
+#include "ui/MysteryBoxRewards.h"
+#include "ui/PageOpenMysteryBox.h"
 #include "ui/PageShopItems.h"
 #include "ui/ShopGoods.h"
 #include "ui/UpgradesController.h"
@@ -74,8 +76,30 @@ void dumpShop(const engine::Automation& a, engine::Json& out) {
                    {"goods", goods(a, *page)},
                    {"upgrades", upgrades(a, *page)}};
 }
+// The mystery-box page as shown: its counters and prompt, the reward on show,
+// whether a tap is taken now, and the last reward it paid.
+void dumpMysteryBox(engine::Json& out) {
+    PageOpenMysteryBox* page = PageOpenMysteryBox::Find();
+    if (!page) return;
+    const PageOpenMysteryBox::Reward& last = page->lastReward();
+    engine::Json reward = nullptr;
+    if (last.index >= 0)
+        reward = {{"item", MysteryBoxRewards()[static_cast<size_t>(last.index)].name}, {"amount", last.amount}};
+    const engine::SceneObject* model = page->shownItemBonus();
+    out["mysteryBox"] = {{"boxes", shownText(page->textBox)},
+                         {"coins", shownText(page->textCoin)},
+                         {"keys", shownText(page->textKey)},
+                         {"status", shownText(page->textStatus)},
+                         {"title", shownText(page->textTitleItem)},
+                         {"note", shownText(page->textNoteItem)},
+                         {"model", model ? engine::Json(model->name()) : engine::Json(nullptr)},
+                         {"opened", page->isOpenDone()},
+                         {"tapAllowed", page->isTapAllowed()},
+                         {"lastReward", reward}};
+}
 }  // namespace
 
 void AddShopAutomation(engine::Automation& a) {
     a.addDumpProvider([&a](engine::Json& out) { dumpShop(a, out); });
+    a.addDumpProvider(dumpMysteryBox);
 }

@@ -2,6 +2,9 @@
 
 #include <random>
 
+#include "ads/AdServices.h"
+#include "ads/TestStore.h"
+#include "automation/AdsAutomation.h"
 #include "automation/AutoPilot.h"
 #include "automation/GameAutomation.h"
 #include "automation/HeroAutomation.h"
@@ -91,10 +94,15 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     rooms.host = options.roomServer.host;
     rooms.port = options.roomServer.port;
     world_.addSystem<engine::RoomSystem>(world_).setServiceSettings(rooms);
+    // A scripted run or the bot sees no ad unless the script asks for them (`ads on`).
+    ads_ = std::make_unique<AdServices>(world_, LoadedAdLayerSettings(), !options.headless && !options.autoplay);
+    testStore_ = std::make_unique<TestStore>();
 }
 
 GameBootstrap::~GameBootstrap() {
     world_.clear();
+    ads_.reset();
+    testStore_.reset();
     feedback_.reset();
     engine::ServiceSlot<LanguageSetup>::install(nullptr);
     engine::ServiceSlot<RunGoals>::install(nullptr);
@@ -140,4 +148,5 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     AddRaceAutomation(automation);
     AddShopAutomation(automation);
     AddHeroPageAutomation(automation);
+    AddAdsAutomation(automation);
 }

@@ -21,6 +21,8 @@ namespace engine {
 class Automation;
 class PreferenceStore;
 }  // namespace engine
+class AdServices;
+class TestStore;
 
 struct GameOptions {
     bool headless = false;
@@ -65,4 +67,7 @@ private:
     uint64_t seed_ = 1;
     bool autoplay_ = false;
     GeocodeSettings geocode_;
+    // Before the World goes: its ads hold the World's ad networks.
+    std::unique_ptr<AdServices> ads_;
+    std::unique_ptr<TestStore> testStore_;
 };

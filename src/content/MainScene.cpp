@@ -1,5 +1,6 @@
 #include "content/MainScene.h"
 
+#include "ads/AdsScene.h"
 #include "content/RunParticles.h"
 #include "content/TrackSetup.h"
 #include "hero/CameraController.h"
@@ -90,7 +91,7 @@ void BuildMainScene(engine::World& world) {
     BuildOtherPages(world, page);
     BuildRunParticles(cam, mainRoot, page);
     cam.setActive(true);
-    AddAdsManagerObject(world);
+    AddAdsToMainScene(AddAdsManagerObject(world), mainRoot);
 }
 
 }  // namespace content

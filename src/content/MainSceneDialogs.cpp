@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/OfferDialogs.h"
 #include "content/MainScene.h"
 #include "content/OnlinePages.h"
 #include "goals/GoalDialogs.h"
@@ -20,6 +21,7 @@
 #include "ui/MessageBuyKeys.h"
 #include "ui/MessageListLanguage.h"
 #include "ui/MessageSaveMe.h"
+#include "ui/MysteryBoxPageLayout.h"
 #include "ui/PageMainGame.h"
 #include "ui/PageReturnMenu.h"
 #include "ui/SettingsDialog.h"
@@ -73,7 +75,7 @@ void SaveMeBox(engine::SceneObject& canvas, PageMainGame& page, const std::share
 
 void NotEnoughKeys(engine::SceneObject& canvas, PageMainGame& page, const std::shared_ptr<const engine::AnimatorController>& a) {
     engine::SceneObject* box = nullptr;
-    engine::SceneObject& root = Dialog(canvas, "MesNotEnoughKey", {380, 300}, a, box);
+    engine::SceneObject& root = Dialog(canvas, "MesNotEnoughKey", {380, 420}, a, box);
     root.addComponent<MessageBuyKeys>().page = &page;
     page.textNeedKeys = &UiLabel(*box, "TextNeedKeys", {{0.5f, 1}, {0, -60}, {350, 50}}, "", 32, palette::kGold);
     UiPanel(*box, "KeyIcon", {{0.5f, 0.5f}, {-30, 10}, {52, 52}}, {1, 1, 1, 1}, kIconKey);
@@ -131,6 +133,7 @@ void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
     BuildRateDialog(canvas, page);
     BuildMissionsDialog(canvas, page);
     BuildChallengeDialog(canvas, page);
+    BuildOfferDialogs(canvas, page);
     if (auto* offer = page.mesSaveMeBox->getComponent<MessageSaveMe>()) offer->mesNotEnoughKey = page.mesNotEnoughKey;
 }
 
@@ -139,7 +142,7 @@ void BuildOtherPages(engine::World& world, PageMainGame& page) {
     page.containAchievement = &BuildAchievementPage(world);
     page.containShopItem = &BuildShopPage(world);
     page.containHighScore = &BuildHighScorePage(world);
-    page.containOpenBox = &OtherPage(world, "ContainOpenBox", "shopChestBox", {0.30f, 0.08f, 0.20f, 1});
+    page.containOpenBox = &BuildMysteryBoxPage(world);
 }
 
 }  // namespace content

@@ -11,6 +11,8 @@
 class Advertising {
 public:
     virtual ~Advertising() = default;
+    // Starts the mediation layer's loads; later calls change nothing.
+    virtual void InitializeMediation() {}
     // The ad manager's scheduled interstitial (the revive offer opening), without a completion callback.
     virtual void ShowInterstitial() {}
     // The ad manager's scheduled rewarded video; `callBack` gets 1 when the reward was earned, -1 when not.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/Advertising.h"
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
+#include "platform/core/ServiceSlot.h"
 #include "platform/scene/World.h"
 #include "platform/storage/PreferenceStore.h"
 
@@ -22,4 +24,5 @@ void LoadDataGame::onAttach() {
     SaveLoadData::Commit();
     Modules::LoadDataSave();
     Modules::listResources = listResources;
+    engine::ServiceSlot<Advertising>::get().InitializeMediation();
 }

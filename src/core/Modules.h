@@ -273,6 +273,10 @@ public:
     static void ShowMessageBonusRoad(int typeMessage);
     static void ShowMessageWinLose(int typeMessage, const std::string& textTitle, int valueBonus);
     static void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus);
+    // Adds a reward of kind 0 coins ... 4 score boosters to its total (coins in whole
+    // hundreds of at least 100, the capped goods to their caps) and saves it; the
+    // amount to show: the coins as rounded, the others as asked.
+    static int PayReward(int indexBonus, int valueBonus);
     static void ShowBonusFirst();
     static void RewardKeysSkis();
 

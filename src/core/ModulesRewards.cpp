@@ -33,38 +33,6 @@ void RebuildItemButtons() {
         if (engine::SceneObject* camera = page->findDescendant("MainCamera")) camera->sendMessage("ReCreateButtonItemBuys");
 }
 
-// Pays the reward and returns the amount shown.
-int PayReward(int indexBonus, int valueBonus) {
-    using M = Modules;
-    switch (indexBonus) {
-        case 0:
-            valueBonus = RoundCoinReward(valueBonus);
-            M::totalCoin = AddCapped(M::totalCoin, valueBonus);
-            M::SaveCoin();
-            break;
-        case 1:
-            M::totalKey = AddCapped(M::totalKey, valueBonus);
-            M::SaveKey();
-            break;
-        case 2:
-            M::totalSkis = AddCapped(M::totalSkis, valueBonus, M::maxHoverboard);
-            M::SaveSkis();
-            break;
-        case 3:
-            M::totalHeadStart = AddCapped(M::totalHeadStart, valueBonus, M::maxHeadstart);
-            M::SaveHeadStart();
-            RebuildItemButtons();
-            break;
-        case 4:
-            M::totalScoreBooster = AddCapped(M::totalScoreBooster, valueBonus, M::maxScorebooster);
-            M::SaveScoreBooster();
-            RebuildItemButtons();
-            break;
-        default: break;
-    }
-    return valueBonus;
-}
-
 engine::SceneObject* PanelText(engine::SceneObject& panel, size_t index) {
     engine::SceneObject* holder = panel.child(1);
     return holder ? holder->child(index) : nullptr;
@@ -95,6 +63,37 @@ int DrawBetween(engine::Vec2 range) {
 }
 
 }  // namespace
+
+int Modules::PayReward(int indexBonus, int valueBonus) {
+    using M = Modules;
+    switch (indexBonus) {
+        case 0:
+            valueBonus = RoundCoinReward(valueBonus);
+            M::totalCoin = AddCapped(M::totalCoin, valueBonus);
+            M::SaveCoin();
+            break;
+        case 1:
+            M::totalKey = AddCapped(M::totalKey, valueBonus);
+            M::SaveKey();
+            break;
+        case 2:
+            M::totalSkis = AddCapped(M::totalSkis, valueBonus, M::maxHoverboard);
+            M::SaveSkis();
+            break;
+        case 3:
+            M::totalHeadStart = AddCapped(M::totalHeadStart, valueBonus, M::maxHeadstart);
+            M::SaveHeadStart();
+            RebuildItemButtons();
+            break;
+        case 4:
+            M::totalScoreBooster = AddCapped(M::totalScoreBooster, valueBonus, M::maxScorebooster);
+            M::SaveScoreBooster();
+            RebuildItemButtons();
+            break;
+        default: break;
+    }
+    return valueBonus;
+}
 
 void Modules::BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus) {
     int shown = PayReward(indexBonus, valueBonus);

@@ -142,35 +142,33 @@ void MessageNetwork::RestorePlaceholders() {
     if (engine::Text* p = PlaceholderOf(inputNameRoom)) p->color = originColorRoom;
 }
 
+engine::RoomClient* MessageNetwork::RequestRoom() const {
+    NetworkMagnager* manager = NetworkMagnager::Find();
+    engine::RoomClient* c = manager ? manager->Client() : nullptr;
+    if (c) manager->RequestRoom(NetworkMagnager::RoomRequest::roomsDialog);
+    return c;
+}
+
 void MessageNetwork::ButtonCreateRoom() {
     Modules::PlayAudioClipFree(Modules::audioButton);
     bool play = CheckAndSavePlay(), room = CheckAndSaveRoom();
     if (!play || !room) return;
-    NetworkMagnager* manager = NetworkMagnager::Find();
-    engine::RoomClient* c = manager ? manager->Client() : nullptr;
-    if (!c) return ShowRefused();
-    manager->RequestRoom(NetworkMagnager::RoomRequest::roomsDialog);
-    if (!c->createRoom(inputNameRoom->text())) ShowRefused();
+    engine::RoomClient* c = RequestRoom();
+    if (!c || !c->createRoom(inputNameRoom->text())) ShowRefused();
 }
 
 void MessageNetwork::ButtonJoinRandom() {
     Modules::PlayAudioClipFree(Modules::audioButton);
     if (!CheckAndSavePlay()) return;
-    NetworkMagnager* manager = NetworkMagnager::Find();
-    engine::RoomClient* c = manager ? manager->Client() : nullptr;
-    if (!c) return ShowRefused();
-    manager->RequestRoom(NetworkMagnager::RoomRequest::roomsDialog);
-    if (!c->joinRandomRoom()) ShowRefused();
+    engine::RoomClient* c = RequestRoom();
+    if (!c || !c->joinRandomRoom()) ShowRefused();
 }
 
 void MessageNetwork::ButtonJoinSelect(const std::string& nameRoom) {
     Modules::PlayAudioClipFree(Modules::audioButton);
     if (!CheckAndSavePlay()) return;
-    NetworkMagnager* manager = NetworkMagnager::Find();
-    engine::RoomClient* c = manager ? manager->Client() : nullptr;
-    if (!c) return ShowRefused();
-    manager->RequestRoom(NetworkMagnager::RoomRequest::roomsDialog);
-    if (!c->joinRoom(nameRoom)) ShowRefused();
+    engine::RoomClient* c = RequestRoom();
+    if (!c || !c->joinRoom(nameRoom)) ShowRefused();
 }
 
 void MessageNetwork::ShowCreateFailed(engine::RoomError error) {

@@ -12,6 +12,7 @@
 
 namespace engine {
 class InputField;
+class RoomClient;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -59,6 +60,8 @@ private:
     void onRoomListUpdated() override;
     void ShowRooms();
     bool CheckAndSave(engine::InputField* field, std::string& value, void (*save)());
+    // The room link, told that the room asked for next is this dialog's; null when there is none.
+    engine::RoomClient* RequestRoom() const;
     void ShowRefused() { ShowQuickMessage("netTryAgain", quickSeconds_); }
     bool listening_ = false;
     bool listShown_ = false;

@@ -33,7 +33,8 @@ engine::SceneObject& BuildOpponentPanel(engine::SceneObject& hud, NetworkMagnage
     waiting.object().addComponent<TextLoading>().textLoading = &waiting;
     view.imageLoading = &waiting.object();
     view.avatarEnemy = &UiPanel(panel, "AvatarEnemy", {{0, 0}, {22, 20}, {34, 34}}, {1, 1, 1, 1}, kIconAvatarNull);
-    view.textMessage = &UiLabel(panel, "TextMessage", {{0.5f, 0}, {0, 88}, {124, 110}}, "", 40);
+    // Over the live picture and inside it, above the avatar, so that the longest translations fit on two lines.
+    view.textMessage = &UiLabel(panel, "TextMessage", {{0.5f, 0}, {0, 92}, {112, 100}}, "", 28);
     view.textMessage->richText = false;
     view.audioEffect = Modules::audioShowMessage;
     // After the children: its clips animate them.

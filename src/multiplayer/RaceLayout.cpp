@@ -24,8 +24,11 @@ namespace {
 // The live picture sees the track ahead as the player does, but no farther than the fog lets it.
 constexpr float kLiveFarClip = 60;
 // The result stage, in front of the main camera: the hero on a tinted backdrop
-// that stands nearer than the run's own hero, so that it hides the track.
+// that stands nearer than the run's own hero, so that it hides the track. It is
+// built at full size 5 m ahead and then shrunk towards the camera, which looks
+// the same but keeps a road or a roof rising ahead from standing in front of it.
 constexpr engine::Vec3 kStagePlace{0, -1.7f, 5};
+constexpr float kStageShrink = 0.12f;  // its backdrop 0.84 m away, the near clip at 0.3 m
 
 engine::SceneObject& LiveViewTemplate(engine::World& world, std::string_view name) {
     if (engine::SceneObject* t = world.findTemplate(name)) return *t;
@@ -50,7 +53,8 @@ engine::SceneObject& RenderCamera(engine::SceneObject& mainCamera) {
 
 engine::SceneObject& ResultStage(engine::SceneObject& mainCamera, RunEffectViewEnemy& view) {
     engine::SceneObject& stage = mainCamera.createChild("ParentResultOnline");
-    stage.transform().setLocalPosition(kStagePlace);
+    stage.transform().setLocalPosition(kStagePlace * kStageShrink);
+    stage.transform().setLocalScale({kStageShrink, kStageShrink, kStageShrink});
     stage.transform().setLocalEuler({0, 180, 0});
     engine::SceneObject& back = stage.createChild("Background");
     back.transform().setLocalPosition({0, 1.5f, -2});

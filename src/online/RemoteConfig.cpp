@@ -1,7 +1,5 @@
 #include "online/RemoteConfig.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "online/RemoteSettings.h"
@@ -14,14 +12,6 @@
 #include "online/PageAchievement.h"
 
 namespace {
-// One decimal digit per request; anything else would pick no network.
-std::string pattern(const RemoteSettings& s, const char* key) {
-    std::string p = s.GetString(key);
-    if (std::all_of(p.begin(), p.end(), [](char c) { return c >= '0' && c <= '9'; })) return p;
-    engine::logWarn("remote setting '{}' holds more than digits; using \"\"", key);
-    return {};
-}
-
 // An address the game may open: http or https, else "" (logged).
 std::string webAddress(const std::string& address, const std::string& what) {
     if (address.empty() || engine::Device::isWebAddress(address)) return address;
@@ -44,8 +34,8 @@ void RemoteConfig::onAttach() {
     const RemoteSettings& s = SharedRemoteSettings();
     mode = s.GetInt("mode");
     modeReward = s.GetInt("modeReward");
-    adsPattern = pattern(s, "adsPattern");
-    rewardPattern = pattern(s, "rewardPattern");
+    adsPattern = s.GetString("adsPattern");
+    rewardPattern = s.GetString("rewardPattern");
     admob_banner = s.GetString("admob_banner");
     admob_interstitial = s.GetString("admob_interstitial");
     admob_reward = s.GetString("admob_reward");

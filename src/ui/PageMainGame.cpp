@@ -47,6 +47,8 @@ void PageMainGame::RegisterOperations(engine::Operations<PageMainGame>& ops) {
     ops.add("ButtonHeroClick", &PageMainGame::ButtonHeroClick);
     ops.add("ButtonShopClick", &PageMainGame::ButtonShopClick);
     ops.add("ButtonRateClick", &PageMainGame::ButtonRateClick);
+    ops.add("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick);
+    ops.add("ButtonSkisMenuClick", &PageMainGame::ButtonSkisMenuClick);
     ops.add("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick);
     ops.add("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick);
     ops.add("ButtonSettingClick", &PageMainGame::ButtonSettingClick);
@@ -211,6 +213,19 @@ void PageMainGame::ButtonRateClick() {
     rateBox->sendMessage("StartShowMessage");
     OpenDialog(rateBox);
 }
+
+namespace {
+// The menu's key and hoverboard counters open their free-reward dialogs, one dialog at a time.
+void OpenFreeRewardBox(engine::SceneObject* box, bool noDialogOpen) {
+    if (!box || !noDialogOpen) return;
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    box->sendMessage("ShowMessageBox");
+    OpenDialog(box);
+}
+}  // namespace
+
+void PageMainGame::ButtonKeyMenuClick() { OpenFreeRewardBox(getKeysBox, CheckNoMessageShow()); }
+void PageMainGame::ButtonSkisMenuClick() { OpenFreeRewardBox(getSkisBox, CheckNoMessageShow()); }
 
 void PageMainGame::ClickPlayGame(bool playAudio) {
     // Only from the menu: a second tap during the transition starts nothing more.

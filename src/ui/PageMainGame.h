@@ -64,6 +64,8 @@ public:
     void ButtonHeroClick();
     void ButtonShopClick();
     void ButtonRateClick();
+    void ButtonKeyMenuClick();
+    void ButtonSkisMenuClick();
     void ButtonOnlineClick();
     void ButtonPauseGameClick();
     void ButtonSettingClick();
@@ -101,6 +103,8 @@ public:
                         *bonusFirstBox = nullptr, *resultOnlineBox = nullptr, *buttonPause = nullptr,
                         *listLanguageBox = nullptr, *findOpponentsBox = nullptr, *networkBox = nullptr,
                         *roomBox = nullptr, *missionsBox = nullptr, *challengeBox = nullptr;
+    // The free-keys and free-hoverboards dialogs and the test store's confirmation.
+    engine::SceneObject *getKeysBox = nullptr, *getSkisBox = nullptr, *testPurchaseBox = nullptr;
 
     // ---- Swipe recognition ----
     engine::Vec2 startPos{};

@@ -162,7 +162,8 @@ std::vector<std::string> PageMainGame::OpenDialogNames() const {
         {"mesPauseGame", mesPauseGame}, {"mesCountTime", mesCountTime},       {"mesSetting", mesSetting},
         {"rateBox", rateBox},           {"resultOnlineBox", resultOnlineBox}, {"listLanguageBox", listLanguageBox},
         {"findOpponentsBox", findOpponentsBox}, {"networkBox", networkBox}, {"roomBox", roomBox},
-        {"missionsBox", missionsBox},   {"challengeBox", challengeBox}};
+        {"missionsBox", missionsBox},   {"challengeBox", challengeBox}, {"getKeysBox", getKeysBox},
+        {"getSkisBox", getSkisBox},     {"testPurchaseBox", testPurchaseBox}};
     for (auto [name, box] : dialogs)
         if (box && box->activeInHierarchy()) open.emplace_back(name);
     return open;

@@ -101,7 +101,9 @@ engine::SceneObject& BonusOverlay(engine::SceneObject& parent) {
 engine::SceneObject& RewardPanel(engine::SceneObject& parent) {
     engine::Image& back = UiPanel(parent, "PanelBonus", {{0.5f, 0.5f}, {0, 120}, {300, 110}}, kBarBack, kSpriteRound);
     engine::SceneObject& panel = back.object();
-    UiPanel(panel, "Icon", {{0, 0.5f}, {56, 0}, {72, 72}}, {1, 1, 1, 1});
+    engine::Image& icon = UiPanel(panel, "Icon", {{0, 0.5f}, {56, 0}, {72, 72}}, {1, 1, 1, 1});
+    // It shows over the middle of the run for two seconds: a swipe that starts on it still steers the hero.
+    back.raycastTarget = icon.raycastTarget = false;
     engine::SceneObject& texts = UiGroup(panel, "Texts", {{0.5f, 0.5f}, {40, 0}, {200, 100}});
     UiLabel(texts, "Text0", {{0.5f, 0.5f}, {0, 30}, {200, 30}}, "", 24);
     UiLabel(texts, "Amount", {{0.5f, 0.5f}, {0, 0}, {200, 44}}, "", 40, palette::kGold);

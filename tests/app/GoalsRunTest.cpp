@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <memory>
 
 #include "GameOutput.h"
@@ -110,6 +111,65 @@ TEST_F(GoalsRun, WithTheServerDownYesterdaysAcceptedGoalsStayAndTheRunShowsThem)
     EXPECT_EQ(dropped[0]["goals"]["dialogs"]["missionsBox"]["noContent"], "No missions");
     EXPECT_EQ(dropped[0]["dialogs"], json::array({"missionsBox"}));
     EXPECT_EQ(dropped[1]["dialogs"], json::array());
+}
+
+// The bot plays as a player who goes for the goals: the track's own pickups count, the letters in the
+// word's order, and each goal is paid once, within the run it was collected in. A mission of the
+// catalogue's middle size and its longest word.
+TEST_F(GoalsRun, AnAutopilotRunCollectsTheGoalsOnTheTrackAndIsPaidOnce) {
+    const std::string mission = "d;m;0;20;1;2", challenge = "d;c;MAGNET;1;2,3";
+    std::vector<json> d = Launch("set dataMissionsUse " + mission + "\ncall ResetMissions\nset dataChallengeUse " +
+                                 challenge + "\ncall ResetChallenge\n" + kRun + "autoplay on\n" +
+                                 Repeat("wait 5\ndump\n", 40));
+    ASSERT_EQ(d.size(), 41u);
+    const json word = d[0]["goals"]["challenge"]["letters"];
+    const json* missionPaid = nullptr;
+    const json* challengePaid = nullptr;
+    bool progressShown = false;
+    for (const json& dump : d) {
+        const json& goals = dump["goals"];
+        const json& letters = goals["challenge"]["collected"];
+        ASSERT_LE(letters.size(), word.size());
+        EXPECT_TRUE(std::equal(letters.begin(), letters.end(), word.begin())) << letters << " is no start of " << word;
+        const int collected = goals["mission"]["collected"];
+        if (!goals["mission"]["accepted"].get<std::string>().empty() && collected > 0) {
+            EXPECT_EQ(goals["panels"]["missions"]["text"], std::to_string(collected) + "/20");
+            progressShown = true;
+        }
+        if (!missionPaid && goals["mission"]["paid"] == 1) missionPaid = &dump;
+        if (!challengePaid && goals["challenge"]["paid"] == 1) challengePaid = &dump;
+    }
+    EXPECT_TRUE(progressShown) << game_output::Log(dataDir.path());
+    ASSERT_TRUE(missionPaid && challengePaid) << d.back()["goals"] << game_output::Log(dataDir.path());
+    for (const json* paid : {missionPaid, challengePaid})
+        EXPECT_EQ((*paid)["autoplayRecord"]["crashes"], 0) << "collected within the first run";
+    EXPECT_EQ((*missionPaid)["goals"]["mission"]["collected"], 20);
+    EXPECT_EQ((*missionPaid)["goals"]["mission"]["completed"], mission);
+    EXPECT_EQ((*missionPaid)["goals"]["mission"]["accepted"], "");
+    EXPECT_EQ((*challengePaid)["goals"]["challenge"]["collected"], word) << "letters in the word's order";
+    EXPECT_EQ((*challengePaid)["goals"]["challenge"]["completed"], challenge);
+    EXPECT_EQ((*challengePaid)["goals"]["challenge"]["accepted"], "");
+    EXPECT_EQ(d.back()["goals"]["mission"]["paid"], 1) << "paid once";
+    EXPECT_EQ(d.back()["goals"]["challenge"]["paid"], 1);
+}
+
+// The reward panel and the goal panels show over the run: a swipe that starts on one still steers the hero.
+TEST_F(GoalsRun, SwipesThatStartOnTheRunsPanelsStillSteer) {
+    std::vector<json> d = Launch(std::string(kRun) +
+                                 // Paid: the reward panel in the middle of the screen; a swipe up from it jumps.
+                                 "set dataMissionsUse d;m;0;1;1;1\ncall ResetMissions\npickup missions\n"
+                                 "press 240 520\nmove 240 595\nmove 240 670\nrelease\nwait 0.3\ndump\nwait 2.5\n"
+                                 // A letter taken: the word across the screen; a swipe left from it changes lanes.
+                                 "set dataChallengeUse d;c;AB;1;1,2\ncall ResetChallenge\npickup challenge\n"
+                                 "press 240 538\nmove 165 538\nmove 90 538\nrelease\nwait 0.6\ndump\n"
+                                 // A pickup counted: the mission's panel under the pause button; a swipe right from it.
+                                 "set dataMissionsUse d;m;0;5;1;1\ncall ResetMissions\npickup missions\nwait 0.1\n"
+                                 "press 85 600\nmove 160 600\nmove 235 600\nrelease\nwait 0.6\n");
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_GT(d[0]["hero"]["y"].get<double>(), 1.0) << "jumped from the reward panel";
+    EXPECT_EQ(d[1]["hero"]["lane"], -1) << "changed lanes from the word's panel";
+    EXPECT_EQ(d[2]["goals"]["panels"]["missions"]["text"], "1/5");
+    EXPECT_EQ(d[2]["hero"]["lane"], d[1]["hero"]["lane"].get<int>() + 1) << "changed lanes from the mission's panel";
 }
 
 struct RewardCase {

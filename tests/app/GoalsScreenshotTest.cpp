@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/render/Picture.h"
+#include "support/PictureFile.h"
 #include "support/ProcessRunner.h"
 #include "support/ScoreServerProcess.h"
 #include "support/TempDir.h"
@@ -23,14 +24,7 @@ std::optional<engine::Picture> Load(const std::filesystem::path& file) {
 bool Gold(engine::Color c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.45f; }
 bool Light(engine::Color c) { return c.r > 0.8f && c.g > 0.85f && c.b > 0.9f; }
 
-// How many pixels of the band of rows [top, bottom) (counted from the top) pass `test`.
-template <class Test>
-int CountIn(const engine::Picture& p, int top, int bottom, Test test) {
-    int n = 0;
-    for (int y = top; y < bottom; ++y)
-        for (int x = 0; x < p.width; ++x) n += test(p.pixel(x, y)) ? 1 : 0;
-    return n;
-}
+using testing_support::countIn;
 
 class GoalsPictures : public ::testing::TestWithParam<int> {
 protected:
@@ -62,13 +56,13 @@ TEST_P(GoalsPictures, DialogsAndRunPanelsShowTheDaysGoals) {
     std::optional<engine::Picture> m = Load(missions), c = Load(challenge), p = Load(run);
     ASSERT_TRUE(m && c && p);
     // The title, and the counts under the two pictures, in gold.
-    EXPECT_GT(CountIn(*m, 120, 175, Gold), 200) << "missions title";
-    EXPECT_GT(CountIn(*m, 350, 395, Gold), 100) << "the asked count and the reward";
+    EXPECT_GT(countIn(*m, 120, 175, Gold), 200) << "missions title";
+    EXPECT_GT(countIn(*m, 350, 395, Gold), 100) << "the asked count and the reward";
     // The word in large gold letters.
-    EXPECT_GT(CountIn(*c, 280, 350, Gold), 800) << "the challenge's word";
+    EXPECT_GT(countIn(*c, 280, 350, Gold), 800) << "the challenge's word";
     // The run: the mission's "1/N" under the pause button, the word's tiles below the rival's panel.
-    EXPECT_GT(CountIn(*p, 180, 220, Gold), 60) << "the mission's progress";
-    EXPECT_GT(CountIn(*p, 240, 285, Light), 300) << "the word's tiles still to collect";
+    EXPECT_GT(countIn(*p, 180, 220, Gold), 60) << "the mission's progress";
+    EXPECT_GT(countIn(*p, 240, 285, Light), 300) << "the word's tiles still to collect";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GoalsPictures, ::testing::Values(0, 7));  // English, Japanese

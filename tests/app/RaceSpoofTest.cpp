@@ -3,11 +3,14 @@
 // oversized, and instantiates objects it has no business making. The game, as
 // the room's master and as its second player, takes nothing of it: no name
 // list grows, no race starts, no kick but the master's own counts, and a start
-// that never completes is given up instead of waited for.
+// that never completes is given up instead of waited for. Once a race runs,
+// only pictures count, and only good ones, on the one live view it expects.
 #include <gtest/gtest.h>
 
 #include "RaceGames.h"
+#include "platform/net/JpegEncoder.h"
 #include "platform/net/rooms/RoomClient.h"
+#include "platform/net/rooms/SerializationStream.h"
 
 namespace {
 using namespace race_test;
@@ -31,7 +34,13 @@ public:
     }
     void Instantiate(uint32_t id, const char* name) {
         client.sendInstantiate({id, name, {}});
-        std::vector<uint8_t> update{4, 0, 0, 0, 0xFF, 0xD8, 0xFF, 0xD9};
+        const uint8_t jpegEnds[] = {0xFF, 0xD8, 0xFF, 0xD9};
+        Update(id, jpegEnds);
+    }
+    // One update of object `id` carrying `value`.
+    void Update(uint32_t id, std::span<const uint8_t> value) {
+        std::vector<uint8_t> update;
+        engine::SerializationStream::writer(update).write(value);
         client.sendStream(id, update, true);
     }
 
@@ -56,6 +65,13 @@ protected:
     testing_support::TempDir dir;
     RoomServer server{dir.path()};
 };
+
+std::vector<uint8_t> Jpeg(int width, int height) {
+    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3, 90);
+    engine::JpegEncoder encoder;
+    std::span<const uint8_t> bytes = encoder.encode(rgb, width, height, 75);
+    return {bytes.begin(), bytes.end()};
+}
 
 TEST_F(RaceSpoofTest, AsMasterTheGameTakesOnlyTheSecondPlayersOwnMessagesOnceAndInTurn) {
     Game alice("Alice", dir.path(), server.port(), false, 7);
@@ -133,6 +149,66 @@ TEST_F(RaceSpoofTest, AsSecondPlayerTheGameTakesOnlyTheMastersOwnMessagesOnceAnd
     for (const char* refused : {"'AskJoinRoom' from player", "'SendSyncClient' from player", "'SendJoinRoom' from player",
                                 "'SendStartGame' from player", "'SendSyncAvatar' from player", "is not expected here"})
         EXPECT_NE(log.find(refused), std::string::npos) << refused;
+}
+
+// The test client is a master that plays the start handshake by the rules and then, mid-race, sends
+// the handshake again, a second live view and pictures of every wrong kind between two good ones.
+TEST_F(RaceSpoofTest, DuringARaceOnlyGoodPicturesOfTheExpectedLiveViewCount) {
+    Peer mallory(server.port());
+    Game bob("Bob", dir.path(), server.port(), false, 12);
+    auto serviced = [&](const std::function<bool()>& done) {
+        return [&mallory, done] {
+            mallory.client.service();
+            return done();
+        };
+    };
+    ASSERT_TRUE(Drive({&bob}, serviced([&] { return mallory.client.inLobby() && bob.last["page"] == "containMainGame"; }), 30));
+    mallory.client.createRoom("");
+    ASSERT_TRUE(Drive({&bob}, serviced([&] { return mallory.client.inRoom(); }), 10));
+    bob.Send("autoplay on");
+    bob.Send("open findOpponentsBox");
+    ASSERT_TRUE(Drive({&bob}, serviced([&] { return mallory.Got("AskJoinRoom Bob"); }), 20)) << Brief(bob.last);
+    mallory.client.call(RpcTarget::Others, "SendJoinRoom", "Mallory;Bob");
+    mallory.client.call(RpcTarget::Others, "SendNullAvatar");
+    mallory.Instantiate(1, "PreSyncServer");
+    mallory.Instantiate(2, "PreSyncServer");  // a second one: not shown
+    mallory.client.call(RpcTarget::Others, "SendSyncServer");
+    ASSERT_TRUE(Drive({&bob}, serviced([&] { return mallory.Got("SendSyncClient "); }), 10)) << Brief(bob.last);
+    mallory.client.call(RpcTarget::Others, "SendStartGame");
+    auto racing = [&] { return RaceState(bob.last) == "racing" && bob.last["statusGame"] == "play"; };
+    ASSERT_TRUE(Drive({&bob}, serviced(racing), 10)) << Brief(bob.last);
+
+    mallory.client.call(RpcTarget::Others, "SendJoinRoom", "Eve;Bob");
+    mallory.client.call(RpcTarget::Others, "SendKickPlayer", "Bob");
+    mallory.client.call(RpcTarget::Others, "SendSyncServer");
+    mallory.client.call(RpcTarget::Others, "SendStartGame");
+    mallory.client.call(RpcTarget::Others, "SendNullAvatar");
+    const std::vector<uint8_t> good = Jpeg(60, 80);
+    mallory.Update(2, good);  // the refused live view
+    Drive({&bob}, serviced([] { return false; }), 1);  // time for it to arrive
+    EXPECT_EQ(bob.last["race"]["picturesReceived"], 0) << Brief(bob.last);
+    mallory.Update(1, good);
+    ASSERT_TRUE(Drive({&bob}, serviced([&] { return bob.last["race"]["picturesShown"] == 1; }), 5)) << Brief(bob.last);
+    mallory.Update(1, Jpeg(61, 80));
+    mallory.Update(1, Jpeg(600, 800));
+    std::vector<uint8_t> rubbish(60000, 0xAB);
+    mallory.Update(1, rubbish);
+    mallory.Update(1, std::span<const uint8_t>(good).first(good.size() / 2));
+    mallory.Bytes(RpcTarget::Others, "SendImage", 300);
+    mallory.Update(1, good);
+    ASSERT_TRUE(Drive({&bob}, serviced([&] { return bob.last["race"]["picturesShown"] == 2; }), 5)) << Brief(bob.last);
+    EXPECT_GE(bob.last["race"]["picturesReceived"].get<int>(), 6) << Brief(bob.last);
+    EXPECT_TRUE(racing()) << "nothing of it ended the race: " << Brief(bob.last);
+    EXPECT_EQ(bob.last["listNamePlayer"], json::array({"Mallory", "Bob"}));
+
+    mallory.client.leaveRoom();
+    ASSERT_TRUE(Drive({&bob}, serviced([&] { return bob.last["race"]["result"] == "win"; }), 10)) << Brief(bob.last);
+    EXPECT_EQ(bob.Quit(), 0);
+    std::string log = bob.Errors();
+    for (const char* refused : {"'PreSyncServer' (object 2) is not expected here", "'SendJoinRoom' from player",
+                                "the race is already running", "live picture is not shown"})
+        EXPECT_NE(log.find(refused), std::string::npos) << refused;
+    EXPECT_EQ(log.find("'PreSyncServer' (object 1) is not expected"), std::string::npos);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(ShopRun, BoughtFromTheMenuSavedAtOnceAndShownBackOnTheMenu) {
     EXPECT_EQ(d[0]["shop"]["tab"], "buyItems");
     EXPECT_EQ(d[0]["shop"]["coins"], "5010");
     EXPECT_EQ(Good(d[0], "hoverboard")["cost"], "1500");
-    EXPECT_EQ(Good(d[0], "coinPack")["enabled"], false) << "no store in this build";
+    EXPECT_EQ(Good(d[0], "coinPack")["enabled"], true) << "the desktop's test store sells the packs";
     // 1500 + 3000 leaves 510: the second booster is refused.
     EXPECT_EQ(d[1]["totalCoin"], 510);
     EXPECT_EQ(d[1]["totalSkis"], 6);

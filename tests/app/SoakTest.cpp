@@ -69,6 +69,7 @@ public:
     int runs = 0, crashes = 0, revives = 0, gameOvers = 0, records = 0, restartsByPlay = 0, restartsByHome = 0;
     int declinedByTap = 0, declinedByCountdown = 0;
     long long coinsBanked = 0;  // coinPlayer of every ended run
+    long long boxCoins = 0;     // coins the mystery boxes gave
     json last;
 
     bool Look() {
@@ -165,13 +166,31 @@ private:
         Do("tap 240 60");
     }
 
+    // The first page after a run checks what the run banked; the new-record
+    // page and the mystery boxes are tapped through (a box's tap waits out its
+    // opening), and the results page is left by PLAY or HOME.
     void PageAfterRun(const json& before) {
-        ASSERT_FALSE(!before.is_null() && AfterRun(before)) << "PLAY or HOME did nothing: " << Brief(last);
+        if (before.is_null() || !AfterRun(before)) Banked();
+        const json& page = last["page"];
+        if (page == "containHighScore" || page == "containOpenBox") return Do("tap 240 400");
+        ASSERT_FALSE(!before.is_null() && before["page"] == "containAchievement") << "PLAY or HOME did nothing: "
+                                                                                   << Brief(last);
+        boxCoins += last["totalCoin"].get<long long>() - coinsAfterRun_;
+        bool byPlay = gameOvers % 2 == 1;
+        (byPlay ? restartsByPlay : restartsByHome)++;
+        Do(byPlay ? "click ButtonPlay" : "click ButtonHome");
+        ++declineChoice_;
+        revivedThisEpisode_ = countdownCounted_ = false;
+    }
+
+    // What a run left when it ended, before the mystery boxes add their rewards.
+    void Banked() {
         ++gameOvers;
         long long coins = last["coinPlayer"].get<long long>();
         long long expected = coinsAtCrash_ + coins + (bonusThisRun_ ? kWelcomeBonus : 0);
         EXPECT_EQ(last["totalCoin"].get<long long>(), expected) << "the run's coins are banked once: " << Brief(last);
         EXPECT_EQ(Saved("SaveCoin"), std::to_string(expected)) << "and saved at once";
+        coinsAfterRun_ = expected;
         coinsBanked += coins;
         savedKeys_ = last["totalKey"].get<int>();  // with the keys picked up in the run
         double score = last["scorePlayer"].get<double>();
@@ -179,12 +198,6 @@ private:
         EXPECT_EQ(record, score > recordAtCrash_) << "the new-record page shows exactly when the record is beaten: "
                                                   << Brief(last);
         records += record;
-        bool byPlay = gameOvers % 2 == 1;
-        (byPlay ? restartsByPlay : restartsByHome)++;
-        if (record) Do("tap 240 400");  // the new-record page continues to the page after it
-        Do(byPlay ? "click ButtonPlay" : "click ButtonHome");
-        ++declineChoice_;
-        revivedThisEpisode_ = countdownCounted_ = false;
     }
 
     // Back to the bot once a new run is under way; every 30 s the player looks
@@ -208,7 +221,7 @@ private:
     bool countdownCounted_ = false, keysToCheck_ = false;
     int declineChoice_ = 0;
     int savedKeys_ = kKeysAtStart;
-    long long coinsAtCrash_ = 0;
+    long long coinsAtCrash_ = 0, coinsAfterRun_ = 0;
     double recordAtCrash_ = 0;
     double nextLookAway_ = kLookAwayEvery;
     double episodeStart_ = -1;
@@ -273,7 +286,8 @@ TEST_F(Soak, TwentyMinutesOfRunsCrashesRevivesAndRestarts) {
     EXPECT_LE(player.runs, player.gameOvers + 1) << "every run but the last has ended";
     EXPECT_GE(player.declinedByCountdown, cycles / 5);
     EXPECT_GE(player.restartsByHome, cycles / 2 - 1);
-    EXPECT_EQ(end["totalCoin"].get<long long>(), kWelcomeBonus + player.coinsBanked) << "coins banked add up";
+    EXPECT_EQ(end["totalCoin"].get<long long>(), kWelcomeBonus + player.coinsBanked + player.boxCoins)
+        << "coins banked and won from boxes add up";
     EXPECT_EQ(end["gameGuide"], "NO");
 
     // The save as a second process finds it.
@@ -312,7 +326,8 @@ TEST_F(Soak, TwentyMinutesOfRunsCrashesRevivesAndRestarts) {
               << player.crashes << ", revives " << player.revives << ", game overs " << player.gameOvers
               << " (records " << player.records << "), declined by tap " << player.declinedByTap << " / countdown "
               << player.declinedByCountdown << ", restarts by PLAY " << player.restartsByPlay << " / HOME "
-              << player.restartsByHome << ", coins banked " << player.coinsBanked << std::endl;
+              << player.restartsByHome << ", coins banked " << player.coinsBanked << ", coins from boxes "
+              << player.boxCoins << std::endl;
     RecordProperty("wallSeconds", std::to_string(wall));
 }
 }  // namespace

@@ -53,8 +53,9 @@ Situation Fast(Situation s) {
     s.speed = 58;
     return s;
 }
-Situation Toward(Situation s, int pickupLane) {
+Situation Toward(Situation s, int pickupLane, float pickupZ = 0) {
     s.pickupLane = pickupLane;
+    s.pickupZ = pickupZ;
     return s;
 }
 Situation Guide(Situation s, int step) {
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecideCase{"... and starts when it is near", Up(At(0), 4, false, -10), {Bar(0, 8), kTrainLeft, kTrainRight},
                    Move::Down}));
 
-// A bonus road or a balloon ahead draws the bot into its lane, one clear lane at a time.
+// A bonus road, a balloon or a goal's pickup ahead draws the bot into its lane, one clear lane at a time.
 INSTANTIATE_TEST_SUITE_P(
     Pickups, AutoPilotDecides,
     ::testing::Values(
@@ -147,7 +148,15 @@ INSTANTIATE_TEST_SUITE_P(
         DecideCase{"already in its lane", Toward(At(1), 1), {}, Move::None},
         DecideCase{"the lane towards it is blocked: stays", Toward(At(0), -1), {Train(-1, 10)}, Move::None},
         DecideCase{"an obstacle near in its own lane comes first", Toward(At(0), 1), {Bar(0, 8), Train(1, 10), kTrainLeft},
-                   Move::Down}));
+                   Move::Down},
+        DecideCase{"a hurdle past the pickup is jumped on the way: goes", Toward(At(0), 1, 20), {Hurdle(1, 30)}, Move::Right},
+        DecideCase{"a hurdle before the pickup: stays", Toward(At(0), 1, 20), {Hurdle(1, 12)}, Move::None},
+        DecideCase{"a hurdle just past a near pickup: no time to change lanes and jump", Toward(At(0), 1, 8), {Hurdle(1, 14)},
+                   Move::None},
+        DecideCase{"a train soon after the pickup: stays", Toward(At(0), 1, 10), {Train(1, 25)}, Move::None},
+        DecideCase{"in the pickup's lane: jumps what lies past it rather than leave", Toward(At(1), 1, 8), {Hurdle(1, 14)},
+                   Move::None},
+        DecideCase{"... but leaves for a train past it", Toward(At(1), 1, 8), {Train(1, 20)}, Move::Left}));
 
 // On the tutorial run the bot makes the gesture the prompt asks for once the way is clear.
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/LoadingScene.h"
@@ -39,6 +40,7 @@ struct Filled {
     char fontList = 'A';
     const char* before = "";  // what the code writes around the table's text
     const char* after = "";
+    int row = -1;  // a row of a nested table, or -1
 };
 
 const std::vector<Filled>& CodeFilledTexts() {
@@ -113,6 +115,29 @@ const std::vector<Filled>& CodeFilledTexts() {
         {"RowHoverbike/Title", {"shopHoverbike"}},
         {"RowSneaker/Note", {"shopDetailUpgrades"}, 'B', "", " SUPER SNEAKER"},
         {"RowJetpack/Error", {"shopNotEnough", "shopMaxLevel"}, 'B'},
+        {"ContainOpenBox/TextStatus", {"otherTapOpen", "otherTapContinue"}},
+        // A reward's title with the largest amount it is drawn with.
+        {"ContainOpenBox/TextTitleItem", {"otherNameItemBonus"}, 'A', "1500 ", "", 0},
+        {"ContainOpenBox/TextTitleItem", {"otherNameItemBonus"}, 'A', "3 ", "", 1},
+        {"ContainOpenBox/TextTitleItem", {"otherNameItemBonus"}, 'A', "3x ", "", 2},
+        {"ContainOpenBox/TextTitleItem", {"otherNameItemBonus"}, 'A', "2x ", "", 3},
+        {"ContainOpenBox/TextTitleItem", {"otherNameItemBonus"}, 'A', "2x ", "", 4},
+        {"ContainOpenBox/TextNoteItem", {"otherInfoItemBonus"}, 'B', "", "", 0},
+        {"ContainOpenBox/TextNoteItem", {"otherInfoItemBonus"}, 'B', "", "", 1},
+        {"ContainOpenBox/TextNoteItem", {"otherInfoItemBonus"}, 'B', "", "", 2},
+        {"ContainOpenBox/TextNoteItem", {"otherInfoItemBonus"}, 'B', "", "", 3},
+        {"ContainOpenBox/TextNoteItem", {"otherInfoItemBonus"}, 'B', "", "", 4},
+        {"NetworkBox/Box/QuickMessageBox/TextContentMessage", {"netRoomExists", "netTryAgain", "netNoRoom", "netRaceStarted"}, 'B'},
+        {"RoomBox/Box/NameCompetitor", {"roomCompetitor"}},
+        {"ResultOnlineBox/ButtonOkay/Label", {"playBonusButton"}},
+        {"AdScreen/AdCard/TextAdCaption", {"adsCloseIn", "adsRewardIn", "adsRewardEarned"}},
+        {"AdScreen/AdCard/TextAdCaption", {"adsTestNote"}, 'B'},
+        {"GetKeysBox/Box/TextTitle", {"menuGetKeys"}},
+        {"GetKeysBox/Box/TextInfo", {"menuNoteKeys"}, 'B'},
+        {"GetKeysBox/Box/TextStatus", {"menuPleaseWait", "menuClickView"}},
+        {"GetSkisBox/Box/TextTitle", {"menuGetHoverboard"}},
+        {"GetSkisBox/Box/TextInfo", {"menuNoteHoverboard"}, 'B'},
+        {"MesNotEnoughKey/OfferList/ItemButton/Price", {"shopWatchVideo"}},
         {"ContainHeroConstruct/ButtonTabHero/Label", {"heroCharacters"}},
         {"ContainHeroConstruct/ButtonTabSkis/Label", {"heroHoverboard"}},
         {"ContainHeroConstruct/PanelBuyHero/TabOn/Label", {"heroCharacters"}},
@@ -120,17 +145,25 @@ const std::vector<Filled>& CodeFilledTexts() {
         {"ContainHeroConstruct/ButtonCoinHero/Label", {"heroSelected", "heroUnlocked", "heroNotEnough"}},
         {"ContainHeroConstruct/ButtonCoinSkis/Label", {"heroSelected", "heroUnlocked", "heroNotEnough"}},
         {"ContainHeroConstruct/ButtonPlay/Label", {"menuPlay"}},
-        {"ContainHeroConstruct/TextNoteHero", {"heroInfoHero.0", "heroInfoHero.1", "heroInfoHero.2", "heroInfoHero.3", "heroInfoHero.4", "heroInfoHero.5", "heroInfoHero.6"}, 'B'},
-        {"ContainHeroConstruct/TextNoteSkis", {"heroInfoHoverboard.0", "heroInfoHoverboard.1", "heroInfoHoverboard.2", "heroInfoHoverboard.3", "heroInfoHoverboard.4", "heroInfoHoverboard.5", "heroInfoHoverboard.6", "heroInfoHoverboard.7", "heroInfoHoverboard.8", "heroInfoHoverboard.9"}, 'B'},
+        {"ContainHeroConstruct/TextNoteHero", {"heroInfoHero"}, 'B', "", "", 0},
+        {"ContainHeroConstruct/TextNoteHero", {"heroInfoHero"}, 'B', "", "", 1},
+        {"ContainHeroConstruct/TextNoteHero", {"heroInfoHero"}, 'B', "", "", 2},
+        {"ContainHeroConstruct/TextNoteHero", {"heroInfoHero"}, 'B', "", "", 3},
+        {"ContainHeroConstruct/TextNoteHero", {"heroInfoHero"}, 'B', "", "", 4},
+        {"ContainHeroConstruct/TextNoteHero", {"heroInfoHero"}, 'B', "", "", 5},
+        {"ContainHeroConstruct/TextNoteHero", {"heroInfoHero"}, 'B', "", "", 6},
+        {"ContainHeroConstruct/TextNoteSkis", {"heroInfoHoverboard"}, 'B', "", "", 0},
+        {"ContainHeroConstruct/TextNoteSkis", {"heroInfoHoverboard"}, 'B', "", "", 1},
+        {"ContainHeroConstruct/TextNoteSkis", {"heroInfoHoverboard"}, 'B', "", "", 2},
+        {"ContainHeroConstruct/TextNoteSkis", {"heroInfoHoverboard"}, 'B', "", "", 3},
+        {"ContainHeroConstruct/TextNoteSkis", {"heroInfoHoverboard"}, 'B', "", "", 4},
+        {"ContainHeroConstruct/TextNoteSkis", {"heroInfoHoverboard"}, 'B', "", "", 5},
+        {"ContainHeroConstruct/TextNoteSkis", {"heroInfoHoverboard"}, 'B', "", "", 6},
+        {"ContainHeroConstruct/TextNoteSkis", {"heroInfoHoverboard"}, 'B', "", "", 7},
+        {"ContainHeroConstruct/TextNoteSkis", {"heroInfoHoverboard"}, 'B', "", "", 8},
+        {"ContainHeroConstruct/TextNoteSkis", {"heroInfoHoverboard"}, 'B', "", "", 9},
     };
     return texts;
-}
-
-// The text of a table, or of a row of a nested one ("heroInfoHero.3").
-const std::string& TextOf(const AllLanguages& all, std::string_view table, int lang) {
-    size_t dot = table.rfind('.');
-    if (dot == std::string_view::npos) return all.Text(table, lang);
-    return all.Row(table.substr(0, dot), std::stoi(std::string(table.substr(dot + 1))))[static_cast<size_t>(lang)];
 }
 
 // One text in one language, as the screen would show it.
@@ -228,8 +261,24 @@ protected:
             const engine::SceneObject* o = Find(f.path);
             EXPECT_TRUE(o && o->getComponent<engine::Text>()) << "no text at " << f.path;
             if (!o || !o->getComponent<engine::Text>()) continue;
-            for (const char* table : f.tables)
-                shown.push_back({o, f.before + TextOf(all, table, lang) + f.after, FontListName(lang, f.fontList), table});
+            for (const char* table : f.tables) {
+                const std::string& words = f.row < 0 ? all.Text(table, lang) : LangEntry(all.Row(table, f.row), lang);
+                shown.push_back({o, f.before + words + f.after, FontListName(lang, f.fontList), table});
+            }
+        }
+        // The race's texts: the result, one table on each line; the quick messages of the rooms dialog;
+        // the win ladder's title with its largest milestone.
+        if (const engine::SceneObject* result = Find("PanelViewEnemy/TextMessage"))
+            for (auto [top, down] : {std::pair{"playWinTop", "playWinDown"}, std::pair{"playLoseTop", "playLoseDown"}})
+                shown.push_back({result, all.Text(top, lang) + "\n" + all.Text(down, lang), FontListName(lang, 'A'), top});
+        else
+            ADD_FAILURE() << "no race result text";
+        if (const engine::SceneObject* title = Find("PanelTextEffectWinLose/Texts/Text1")) {
+            std::string wins = all.Text("playWinXTimes", lang);
+            if (size_t q = wins.find('?'); q != std::string::npos) wins.replace(q, 1, "30");
+            shown.push_back({title, wins, FontListName(lang, 'A'), "playWinXTimes"});
+        } else {
+            ADD_FAILURE() << "no win title";
         }
         // The language list shows each language's name in its own font.
         if (const engine::SceneObject* name = Find("ListLanguageBox/Item/Name"))

@@ -1,18 +1,25 @@
 // What another player's picture must be before it is shown: a baseline JPEG of
 // exactly 60x80 under the byte cap (the live view), a JPEG no larger than
-// 128x128 (the avatar). Anything else is refused with a reason.
+// 128x128 (the avatar). Anything else is refused with a reason, and the
+// opponent panel goes on showing the last good picture, in its one sprite.
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 
 #include <vector>
 
+#include "core/Modules.h"
 #include "multiplayer/LivePicture.h"
+#include "multiplayer/SendViewEnemyNew.h"
 #include "platform/net/JpegEncoder.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Image.h"
 
 namespace {
-std::vector<uint8_t> Jpeg(int w, int h, int flags = 0) {
+std::vector<uint8_t> Jpeg(int w, int h, int flags = 0, uint8_t shade = 7) {
     std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
-    for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<uint8_t>(i * 7);
+    for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<uint8_t>(i * shade);
     tjhandle tj = tjInitCompress();
     unsigned char* out = nullptr;
     unsigned long size = 0;
@@ -74,6 +81,37 @@ TEST(LivePicture, AnAvatarMayBeSmallerButNotLarger) {
     EXPECT_TRUE(DecodeAvatar(Jpeg(128, 128), 65536, &why)) << why;
     EXPECT_FALSE(DecodeAvatar(Jpeg(129, 128), 65536, &why));
     EXPECT_FALSE(DecodeAvatar(Jpeg(128, 128, TJFLAG_PROGRESSIVE), 65536, &why));
+}
+
+TEST(LivePicture, TheReaderShowsEachGoodPictureInItsOneSpriteAndKeepsTheLastOnRubbish) {
+    engine::World world;
+    auto& view = world.createObject("PreSyncServer(Clone)").addComponent<SendViewEnemyNew>();
+    auto& image = world.createObject("ImageShowLive").addComponent<engine::Image>();
+    view.myImage = &image;
+    view.isWriting = false;
+    view.CallStart();
+    Modules::startViewOnline = true;
+    engine::SpriteLibrary& sprites = engine::SpriteLibrary::of(world);
+
+    view.ShowPicture(Jpeg(60, 80));
+    const engine::ImageTexture* shown = sprites.find(SendViewEnemyNew::kLiveSprite);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(image.sprite, SendViewEnemyNew::kLiveSprite);
+    const size_t spriteCount = sprites.size();
+    const std::vector<uint8_t> firstPixels = shown->picture().rgba;
+    const uint64_t firstRevision = shown->revision();
+
+    for (const std::vector<uint8_t>& rubbish : {Jpeg(61, 80), Jpeg(60, 80, TJFLAG_PROGRESSIVE), Png(), std::vector<uint8_t>(20000, 0xFF)})
+        view.ShowPicture(rubbish);
+    EXPECT_EQ(shown->revision(), firstRevision) << "the last good picture stays";
+    EXPECT_EQ(shown->picture().rgba, firstPixels);
+
+    view.ShowPicture(Jpeg(60, 80, 0, 11));
+    EXPECT_EQ(sprites.find(SendViewEnemyNew::kLiveSprite), shown) << "the same sprite, new pixels";
+    EXPECT_EQ(sprites.size(), spriteCount);
+    EXPECT_GT(shown->revision(), firstRevision);
+    EXPECT_NE(shown->picture().rgba, firstPixels);
+    Modules::startViewOnline = false;
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(RemoteConfig, ValuesReachTheirHoldersAndMalformedOnesReadAsDefaults) {
     EXPECT_EQ(c.mode, 2);
     EXPECT_EQ(c.modeReward, 0) << "a text is not a number";
     EXPECT_EQ(c.adsPattern, "1212");
-    EXPECT_EQ(c.rewardPattern, "") << "a pattern is digits only";
+    EXPECT_EQ(c.rewardPattern, "1x") << "kept as it came: the ad manager reads a non-digit as 0";
     EXPECT_EQ(c.admob_banner, "ca-banner");
     EXPECT_EQ(c.admob_interstitial, "") << "a number is not a text";
     EXPECT_EQ(c.video_game_id, "g-1");

@@ -34,16 +34,23 @@ uint16_t waitForListening(ChildProcess& server) {
 
 TEST(RoomsCommandLine, RefusesWhatItCannotUse) {
     testing_support::TempDir dir;
+    // A port already served by threads of another server: sharing it would
+    // quietly split that server's players with this one.
+    ServerOnThread taken(testSettings(), 3);
+    std::string takenAt = "127.0.0.1:" + std::to_string(taken.port());
     struct Case {
         std::vector<std::string> args;
         bool succeeds;
         const char* says;
     };
     const Case cases[] = {
-        {{"--help"}, true, "--listen"},
+        {{"--help"}, true, "--service-threads"},
         {{}, false, "--listen is required"},
         {{"--listen", "localhost"}, false, "is not HOST:PORT"},
         {{"--listen", "127.0.0.1:70000"}, false, "is not HOST:PORT"},
+        {{"--listen", "127.0.0.1:0", "--service-threads", "0"}, false, "--service-threads"},
+        {{"--listen", takenAt, "--service-threads", "2"}, false, "cannot bind"},
+        {{"--listen", takenAt, "--service-threads", "1"}, false, "cannot bind"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> argv{roomsProgram()};

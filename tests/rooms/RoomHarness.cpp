@@ -29,8 +29,9 @@ rooms::RoomServerSettings testSettings() {
     return s;
 }
 
-ServerOnThread::ServerOnThread(rooms::RoomServerSettings settings) : server_(std::move(settings)) {
-    if (!server_.listen({"127.0.0.1", 0})) throw std::runtime_error("room server could not bind loopback");
+ServerOnThread::ServerOnThread(rooms::RoomServerSettings settings, unsigned serviceThreads)
+    : server_(std::move(settings)) {
+    if (!server_.listen({"127.0.0.1", 0}, serviceThreads)) throw std::runtime_error("room server could not bind loopback");
     thread_ = std::thread([this] { server_.run(); });
 }
 

@@ -34,9 +34,13 @@ bool eventually(const std::function<bool()>& done, const std::vector<Pumpable*>&
 
 rooms::RoomServerSettings testSettings();
 
+// Served by one thread unless told otherwise: then the server acts on the
+// messages of all players in the order they arrived, which tests of one
+// player's request against another's rely on. With several threads two
+// players' messages may be acted on in either order, as from two machines.
 class ServerOnThread {
 public:
-    explicit ServerOnThread(rooms::RoomServerSettings settings = testSettings());
+    explicit ServerOnThread(rooms::RoomServerSettings settings = testSettings(), unsigned serviceThreads = 1);
     ~ServerOnThread();
     uint16_t port() const { return server_.port(); }
     rooms::ServerCounts counts() const { return server_.counts(); }

@@ -49,7 +49,7 @@ TEST(RoomServerSettings, AQueueCapThatCannotHoldTwoMessagesIsRaised) {
 
 INSTANTIATE_TEST_SUITE_P(
     Garbage, RoomServerSettingsFallsBack,
-    ::testing::Values(BadSetting{"not json"}, BadSetting{"[1, 2]"}, BadSetting{R"({"maxPeers": 5000})"},
+    ::testing::Values(BadSetting{"not json"}, BadSetting{"[1, 2]"}, BadSetting{R"({"maxPeers": 70000})"},
                       BadSetting{R"({"maxPeers": -1})"}, BadSetting{R"({"maxPeers": "many"})"},
                       BadSetting{R"({"maxMessageBytes": 12})"}, BadSetting{R"({"maxPlayersPerRoom": 1})"},
                       BadSetting{R"({"peerTimeoutMs": 1.5})"}, BadSetting{R"({"allowedTemplates": "PreSyncServer"})"},

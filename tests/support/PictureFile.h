@@ -16,4 +16,13 @@ inline std::optional<engine::Picture> loadPicture(const std::filesystem::path& f
     return engine::Picture::decode(bytes);
 }
 
+// How many pixels of the band of rows [top, bottom) (counted from the top) pass `test`.
+template <class Test>
+int countIn(const engine::Picture& p, int top, int bottom, Test test) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < p.width; ++x) n += test(p.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
 }  // namespace testing_support

@@ -1,5 +1,7 @@
 #include "platform/device/Device.h"
 
+#include <algorithm>
+
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -73,6 +75,50 @@ std::string Device::deviceId() {
     if (!file.empty() && !writeFileAtomically(file, deviceId_))
         logWarn("no machine id and {} not writable: the device id changes at every launch", file.string());
     return deviceId_;
+}
+
+namespace {
+constexpr int64_t kDaySeconds = 86400;
+
+// Days from 1970-01-01 of a proleptic Gregorian date (month 1..12).
+int64_t daysFromCivil(int64_t y, int64_t m, int64_t d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+}  // namespace
+
+int64_t serialSeconds(const LocalDateTime& t) {
+    int64_t months = std::clamp<int64_t>(t.year, 1, 100000) * 12 + (t.month - 1);
+    const int64_t year = floorDiv(months, 12), month = months - year * 12 + 1;
+    return (daysFromCivil(year, month, 1) + (t.day - 1)) * kDaySeconds + int64_t{t.hour} * 3600 +
+           int64_t{t.minute} * 60 + t.second;
+}
+
+LocalDateTime fromSerialSeconds(int64_t seconds) {
+    int64_t z = floorDiv(seconds, kDaySeconds);
+    const int64_t rest = seconds - z * kDaySeconds;
+    z += 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int64_t d = doy - (153 * mp + 2) / 5 + 1;
+    const int64_t m = mp < 10 ? mp + 3 : mp - 9;
+    const int64_t y = yoe + era * 400 + (m <= 2);
+    return {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d), static_cast<int>(rest / 3600),
+            static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60)};
+}
+
+int weekday(const LocalDateTime& t) {
+    // 1970-01-01 was a Thursday.
+    return static_cast<int>((floorDiv(serialSeconds(t), kDaySeconds) % 7 + 11) % 7);
 }
 
 LocalDateTime Device::now() const {

@@ -3,6 +3,7 @@
 // application id, the local clock, screen size, opening addresses, quitting and
 // an optional fixed location. One instance per process; tests set its values.
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,15 @@ struct LocalDateTime {
     int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
     bool operator==(const LocalDateTime&) const = default;
 };
+
+// Seconds of a calendar reading counted from 1970-01-01 00:00:00 of the same
+// clock, and back. Out-of-range fields (a 13th month, a 61st second) carry
+// over into the next field, as a calendar would; the years are clamped to
+// 1..100000 so that any stored reading gives a finite count.
+int64_t serialSeconds(const LocalDateTime& t);
+LocalDateTime fromSerialSeconds(int64_t seconds);
+// Weekday of the reading, Sunday 0 to Saturday 6.
+int weekday(const LocalDateTime& t);
 
 struct GeoPosition {
     double latitude = 0, longitude = 0;

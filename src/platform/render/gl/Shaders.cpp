@@ -200,7 +200,8 @@ uniform vec3 uBottom;
 out vec4 fragColor;
 void main() {
     float y = normalize(vDirection).y;
-    vec3 c = y >= 0.0 ? mix(uHorizon, uTop, pow(y, 0.6)) : mix(uHorizon, uBottom, pow(-y, 0.6));
+    // One power for both halves: a select of two would pay for both in every pixel.
+    vec3 c = mix(uHorizon, y >= 0.0 ? uTop : uBottom, pow(abs(y), 0.6));
     fragColor = vec4(c, 1.0);
 }
 )"});

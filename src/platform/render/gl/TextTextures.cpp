@@ -11,6 +11,9 @@ TextTextures::~TextTextures() {
 }
 
 void TextTextures::upload(Entry& e, const TextBitmap& bitmap) {
+    // A counter that changes every frame keeps its size mostly: its pixels
+    // then go into the storage it has instead of a new one.
+    bool sameSize = e.texture && e.width == bitmap.width && e.height == bitmap.height;
     e.serial = bitmap.serial;
     e.width = bitmap.width;
     e.height = bitmap.height;
@@ -30,7 +33,10 @@ void TextTextures::upload(Entry& e, const TextBitmap& bitmap) {
     }
     glBindTexture(GL_TEXTURE_2D, e.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+    if (sameSize)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
 }
 
 TextTextures::Drawn TextTextures::get(TextRasterizer& rasterizer, const Text& text, Handle owner, float scale, Vec2 box) {

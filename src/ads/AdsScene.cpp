@@ -1,0 +1,73 @@
+#include "ads/AdsScene.h"
+
+#include "ads/AdNetworkWrappers.h"
+#include "ads/AdScreenView.h"
+#include "ads/AdsManager.h"
+#include "ads/CheckActiveMain.h"
+#include "ui/UiBuilder.h"
+#include "ui/UiSprites.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+using namespace content;
+using namespace content::palette;
+
+constexpr int kAdScreenOrder = 1000;  // over every dialog
+
+// A root of its own: it stays up while the pages switch their roots on and off.
+void AdScreen(engine::World& world) {
+    engine::SceneObject& canvas = UiCanvas(world.createObject("AdScreen"), "CanvasAds", kAdScreenOrder);
+    auto& view = canvas.addComponent<AdScreenView>();
+
+    engine::Image& banner = UiPanel(canvas, "AdBanner", {{0.5f, 1}, {0, -22}, {480, 44}}, kBlue);
+    UiTranslate(UiLabel(banner.object(), "TextBanner", {{0.5f, 0.5f}, {-30, 0}, {380, 36}}, "", 22), "adsBanner");
+    view.textBannerSource = &UiLabel(banner.object(), "TextBannerSource", {{1, 0.5f}, {-24, 0}, {36, 36}}, "", 20);
+    view.banner = &banner.object();
+
+    // Opaque: nothing of the game shows or takes a tap behind an ad.
+    engine::Image& overlay = UiPanel(canvas, "AdOverlay", {{0.5f, 0.5f}, {}, {2000, 2000}}, {0.02f, 0.03f, 0.08f, 1});
+    view.overlay = &overlay.object();
+    engine::Image& card = UiPanel(overlay.object(), "AdCard", {{0.5f, 0.5f}, {0, 20}, {420, 600}}, kBlue, kSpriteRound);
+    view.card = &card;
+    UiTranslate(UiLabel(card.object(), "TextAdTitle", {{0.5f, 1}, {0, -50}, {360, 60}}, "", 40, kGold), "adsTitle");
+    view.textSource = &UiLabel(card.object(), "TextAdSource", {{0.5f, 1}, {0, -100}, {360, 30}}, "", 20);
+    UiPanel(card.object(), "AdDiscBack", {{0.5f, 0.5f}, {0, 40}, {210, 210}}, {0.02f, 0.06f, 0.18f, 0.6f}, kSpriteDisc);
+    engine::Image& ring = UiPanel(card.object(), "AdProgress", {{0.5f, 0.5f}, {0, 40}, {200, 200}}, kGold, kSpriteDisc);
+    ring.fillMethod = engine::FillMethod::Radial360;
+    ring.fillOrigin = 2;
+    ring.raycastTarget = false;
+    view.progress = &ring;
+    UiPanel(card.object(), "AdDisc", {{0.5f, 0.5f}, {0, 40}, {160, 160}}, {0.02f, 0.06f, 0.18f, 1}, kSpriteDisc);
+    view.textCount = &UiLabel(card.object(), "TextAdCount", {{0.5f, 0.5f}, {0, 40}, {140, 100}}, "", 72);
+    engine::Text& caption = UiLabel(card.object(), "TextAdCaption", {{0.5f, 0.5f}, {0, -120}, {380, 70}}, "", 30);
+    caption.wrap = true;
+    view.textCaption = &caption;
+
+    engine::Button& skip = UiButton(card.object(), "ButtonAdSkip", {{0.5f, 0}, {0, 80}, {220, 64}}, kGrey, "SKIP", canvas, "SkipAd");
+    UiCaption(skip, "adsSkip");
+    engine::Text& forfeit =
+        UiTranslate(UiLabel(skip.object(), "TextSkipNote", {{0.5f, 0}, {0, -24}, {380, 30}}, "", 18), "adsSkipNote", 'B');
+    forfeit.wrap = true;
+    view.buttonSkip = &skip.object();
+    engine::Button& close = UiButton(card.object(), "ButtonAdClose", {{0.5f, 0}, {0, 80}, {220, 64}}, kGreen, "CLOSE", canvas, "CloseAd");
+    UiCaption(close, "adsClose");
+    view.buttonClose = &close.object();
+    // Hidden until an ad shows; the view shows the button its stage has.
+    for (engine::SceneObject* o : {view.banner, view.overlay, view.buttonSkip, view.buttonClose}) o->setActive(false);
+}
+}  // namespace
+
+void AddAdsToMainScene(engine::SceneObject& adsManager, engine::SceneObject& mainRoot) {
+    mainRoot.addComponent<AdmobBanner>();
+    adsManager.addComponent<AdmobInterstitial>();
+    adsManager.addComponent<VideoAdsInterstitial>();
+    adsManager.addComponent<AdmobReward>();
+    adsManager.addComponent<VideoAdsReward>();
+    adsManager.addComponent<CheckActiveMain>();
+    adsManager.addComponent<AdsManager>();
+    AdScreen(adsManager.world());
+}
