@@ -4,7 +4,6 @@
 #include "models/ModelParts.h"
 #include "content/PowerUpParts.h"
 #include "ui/UiSprites.h"
-#include "effects/ChangeMeshHoverboard.h"
 #include "hero/PlaySparksSkis.h"
 #include "hero/SkisController.h"
 #include "platform/particles/ParticleEmitter.h"
@@ -220,19 +219,20 @@ engine::SceneObject& BuildBoard(engine::World& world, const PowerUpTuning& tunin
 
 }  // namespace
 
-engine::SceneObject& HoverboardLookTemplate(engine::World& world) {
-    if (engine::SceneObject* t = world.findTemplate("HoverboardLook")) return *t;
-    const CharacterCatalogue& catalogue = LoadedCharacterCatalogue();
-    const BoardLook& first = catalogue.hoverboards.front();
-    engine::SceneObject& look = world.createTemplate("HoverboardLook");
-    auto& change = look.addComponent<ChangeMeshHoverboard>();
-    for (const BoardLook& b : catalogue.hoverboards) {
-        auto material = engine::Material::make(b.deck);
-        material->setFloat("_Emission", kDeckGlow + 0.2f * b.glow);
-        change.listHoverboard.push_back(
-            {b.idSkis, engine::primitives::box({b.width / first.width, 1, b.length / first.length}), std::move(material)});
-    }
-    return look;
+const std::vector<SetupMeshHoverboard>& HoverboardLooks() {
+    static const std::vector<SetupMeshHoverboard> looks = [] {
+        const CharacterCatalogue& catalogue = LoadedCharacterCatalogue();
+        const BoardLook& first = catalogue.hoverboards.front();
+        std::vector<SetupMeshHoverboard> all;
+        for (const BoardLook& b : catalogue.hoverboards) {
+            auto material = engine::Material::make(b.deck);
+            material->setFloat("_Emission", kDeckGlow + 0.2f * b.glow);
+            all.push_back({b.idSkis, engine::primitives::box({b.width / first.width, 1, b.length / first.length}),
+                           std::move(material)});
+        }
+        return all;
+    }();
+    return looks;
 }
 
 std::vector<std::string> HoverboardCodes() {

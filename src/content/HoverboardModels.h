@@ -7,6 +7,7 @@
 
 #include "models/CharacterCatalogue.h"
 #include "content/PowerUpTuning.h"
+#include "effects/ChangeMeshHoverboard.h"
 
 namespace engine {
 class SceneObject;
@@ -18,11 +19,10 @@ namespace content {
 // The hoverboard codes the models exist for, in the catalogue's order.
 std::vector<std::string> HoverboardCodes();
 
-// The look switch a generic hoverboard model carries ("HoverboardLook", a
-// template built once): the deck of each hoverboard of the catalogue, in its
-// proportions to the first one's (the generic deck is scaled like that one)
-// and its deck colour.
-engine::SceneObject& HoverboardLookTemplate(engine::World& world);
+// What a generic hoverboard model turns into (ChangeMeshHoverboard), built
+// once: the deck of each hoverboard of the catalogue, in its proportions to
+// the first one's (the generic deck is scaled like that one) and its deck colour.
+const std::vector<SetupMeshHoverboard>& HoverboardLooks();
 
 // Every hoverboard's template ("Skis" + its code), built once; later calls return the same ones.
 std::vector<engine::SceneObject*> BuildHoverboardModels(engine::World& world, const PowerUpTuning& tuning);

@@ -2,7 +2,7 @@
 
 #include "content/HoverboardModels.h"
 #include "content/ShapeRenderers.h"
-#include "effects/AddChangeMesh.h"
+#include "effects/ChangeMeshHoverboard.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Layers.h"
@@ -106,7 +106,7 @@ void ObjectBuilder::AddItem(engine::SceneObject& root, const KindSpec& kind, con
     // A hoverboard to pick up looks like the one in use.
     if (kind.typeItem == TypeItems::hoverboard && !kind.parts.empty())
         if (engine::SceneObject* deck = root.findChild(kind.parts.front().name))
-            deck->addComponent<AddChangeMesh>().objectCheck = &HoverboardLookTemplate(root.world());
+            deck->createChild("LookInUse").addComponent<ChangeMeshHoverboard>().listHoverboard = HoverboardLooks();
     auto& item = root.addComponent<ItemInformation>();
     item.typeItem = kind.typeItem;
     item.percentShow = placed.percentShow;

@@ -55,14 +55,16 @@ protected:
         auto r = testing_support::runProcess(
             QUINDLE_EXECUTABLE, {"--offscreen", "--seed", "7", "--data-dir", data.string(), "--script", "-"},
             script + "quit\n");
-        if (r.exitCode == 1 && r.err.find("no window or OpenGL") != std::string::npos) return false;
-        EXPECT_EQ(r.exitCode, 0) << r.err;
-        return true;
+        const bool noOpenGl = r.exitCode == 1 && r.err.find("no window or OpenGL") != std::string::npos;
+        if (!noOpenGl) {
+            EXPECT_EQ(r.exitCode, 0) << r.err;
+        }
+        return !noOpenGl;
     }
-    engine::Picture Load(const std::string& name) {
+    static engine::Picture Load(const std::string& name) {
         std::optional<engine::Picture> p = testing_support::loadPicture(Shot(name));
-        EXPECT_TRUE(p) << Shot(name);
-        return p ? *p : engine::Picture(480, 800);
+        if (!p) ADD_FAILURE() << "no picture " << Shot(name);
+        return p.value_or(engine::Picture(480, 800));
     }
     testing_support::TempDir dir;
 };

@@ -4,7 +4,6 @@
 
 #include "../core/ModulesFixture.h"
 #include "content/HoverboardModels.h"
-#include "effects/AddChangeMesh.h"
 #include "effects/ChangeMeshHoverboard.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -17,24 +16,21 @@ namespace {
 TEST_F(ModulesFixture, APickedUpHoverboardLooksLikeTheOneInUse) {
     engine::World world;
     engine::SceneObject& deck = world.createObject("Deck");
-    auto generic = engine::Material::make({0, 0.74f, 0.83f, 1});
-    auto& drawn = deck.addComponent<engine::MeshRenderer>(engine::primitives::box({1, 1, 1}), generic);
-    deck.addComponent<AddChangeMesh>().objectCheck = &content::HoverboardLookTemplate(world);
-    const auto& entries = content::HoverboardLookTemplate(world).getComponent<ChangeMeshHoverboard>()->listHoverboard;
-    ASSERT_EQ(entries.size(), content::HoverboardCodes().size());
-    Modules::codeSkisUse = "005";
-    world.advanceFrame(1.0 / 60);
-    ASSERT_EQ(deck.childCount(), 1u) << "the look switch is put under the deck";
-    EXPECT_EQ(drawn.material, entries[4].material);
-    EXPECT_EQ(drawn.mesh, entries[4].mesh);
-    // The segment goes round the pool: shown again with another board in use, and with a code of no board.
-    for (const char* code : {"008", "999"}) {
+    deck.setActive(false);
+    auto& drawn = deck.addComponent<engine::MeshRenderer>(engine::primitives::box({1, 1, 1}),
+                                                          engine::Material::make({0, 0.74f, 0.83f, 1}));
+    deck.createChild("LookInUse").addComponent<ChangeMeshHoverboard>().listHoverboard = content::HoverboardLooks();
+    const std::vector<SetupMeshHoverboard>& looks = content::HoverboardLooks();
+    ASSERT_EQ(looks.size(), content::HoverboardCodes().size());
+    // The segment goes round the pool: shown with one board in use, then another, then a code of no board.
+    for (auto [code, look] : {std::pair{"005", 4}, std::pair{"008", 7}, std::pair{"999", 7}}) {
         Modules::codeSkisUse = code;
-        deck.setActive(false);
         deck.setActive(true);
-        EXPECT_EQ(drawn.material, entries[7].material) << code;
+        EXPECT_EQ(drawn.material, looks[static_cast<size_t>(look)].material) << code;
+        EXPECT_EQ(drawn.mesh, looks[static_cast<size_t>(look)].mesh) << code;
+        deck.setActive(false);
     }
-    EXPECT_NE(entries[4].material->color.r, entries[7].material->color.r) << "the decks differ in colour";
+    EXPECT_NE(looks[4].material->color.r, looks[7].material->color.r) << "the decks differ in colour";
 }
 
 }  // namespace

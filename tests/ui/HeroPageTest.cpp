@@ -176,6 +176,11 @@ TEST_F(HeroPage, ALockedCharacterIsOnlyPreviewedAndATryLastsUntilTheNextLaunch) 
     EXPECT_EQ(Modules::statusGame, StatusGame::over);
     EXPECT_EQ(Stored("SaveBodyHero"), "<absent>") << "a try is not saved";
     EXPECT_EQ(Modules::listHeroUnlock, std::vector<std::string>{"001"});
+    // Tried, not bought: the button still asks the price, and too few coins still buy nothing.
+    EXPECT_EQ(page->textValueHero->text(), "25000");
+    Click("ButtonCoinHero");
+    EXPECT_EQ(page->textValueHero->text(), Text("heroNotEnough"));
+    EXPECT_EQ(Modules::listHeroUnlock, std::vector<std::string>{"001"});
     ModulesFields().loadAll(StartValues());
     Modules::LoadDataSave();
     EXPECT_EQ(Modules::codeHeroUse, "001");
