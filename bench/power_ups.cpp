@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "core/Modules.h"
+#include "core/PanelShowUseItem.h"
 #include "hero/MagnetController.h"
 #include "hero/MoveToMagnet.h"
-#include "hero/PanelShowUseItem.h"
 #include "platform/core/AllocationCounter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/World.h"
-#include "track/ItemInformation.h"
 #include "support/PeakMemory.h"
+#include "track/ItemInformation.h"
 
 namespace {
 constexpr int kCoins = 600;

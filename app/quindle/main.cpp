@@ -11,6 +11,7 @@
 #include "HelpText.h"
 #include "WindowedRun.h"
 #include "content/GameBootstrap.h"
+#include "platform/device/LocalNotifications.h"
 #include "online/OnlineSettings.h"
 #include "platform/data/ContentFolder.h"
 #include "platform/net/rooms/RoomEndpoint.h"
@@ -65,8 +66,20 @@ int main(int argc, char** argv) {
         ->check([](const std::string& text) {
             return engine::parseRoomEndpoint(text) ? std::string() : "'" + text + "' is not HOST:PORT";
         });
+    std::string notifyTitle, notifyMessage;
+    app.add_option("--notify-title", notifyTitle,
+                   "Show a desktop notification with this title (and --notify-message) and exit: what the "
+                   "reminder's user timer runs");
+    app.add_option("--notify-message", notifyMessage, "The text of the notification of --notify-title");
     app.footer(kGameHelpFooter);
     CLI11_PARSE(app, argc, argv);
+    if (!notifyTitle.empty()) {
+        engine::LocalNotification n;
+        n.title = notifyTitle;
+        n.message = notifyMessage;
+        n.largeIcon = "quindle";
+        return engine::showNotification("Quindle - Multiplayer Runner", n) ? 0 : 1;
+    }
     options.roomServer = *engine::parseRoomEndpoint(roomServer);
     std::optional<std::filesystem::path> content = ChooseContentFolder(options.contentDir);
     if (!content) return 1;

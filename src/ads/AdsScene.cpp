@@ -1,16 +1,28 @@
 #include "ads/AdsScene.h"
 
+#include <cmath>
+
 #include "ads/AdNetworkWrappers.h"
 #include "ads/AdScreenView.h"
 #include "ads/AdsManager.h"
+#include "ads/CallNotifications.h"
 #include "ads/CheckActiveMain.h"
+#include "ads/MoreApps.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "platform/data/ContentFolder.h"
+#include "platform/render/ImageTexture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
+#include "ui/PageMainGame.h"
 
 namespace {
 using namespace content;
@@ -59,9 +71,52 @@ void AdScreen(engine::World& world) {
     // Hidden until an ad shows; the view shows the button its stage has.
     for (engine::SceneObject* o : {view.banner, view.overlay, view.buttonSkip, view.buttonClose}) o->setActive(false);
 }
+// The template's picture, kept by an icon whose download fails: a play sign on the game's blue.
+engine::Picture PlaceholderIcon() {
+    constexpr int kSize = 64;
+    engine::Picture p(kSize, kSize, kBlue);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (x - 22) / 24.0f, v = std::abs(y - 32) / 20.0f;
+            if (u >= 0 && u <= 1 && v <= 1 - u) p.setPixel(x, y, kGold);
+        }
+    return p;
+}
+
 }  // namespace
 
-void AddAdsToMainScene(engine::SceneObject& adsManager, engine::SceneObject& mainRoot) {
+engine::SceneObject& BuildMoreAppsStrip(engine::SceneObject& menu) {
+    engine::SceneObject& strip = UiGroup(menu, "MoreApps", {{0.5f, 1}, {0, -290}, {480, 116}});
+    engine::Image& well = UiPanel(strip, "ScrollView", {{0.5f, 0.5f}, {0, 6}, {460, 104}}, kPanel, kSpriteRound);
+    well.object().addComponent<engine::RectMask>();
+    engine::SceneObject& content = UiGroup(well.object(), "Content", {{0, 0.5f}, {}, {0, 104}});
+    content.getComponent<engine::RectTransform>()->pivot = {0, 0.5f};
+    auto& scroll = well.object().addComponent<engine::ScrollRect>();
+    scroll.content = content.handle();
+    scroll.vertical = false;
+
+    engine::SceneObject& item = UiGroup(content, "ListItem", {{0, 0.5f}, {}, {96, 96}});
+    auto& picture = item.addComponent<engine::RawImage>();
+    picture.texture = engine::ImageTexture::make(PlaceholderIcon());
+    item.addComponent<engine::Button>();
+
+    engine::SceneObject& track = UiPanel(strip, "Scrollbar", {{0.5f, 0}, {0, 4}, {300, 8}}, kDim, kSpriteRound).object();
+    engine::SceneObject& handle = UiPanel(track, "Handle", {{0.5f, 0.5f}, {}, {0, 8}}, kGold, kSpriteRound).object();
+    handle.getComponent<engine::RectTransform>()->setAnchors({0, 0}, {1, 1});
+    auto& bar = track.addComponent<engine::Scrollbar>();
+    bar.direction = engine::SlideDirection::LeftToRight;
+    bar.handleRect = handle.handle();
+    scroll.horizontalScrollbar = track.handle();
+
+    auto& carousel = content.addComponent<MoreApps>();
+    carousel.scrollbar = &track;
+    carousel.listItem = &item;
+    carousel.strip = &strip;
+    return strip;
+}
+
+void AddAdsToMainScene(engine::SceneObject& adsManager, engine::SceneObject& mainRoot, PageMainGame& page) {
+    if (page.containUIMenu) BuildMoreAppsStrip(*page.containUIMenu);
     mainRoot.addComponent<AdmobBanner>();
     adsManager.addComponent<AdmobInterstitial>();
     adsManager.addComponent<VideoAdsInterstitial>();
@@ -69,5 +124,6 @@ void AddAdsToMainScene(engine::SceneObject& adsManager, engine::SceneObject& mai
     adsManager.addComponent<VideoAdsReward>();
     adsManager.addComponent<CheckActiveMain>();
     adsManager.addComponent<AdsManager>();
+    ReadReminder(engine::contentPath("ads/reminder.json"), adsManager.addComponent<CallNotifications>());
     AdScreen(adsManager.world());
 }

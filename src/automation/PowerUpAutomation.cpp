@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Modules.h"
+#include "core/PanelShowUseItem.h"
 #include "hero/EnemyController.h"
 #include "hero/HeroPickups.h"
-#include "hero/PanelShowUseItem.h"
 #include "platform/automation/Automation.h"
 #include "platform/core/EnumNames.h"
 #include "platform/scene/SceneObject.h"

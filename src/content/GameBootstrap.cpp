@@ -3,6 +3,7 @@
 #include <random>
 
 #include "ads/AdServices.h"
+#include "ads/CallNotifications.h"
 #include "ads/TestStore.h"
 #include "automation/AdsAutomation.h"
 #include "automation/AutoPilot.h"
@@ -19,6 +20,7 @@
 #include "content/MainScene.h"
 #include "content/PowerUpModels.h"
 #include "content/RunFeedbackSetup.h"
+#include "core/GuidePrompt.h"
 #include "core/LoadDataGame.h"
 #include "core/SaveLoadData.h"
 #include "goals/GoalModels.h"
@@ -36,11 +38,13 @@
 #include "platform/core/ServiceSlot.h"
 #include "platform/data/ContentFolder.h"
 #include "platform/device/Device.h"
+#include "platform/device/LocalNotifications.h"
 #include "platform/net/HttpSystem.h"
 #include "platform/net/rooms/RoomSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/storage/PreferenceStore.h"
 #include "ui/DialogAutomation.h"
+#include "ui/GuideText.h"
 #include "ui/LanguageStartup.h"
 
 namespace {
@@ -70,6 +74,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     store_ = std::make_unique<engine::PreferenceStore>(dir / kPreferencesFile);
     SaveLoadData::UseStore(store_.get());
     InstallLanguageTables();
+    InstallGuideText();
     engine::SettingsFile settings = engine::SettingsFile::load(dir / kSettingsFile);
     geocode_ = ApplyLocationSettings(ReadLocationSettings(settings, options.location));
     OnlineSettings online = LoadOnlineSettings(settings, options.scoreServer);
@@ -97,14 +102,22 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     // A scripted run or the bot sees no ad unless the script asks for them (`ads on`).
     ads_ = std::make_unique<AdServices>(world_, LoadedAdLayerSettings(), !options.headless && !options.autoplay);
     testStore_ = std::make_unique<TestStore>();
+    if (!options.headless) {
+        std::error_code exeError;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", exeError);
+        notifications_ = std::make_unique<engine::LocalNotifications>("quindle", exe.string());
+        CallNotifications::service = notifications_.get();
+    }
 }
 
 GameBootstrap::~GameBootstrap() {
     world_.clear();
     ads_.reset();
     testStore_.reset();
+    CallNotifications::service = nullptr;
     feedback_.reset();
     engine::ServiceSlot<LanguageSetup>::install(nullptr);
+    engine::ServiceSlot<GuidePrompt>::install(nullptr);
     engine::ServiceSlot<RunGoals>::install(nullptr);
     engine::ServiceSlot<PickupModels>::install(nullptr);
     SaveLoadData::UseStore(nullptr);

@@ -20,6 +20,7 @@
 namespace engine {
 class Automation;
 class PreferenceStore;
+class LocalNotifications;
 }  // namespace engine
 class AdServices;
 class TestStore;
@@ -70,4 +71,6 @@ private:
     // Before the World goes: its ads hold the World's ad networks.
     std::unique_ptr<AdServices> ads_;
     std::unique_ptr<TestStore> testStore_;
+    // The reminder's notifications; only the windowed game schedules them.
+    std::unique_ptr<engine::LocalNotifications> notifications_;
 };

@@ -91,7 +91,7 @@ void BuildMainScene(engine::World& world) {
     BuildOtherPages(world, page);
     BuildRunParticles(cam, mainRoot, page);
     cam.setActive(true);
-    AddAdsToMainScene(AddAdsManagerObject(world), mainRoot);
+    AddAdsToMainScene(AddAdsManagerObject(world), mainRoot, page);
 }
 
 }  // namespace content

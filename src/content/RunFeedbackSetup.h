@@ -3,7 +3,7 @@
 // (kept across scene loads) and installs the track's sound and message hooks;
 // the clips themselves reach Modules when the resources are published
 // (PublishSoundClips). Undone on destruction, clips included.
-#include "core/RunFeedback.h"
+#include "track/RunFeedback.h"
 
 namespace engine {
 class World;

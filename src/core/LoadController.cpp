@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/LoadingWork.h"
 #include "core/Modules.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/TweenSystem.h"
@@ -10,7 +11,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
-#include "track/CreatePoolTerrains.h"
 
 void LoadController::RegisterOperations(engine::Operations<LoadController>& ops) {
     ops.add("CallStart", &LoadController::CallStart);
@@ -30,14 +30,14 @@ void LoadController::CallRun() {
     // picture of the game ready for drawing, so that none stalls a frame of play.
     engine::RenderScene::of(world()).prepareAll();
     engine::SceneObject* pool = world().resolve(poolTerrains);
-    if (auto* p = pool ? pool->getComponent<CreatePoolTerrains>() : nullptr) p->CallStart();
+    if (auto* p = pool ? pool->getComponent<LoadingWork>() : nullptr) p->CallStart();
     else engine::logError("loading: no terrain pool to build; the main scene opens with an empty track");
     invoke("CheckProgress", kProgressInterval);
 }
 
 float LoadController::BuiltFraction() const {
     engine::SceneObject* pool = world().resolve(poolTerrains);
-    auto* p = pool ? pool->getComponent<CreatePoolTerrains>() : nullptr;
+    auto* p = pool ? pool->getComponent<LoadingWork>() : nullptr;
     return p ? std::clamp(p->GetPercent(), 0.0f, 1.0f) : 1.0f;
 }
 

@@ -1,10 +1,9 @@
 // In-run messages of the shared record: the points popup, the power-up timer
 // bars in their two columns of slots, the bonus-road message and the
 // multiplayer win/lose banner.
-#include "core/ComponentInterface.h"
 #include "core/Modules.h"
+#include "core/PanelShowUseItem.h"
 #include "core/TextGradient.h"
-#include "hero/PanelShowUseItem.h"
 #include "lang/AllLanguages.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
@@ -35,7 +34,7 @@ void SetLangText(engine::SceneObject* o, std::string_view table) {
 
 void SetGradientEnd(engine::SceneObject* o, engine::Color end) {
     if (!o) return;
-    if (auto* g = FindInterface<TextGradient>(o)) g->SetEndColor(end);
+    if (auto* g = o->getComponent<TextGradient>()) g->SetEndColor(end);
     if (engine::Text* t = TextOf(o)) t->touch();
 }
 

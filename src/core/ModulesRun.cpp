@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Advertising.h"
+#include "core/GuidePrompt.h"
 #include "core/ItemButtonCode.h"
 #include "core/Modules.h"
 #include "core/ObstacleSweep.h"
@@ -13,7 +14,6 @@
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/ObjectViews.h"
-#include "ui/GuideText.h"
 
 namespace {
 void setShown(engine::Handle h, bool shown) {
@@ -68,7 +68,7 @@ void resetGuidePanel() {
     engine::SceneObject* guide = Modules::Resolve(Modules::panelGameGuide);
     if (!guide) return;
     for (size_t i = 0; i < guide->childCount(); ++i) guide->child(i)->setActive(true);
-    ShowGuideText("playSwipeLeft");
+    engine::ServiceSlot<GuidePrompt>::get().ShowGuideText("playSwipeLeft");
     if (engine::SceneObject* arrow = guide->findChild("ArrowGuide")) arrow->transform().setLocalEuler({0, 0, 0});
     engine::setImageShown(guide->findChild("IconItemBuy"), false);
 }

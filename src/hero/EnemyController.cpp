@@ -1,6 +1,5 @@
 #include "hero/EnemyController.h"
 
-#include "core/ComponentInterface.h"
 #include "core/Modules.h"
 #include "hero/ChasedHero.h"
 #include "platform/anim/Animation.h"
@@ -30,7 +29,7 @@ void EnemyController::PlayIdleStart() { CallAniNew(aniIdleStart, StatusHero::idl
 const ChasedHero* EnemyController::Hero(engine::SceneObject** heroObject) const {
     engine::SceneObject* o = world().resolve(myHero);
     if (heroObject) *heroObject = o;
-    return FindInterface<const ChasedHero>(o);
+    return o ? o->getComponent<const ChasedHero>() : nullptr;
 }
 
 bool EnemyController::Paused() const {

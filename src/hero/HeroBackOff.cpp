@@ -2,8 +2,10 @@
 // tutorial steps that the moves advance.
 #include <array>
 
+#include "core/GuidePrompt.h"
 #include "core/Modules.h"
 #include "hero/HeroController.h"
+#include "platform/core/ServiceSlot.h"
 #include "platform/math/MathUtil.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -11,7 +13,6 @@
 #include "platform/scene/Layers.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
-#include "ui/GuideText.h"
 
 void HeroController::GetCollWhenBack() {
     listCollCheck.clear();
@@ -97,7 +98,7 @@ void HeroController::GuideStep(int move) {
     Modules::stepGuide = move + 1;
     engine::SceneObject* panel = Modules::Resolve(Modules::panelGameGuide);
     if (!panel) return;
-    ShowGuideText(next.text);
+    engine::ServiceSlot<GuidePrompt>::get().ShowGuideText(next.text);
     if (engine::SceneObject* arrow = panel->findChild("ArrowGuide")) {
         if (next.arrowZ < 0) arrow->setActive(false);
         else arrow->transform().setLocalEuler({0, 0, next.arrowZ});

@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "core/Modules.h"
-#include "hero/HeroController.h"
+#include "core/PanelShowUseItem.h"
 #include "hero/HeroCameraLink.h"
+#include "hero/HeroController.h"
 #include "hero/HeroPickups.h"
-#include "hero/PlaySparksSkis.h"
 #include "hero/HeroServices.h"
-#include "hero/PanelShowUseItem.h"
 #include "hero/HeroSound.h"
+#include "hero/PlaySparksSkis.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Log.h"

@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ComponentInterface.h"
 #include "core/Modules.h"
+#include "core/PanelShowUseItem.h"
 #include "hero/HeroMoves.h"
 #include "hero/MoveToMagnet.h"
-#include "hero/PanelShowUseItem.h"
 #include "hero/RunGoals.h"
 #include "hero/SkisController.h"
 #include "platform/core/ServiceSlot.h"
@@ -58,7 +57,7 @@ void HeroPickups::onAttach() { invokeRepeating("CheckCeintBlock", kCeilingCheckS
 
 HeroMoves& HeroPickups::Moves() const {
     static HeroMoves still;
-    HeroMoves* moves = FindInterface<HeroMoves>(&object());
+    HeroMoves* moves = object().getComponent<HeroMoves>();
     return moves ? *moves : still;
 }
 

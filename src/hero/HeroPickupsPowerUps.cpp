@@ -1,13 +1,14 @@
 // The timed power-ups and flights of HeroPickups: the hoverboard, their ends,
 // the flying effect and which flight gives way to which.
+#include "core/GuidePrompt.h"
 #include "core/Modules.h"
 #include "hero/HeroMoves.h"
 #include "hero/HeroPickups.h"
 #include "hero/SkisController.h"
+#include "platform/core/ServiceSlot.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/ObjectViews.h"
-#include "ui/GuideText.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ bool HeroPickups::GuideTakesDoubleTap() {
         FinishGuide();
     } else {
         Modules::SetAllowHoverbike(true);
-        ShowGuideText("playUseHoverbike");
+        engine::ServiceSlot<GuidePrompt>::get().ShowGuideText("playUseHoverbike");
         engine::setImageShown(GuidePart("IconItemBuy"), true);
     }
     return true;
@@ -57,7 +58,7 @@ bool HeroPickups::GuideTakesHeadStart() {
 
 // The tutorial's closing words, saved as done, and the panel away shortly after.
 void HeroPickups::FinishGuide() {
-    ShowGuideText("playBeginMove");
+    engine::ServiceSlot<GuidePrompt>::get().ShowGuideText("playBeginMove");
     Modules::gameGuide = "NO";
     Modules::SaveGameGuide();
     invoke("RemoveGuide", kRemoveGuideSeconds);

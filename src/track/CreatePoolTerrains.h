@@ -4,20 +4,21 @@
 // the process ends; instances are only ever shown, hidden and moved.
 #include <vector>
 
+#include "core/LoadingWork.h"
 #include "platform/scene/Component.h"
 #include "track/ListCodeTerrain.h"
 #include "track/ListUseTerrain.h"
 
-class CreatePoolTerrains : public engine::ComponentOf<CreatePoolTerrains> {
+class CreatePoolTerrains : public engine::ComponentOf<CreatePoolTerrains>, public LoadingWork {
 public:
     std::string_view typeName() const override { return "CreatePoolTerrains"; }
     static void RegisterOperations(engine::Operations<CreatePoolTerrains>& ops);
     void onAttach() override { enableFixedUpdate(); }
     void fixedUpdate(float step) override;
 
-    void CallStart();
+    void CallStart() override;
     // Fraction of the pool built, 0..1.
-    float GetPercent() const;
+    float GetPercent() const override;
 
     std::vector<engine::SceneObject*> listTypeTerrain;  // templates carrying a TerrainInformation
     std::vector<ListCodeTerrain> listSceneTerrain;

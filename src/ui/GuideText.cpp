@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/GuidePrompt.h"
 #include "core/Modules.h"
+#include "platform/core/ServiceSlot.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "ui/LanguageText.h"
@@ -18,4 +20,11 @@ void ShowGuideText(std::string_view table) {
         return;
     }
     ShowTable(prompt->getComponent<engine::Text>(), table);
+}
+
+void InstallGuideText() {
+    static struct : GuidePrompt {
+        void ShowGuideText(std::string_view table) override { ::ShowGuideText(table); }
+    } prompt;
+    engine::ServiceSlot<GuidePrompt>::install(&prompt);
 }

@@ -6,3 +6,5 @@
 
 // Shows the text table `table` on the "TextGuide" of Modules::panelGameGuide.
 void ShowGuideText(std::string_view table);
+// Lets the folders below the UI show prompts, through engine::ServiceSlot<GuidePrompt>.
+void InstallGuideText();

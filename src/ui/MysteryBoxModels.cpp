@@ -129,14 +129,15 @@ engine::SceneObject& Key(engine::World& world) {
     return key;
 }
 
-// A board leaning towards the camera, striped, on two pads.
+// A board seen from above its nose: a flat deck with round ends, a stripe down it and two pads under it.
 engine::SceneObject& Hoverboard(engine::World& world) {
     engine::SceneObject& board = Model(world, "BonusHoverboard");
     engine::SceneObject& turned = Bone(board, "Turned", {});
-    turned.transform().setLocalEuler({-55, 0, 25});
-    Part(turned, prim::capsule(0.45f, 2.4f), kDeckCyan, {}, 0.25f, {0, 0, 0});
-    Part(turned, prim::box({0.2f, 1.6f, 0.05f}), kDeckStripe, {0, 0, -0.42f}, 0.4f);
-    for (float y : {-0.7f, 0.7f}) Part(turned, prim::box({0.6f, 0.3f, 0.2f}), kPad, {0, y, 0.4f}, 0.1f);
+    turned.transform().setLocalEuler({-50, 0, 35});
+    Part(turned, prim::box({0.9f, 0.14f, 1.6f}), kDeckCyan, {}, 0.25f);
+    for (float z : {-0.8f, 0.8f}) Part(turned, prim::cylinder(0.45f, 0.14f, 24), kDeckCyan, {0, 0, z}, 0.25f);
+    Part(turned, prim::box({0.18f, 0.16f, 2.0f}), kDeckStripe, {0, 0.01f, 0}, 0.4f);
+    for (float z : {-0.7f, 0.7f}) Part(turned, prim::box({0.7f, 0.2f, 0.3f}), kPad, {0, -0.16f, z}, 0.1f);
     return board;
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/AvatarImages.h"
 #include "core/Modules.h"
-#include "hero/PanelShowUseItem.h"
+#include "core/PanelShowUseItem.h"
 #include "lang/AllLanguages.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ServiceSlot.h"

@@ -9,12 +9,29 @@
 #include <httplib.h>
 
 #include <cstdlib>
+#include <set>
+#include <tuple>
 
 #include "RaceGames.h"
+#include "support/PictureFile.h"
 #include "support/ScoreServerProcess.h"
 
 namespace {
 using namespace race_test;
+
+// Kept in the build folder, to be looked at.
+fs::path Shot(const std::string& name) { return fs::path(QUINDLE_BUILD_DIR) / ("race_" + name + ".png"); }
+
+// The share of the pixels in the rectangle (screenshot pixels, top left origin) that `is` holds for.
+double Share(const engine::Picture& p, int x0, int y0, int x1, int y1, const std::function<bool(int r, int g, int b)>& is) {
+    int hits = 0, all = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++all) {
+            const uint8_t* px = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
+            hits += is(px[0], px[1], px[2]) ? 1 : 0;
+        }
+    return all ? static_cast<double>(hits) / all : 0;
+}
 
 class RaceTest : public ::testing::Test {
 protected:
@@ -56,6 +73,20 @@ TEST_F(RaceTest, TheFirstToCrashLosesAndTheOtherWinsItsLadderCoins) {
 
     // Alice stops steering and crashes; Bob's bot keeps running, and he picks up two keys on the way.
     Drive({&alice, &bob}, [] { return true; }, 5, 2.0);
+    if (pictures) {
+        bob.Send("screenshot " + Shot("pane").string());
+        ASSERT_FALSE(bob.Look().is_null());
+        std::optional<engine::Picture> pane = testing_support::loadPicture(Shot("pane"));
+        ASSERT_TRUE(pane && pane->width == 480) << Shot("pane");
+        // The opponent panel's live picture, top right: Alice's street, not an empty frame.
+        std::set<int> colours;
+        for (int y = 160; y < 300; y += 2)
+            for (int x = 345; x < 455; x += 2) {
+                const uint8_t* px = &pane->rgba[(static_cast<size_t>(y) * pane->width + x) * 4];
+                colours.insert(px[0] / 16 * 256 + px[1] / 16 * 16 + px[2] / 16);
+            }
+        EXPECT_GT(colours.size(), 20u) << "the live picture shows a scene: " << Shot("pane");
+    }
     bob.Send("pickup key");
     bob.Send("pickup key");
     alice.Send("autoplay off");
@@ -72,6 +103,17 @@ TEST_F(RaceTest, TheFirstToCrashLosesAndTheOtherWinsItsLadderCoins) {
     if (pictures) {
         EXPECT_GT(bob.last["race"]["picturesShown"].get<int>(), 10) << "Bob saw Alice's run";
         EXPECT_GT(alice.last["race"]["picturesShown"].get<int>(), 10) << "Alice saw Bob's run";
+        // The result stage fills the screen in the result's colour: nothing of the track stands in front of it.
+        auto green = [](int r, int g, int b) { return g > r + 40 && g > b + 40; };
+        auto red = [](int r, int g, int b) { return r > g + 40 && r > b + 40; };
+        for (auto [game, name, colour] : {std::tuple{&bob, "win", +green}, std::tuple{&alice, "lose", +red}}) {
+            game->Send("screenshot " + Shot(name).string());
+            ASSERT_FALSE(game->Look().is_null());
+            std::optional<engine::Picture> stage = testing_support::loadPicture(Shot(name));
+            ASSERT_TRUE(stage && stage->width == 480) << Shot(name);
+            EXPECT_GT(Share(*stage, 0, 420, 55, 640, colour), 0.9) << Shot(name);
+            EXPECT_GT(Share(*stage, 425, 420, 480, 640, colour), 0.9) << Shot(name);
+        }
     }
 
     // OKAY banks the run's coins and stock and goes back to the menu.
@@ -129,9 +171,10 @@ TEST_F(RaceTest, AFrozenGameLosesByABrokenLinkAndTheOtherWinsWithoutWaiting) {
     EXPECT_EQ(bob.Quit(), 0);
 }
 
-// The rooms dialog's way: a named room made, its name refused to a second
-// maker, joined from the list, the joiner kicked (the master keeps the room,
-// the kicked player may not come back), and the race started by the master.
+// The rooms dialog's way: a random join with no room open refused, a named
+// room made, its name refused to a second maker, joined from the list, the
+// joiner kicked (the master keeps the room, the kicked player may not come
+// back), and the race started by the master.
 TEST_F(RaceTest, ANamedRoomIsJoinedFromTheListKickedAndStartedByItsMaster) {
     Game alice("Alice", dir.path(), server.port(), false, 9);
     Game bob("Bob", dir.path(), server.port(), false, 10);
@@ -141,6 +184,10 @@ TEST_F(RaceTest, ANamedRoomIsJoinedFromTheListKickedAndStartedByItsMaster) {
     for (Game* g : all) g->Send("set nameRoomOnline Garden");
     alice.Send("open networkBox");
     ASSERT_TRUE(Drive(all, [&] { return alice.last["race"]["state"] == "lobby"; }, 30)) << Brief(alice.last);
+    alice.Send("click ButtonJoinRandom");  // no room is open yet
+    ASSERT_TRUE(Drive(all, [&] { return !message(alice.last).is_null(); }, 10)) << Brief(alice.last);
+    EXPECT_EQ(message(alice.last), "No room is found at this time, please create a new room!") << "told once the server said no";
+    Drive(all, [&] { return message(alice.last).is_null(); }, 3);
     alice.Send("click ButtonCreateRoom");
     ASSERT_TRUE(Drive(all, [&] { return HasDialog(alice.last, "roomBox") && RaceState(alice.last) == "waiting"; }, 10))
         << Brief(alice.last);

@@ -4,7 +4,7 @@
 
 #include "../core/ModulesFixture.h"
 #include "content/MainScene.h"
-#include "hero/PanelShowUseItem.h"
+#include "core/PanelShowUseItem.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiLayout.h"
 #include "ui/ButtonItemBuy.h"

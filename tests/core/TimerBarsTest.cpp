@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ModulesFixture.h"
-#include "hero/PanelShowUseItem.h"
+#include "core/PanelShowUseItem.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "HeroFixture.h"
-#include "hero/PanelShowUseItem.h"
+#include "core/PanelShowUseItem.h"
 #include "platform/core/AllocationCounter.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/physics/RigidBody.h"

@@ -5,9 +5,9 @@
 
 #include "../core/ModulesFixture.h"
 #include "core/ItemAddHero.h"
+#include "core/PanelShowUseItem.h"
 #include "hero/HeroMoves.h"
 #include "hero/HeroPickups.h"
-#include "hero/PanelShowUseItem.h"
 #include "hero/SkisController.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Animator.h"

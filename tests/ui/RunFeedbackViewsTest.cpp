@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../core/ModulesFixture.h"
+#include "core/PanelShowUseItem.h"
 #include "effects/Gradient.h"
-#include "hero/PanelShowUseItem.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"

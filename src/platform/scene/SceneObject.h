@@ -68,10 +68,11 @@ public:
     }
     // Destroys the component at the end of the frame.
     void removeComponent(Component& c);
+    // T may also be an interface that a component implements.
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->detached_) return t;
+            if (auto* t = c->detached_ ? nullptr : dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
     template <class T>

@@ -299,3 +299,26 @@ TEST_F(Lifecycle, SystemsAreFoundByTypeAlsoWhenAddedAfterAMiss) {
     World other;
     EXPECT_EQ(other.system<Physics>(), nullptr) << "each World remembers its own";
 }
+
+namespace {
+struct Progress {
+    virtual ~Progress() = default;
+    virtual float done() const = 0;
+};
+class Loader : public ComponentOf<Loader>, public Progress {
+public:
+    std::string_view typeName() const override { return "Loader"; }
+    float done() const override { return 0.5f; }
+};
+}  // namespace
+
+TEST_F(Lifecycle, ComponentsAreFoundByAnInterfaceTheyImplementUntilRemoved) {
+    SceneObject& o = world.createObject("o");
+    o.addComponent<Recorder>();
+    EXPECT_EQ(o.getComponent<Progress>(), nullptr);
+    Loader& loader = o.addComponent<Loader>();
+    EXPECT_EQ(o.getComponent<Progress>(), static_cast<Progress*>(&loader));
+    o.removeComponent(loader);
+    world.advanceFrame(1.0 / 60);
+    EXPECT_EQ(o.getComponent<Progress>(), nullptr);
+}

@@ -1,4 +1,4 @@
-#include "hero/PanelShowUseItem.h"
+#include "core/PanelShowUseItem.h"
 
 #include <cmath>
 

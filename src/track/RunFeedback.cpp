@@ -1,4 +1,4 @@
-#include "core/RunFeedback.h"
+#include "track/RunFeedback.h"
 
 #include "core/AvatarImages.h"
 #include "core/Modules.h"
