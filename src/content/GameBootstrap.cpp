@@ -9,9 +9,11 @@
 #include "automation/AutoPilot.h"
 #include "automation/GameAutomation.h"
 #include "automation/HeroAutomation.h"
+#include "automation/HeroPageAutomation.h"
 #include "automation/PageAutomation.h"
 #include "automation/PowerUpAutomation.h"
 #include "automation/ShopAutomation.h"
+#include "content/CharacterListSetup.h"
 #include "content/HeroTemplate.h"
 #include "content/LanguageIcons.h"
 #include "content/LoadingScene.h"
@@ -126,6 +128,7 @@ GameBootstrap::~GameBootstrap() {
 void GameBootstrap::StartUp() {
     const std::filesystem::path powerUps = engine::contentPath("powerups/tuning.json");
     content::BuildPowerUpModels(world_, powerUps);
+    content::SpawnCharacterList(world_, powerUps);
     content::SpawnChaser(world_, powerUps);
     // Before the saved goals are read: they are checked against these.
     BuildGoalModels(world_, presentation_->text());
@@ -145,7 +148,6 @@ void GameBootstrap::StartUp() {
         content::BuildLoadingScene(w, &presentation->clips());
     });
     world_.registerScene(content::kMainScene, content::BuildMainScene);
-    content::HeroTemplate(world_);  // the main page puts a copy of it on the track
     world_.loadScene(content::kLoadingScene);
 }
 
@@ -160,5 +162,6 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     AddOnlineAutomation(automation);
     AddRaceAutomation(automation);
     AddShopAutomation(automation);
+    AddHeroPageAutomation(automation);
     AddAdsAutomation(automation);
 }

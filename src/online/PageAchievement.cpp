@@ -6,6 +6,7 @@
 
 #include "core/Advertising.h"
 #include "core/Modules.h"
+#include "ui/ListCharacterUse.h"
 #include "core/SaveLoadData.h"
 #include "hero/HeroController.h"
 #include "online/FriendsList.h"
@@ -201,32 +202,18 @@ void PageAchievement::ShowCharacter() {
     if (engine::SceneObject* old = world().resolve(mainCharacter_)) old->destroy();
     mainCharacter_ = {};
     if (!pageRoot) return;
-    for (engine::Handle h : Modules::listHeroUse) {
-        engine::SceneObject* hero = Modules::Resolve(h);
-        if (!hero || hero->name() != Modules::codeHeroUse) continue;
-        engine::World::Placement at{pageRoot, pointShowHero, engine::Quat::euler(0, 180, 0), false};
-        engine::SceneObject& copy = world().instantiate(*hero, at);
-        copy.transform().setLocalScale({scaleShowHero, scaleShowHero, scaleShowHero});
-        if (auto* controller = copy.getComponent<HeroController>()) controller->SetupShowMenu(2);
-        mainCharacter_ = copy.handle();
-        return;
-    }
+    engine::SceneObject* hero = ListCharacterUse::HeroInUse();
+    if (!hero) return;
+    engine::World::Placement at{pageRoot, pointShowHero, engine::Quat::euler(0, 180, 0), false};
+    engine::SceneObject& copy = world().instantiate(*hero, at);
+    copy.transform().setLocalScale({scaleShowHero, scaleShowHero, scaleShowHero});
+    if (auto* controller = copy.getComponent<HeroController>()) controller->SetupShowMenu(2);
+    mainCharacter_ = copy.handle();
 }
 
 void PageAchievement::BackToMainPage(bool play) {
     Modules::PlayAudioClipFree(play ? Modules::audioTapPlay : Modules::audioButton);
-    if (play) Modules::autoTapPlay = true;
-    setShown(pageRoot, false);
-    engine::SceneObject* main = Modules::Resolve(Modules::containMainGame);
-    if (!main) return;
-    main->setActive(true);
-    PageMainGame* page = PageMainGame::Find();
-    if (!page) return;
-    // A finished run leaves the main page to be reset; otherwise only a requested run starts.
-    if (Modules::statusGame == StatusGame::over)
-        page->ResetGame();
-    else if (play)
-        page->CheckTapNow();
+    PageMainGame::ComeBackFrom(pageRoot, play);
 }
 
 void PageAchievement::ButtonPlayClick() { BackToMainPage(true); }

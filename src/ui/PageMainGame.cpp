@@ -4,6 +4,7 @@
 
 #include "core/Modules.h"
 #include "hero/CameraController.h"
+#include "hero/HeroPickups.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/math/MathUtil.h"
@@ -15,6 +16,7 @@
 #include "ui/DialogBox.h"
 #include "ui/GoalDialog.h"
 #include "ui/GuideText.h"
+#include "ui/ListCharacterUse.h"
 
 namespace {
 void setText(engine::Text* t, int value) {
@@ -116,6 +118,20 @@ PageMainGame* PageMainGame::Find() {
     return camera ? camera->getComponent<PageMainGame>() : nullptr;
 }
 
+void PageMainGame::ComeBackFrom(engine::SceneObject* from, bool play) {
+    if (play) Modules::autoTapPlay = true;
+    if (from) from->setActive(false);
+    engine::SceneObject* main = Modules::Resolve(Modules::containMainGame);
+    if (!main) return;
+    main->setActive(true);
+    PageMainGame* page = Find();
+    if (!page) return;
+    if (Modules::statusGame == StatusGame::over)
+        page->ResetGame();
+    else if (play)
+        page->CheckTapNow();
+}
+
 engine::Animator* PageMainGame::PageAnimator() const { return object().getComponent<engine::Animator>(); }
 engine::SceneObject* PageMainGame::Hero() const { return Modules::Resolve(Modules::mainCharacter); }
 
@@ -162,18 +178,20 @@ void PageMainGame::CreateCharacters() {
         old->destroy();
         Modules::mainCharacter = {};
     }
-    for (engine::Handle h : Modules::listHeroUse) {
-        engine::SceneObject* hero = Modules::Resolve(h);
-        if (!hero || hero->name() != Modules::codeHeroUse) continue;
-        engine::World::Placement at;
-        at.parent = containMainGame;
-        at.position = {0, 0.3f, 0};
-        at.rotation = engine::Quat::euler(0, 180, 0);
-        engine::SceneObject& copy = world().instantiate(*hero, at);
-        Modules::mainCharacter = copy.handle();
+    engine::SceneObject* hero = ListCharacterUse::HeroInUse();
+    if (!hero) {
+        engine::logWarn("there is no character to show (codeHeroUse '{}'); the menu shows no hero", Modules::codeHeroUse);
         return;
     }
-    engine::logWarn("no hero template is named '{}' (codeHeroUse); the menu shows no hero", Modules::codeHeroUse);
+    engine::World::Placement at;
+    at.parent = containMainGame;
+    at.position = {0, 0.3f, 0};
+    at.rotation = engine::Quat::euler(0, 180, 0);
+    engine::SceneObject& copy = world().instantiate(*hero, at);
+    Modules::mainCharacter = copy.handle();
+    // The hoverboard it will ride.
+    if (auto* pickups = copy.getComponent<HeroPickups>())
+        if (engine::SceneObject* skis = ListCharacterUse::SkisInUse()) pickups->mySkis = skis->handle();
 }
 
 void PageMainGame::CheckTapNow() {

@@ -28,6 +28,9 @@ public:
     std::string_view typeName() const override { return "PageMainGame"; }
     // The main page of the live scene (on the main root's "MainCamera"), or null.
     static PageMainGame* Find();
+    // Back on the main page from the page root `from` (hidden): a finished run
+    // or a new choice (statusGame over) resets the page; otherwise `play` starts a run.
+    static void ComeBackFrom(engine::SceneObject* from, bool play);
     static void RegisterOperations(engine::Operations<PageMainGame>& ops);
     void onAttach() override;
     void onStart() override;
