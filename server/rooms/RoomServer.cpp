@@ -155,6 +155,7 @@ void RoomServer::serve(Service& s, int waitMs) {
         deliverOutbox(s);
         housekeeping(s, clock_());
     }
+    wakeOthers(s);
     // What this round queued leaves now rather than after the next wait.
     enet_host_flush(s.host);
 }
@@ -167,10 +168,19 @@ void RoomServer::waitForWork(Service& s, int waitMs) {
     (void)n;  // nonblocking: nothing to read is as good as a read
 }
 
-void RoomServer::wake(Service& s) {
+void RoomServer::wakeLater(Service& s) {
+    if (std::find(serving_->toWake.begin(), serving_->toWake.end(), &s) == serving_->toWake.end())
+        serving_->toWake.push_back(&s);
+}
+
+// Outside the lock: a wake-up is a system call, and the woken thread wants the lock next.
+void RoomServer::wakeOthers(Service& s) {
     uint64_t one = 1;
-    ssize_t n = write(s.wake, &one, sizeof one);
-    (void)n;  // the counter cannot overflow in practice; a full one is awake anyway
+    for (Service* other : s.toWake) {
+        ssize_t n = write(other->wake, &one, sizeof one);
+        (void)n;  // the counter cannot overflow in practice; a full one is awake anyway
+    }
+    s.toWake.clear();
 }
 
 void RoomServer::deliverOutbox(Service& s) {
@@ -198,10 +208,13 @@ void RoomServer::shutDown(Service& s) {
     bool waiting = true;
     while (waiting && std::chrono::steady_clock::now() < deadline) {
         int got = enet_host_service(s.host, &e, 10);
-        auto lock = actFor(s);
-        if (got > 0) handle(e);
-        deliverOutbox(s);
-        waiting = s.peers > 0;
+        {
+            auto lock = actFor(s);
+            if (got > 0) handle(e);
+            deliverOutbox(s);
+            waiting = s.peers > 0;
+        }
+        wakeOthers(s);
     }
     enet_host_flush(s.host);
 }
@@ -568,7 +581,7 @@ void RoomServer::cutOff(Peer& p) {
     p.cutOff = true;
     p.closing = true;
     p.service->cutOffs.push_back(p.id);
-    if (p.service != serving_) wake(*p.service);
+    if (p.service != serving_) wakeLater(*p.service);
 }
 
 void RoomServer::dropCutOffs(Service& s) {
@@ -618,7 +631,7 @@ bool RoomServer::queue(Peer& to, const std::vector<uint8_t>& bytes, uint8_t chan
     // ENet's hosts are not shared between threads: another thread's player
     // gets it through that thread.
     if (&s != serving_) {
-        if (s.outbox.empty()) wake(s);
+        if (s.outbox.empty()) wakeLater(s);
         s.outbox.push_back({to.id, to.peer, channel, packet});
         return true;
     }

@@ -73,6 +73,8 @@ private:
         int wake = -1;         // an eventfd: something waits in `outbox`
         std::vector<Outgoing> outbox;
         std::vector<PlayerId> cutOffs;
+        // Others that this one's thread gave work, woken once it lets go of the lock.
+        std::vector<Service*> toWake;
         size_t peers = 0;
         int64_t nextHousekeepingMs = 0;
     };
@@ -103,7 +105,9 @@ private:
     void shutDown(Service& s);
     // Hands what other threads queued for `s`'s players to ENet, in the order they queued it.
     void deliverOutbox(Service& s);
-    void wake(Service& s);
+    // Asks for `s` to be woken when the acting thread lets go of the lock.
+    void wakeLater(Service& s);
+    void wakeOthers(Service& s);
     void handle(const ENetEvent& e);
     void onConnect(ENetPeer* peer, uint32_t data);
     void onDisconnect(ENetPeer* peer);

@@ -1,6 +1,7 @@
 #include "multiplayer/RunEffectViewEnemy.h"
 
 #include "core/Modules.h"
+#include "ui/ListCharacterUse.h"
 #include "effects/ColorBGWinLose.h"
 #include "hero/HeroController.h"
 #include "lang/AllLanguages.h"
@@ -124,9 +125,7 @@ void RunEffectViewEnemy::PlaceStageModel() {
     if (engine::SceneObject* old = Modules::Resolve(modelResultOnline)) old->destroy();
     modelResultOnline = {};
     engine::SceneObject* stage = Modules::Resolve(Modules::parentResultOnline);
-    const engine::SceneObject* hero = nullptr;
-    for (engine::Handle h : Modules::listHeroUse)
-        if (const engine::SceneObject* t = Modules::Resolve(h); t && t->name() == Modules::codeHeroUse) hero = t;
+    const engine::SceneObject* hero = ListCharacterUse::HeroInUse();
     const engine::SceneObject* model = hero ? hero->findChild("Model") : nullptr;
     if (!stage || !model) return;
     engine::World::Placement at;
@@ -134,7 +133,7 @@ void RunEffectViewEnemy::PlaceStageModel() {
     at.worldSpace = false;
     engine::SceneObject& copy = world().instantiate(*model, at);
     copy.transform().setLocalEuler({0, 0, 0});
-    copy.transform().setLocalScale({1, 1, 1});
+    copy.transform().setLocalScale(model->transform().localScale());  // the body's own size
     copy.setActive(true);
     if (auto* player = copy.getComponent<engine::Animation>()) player->play(mesWin ? clipWin : clipLose);
     modelResultOnline = copy.handle();

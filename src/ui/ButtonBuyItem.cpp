@@ -3,10 +3,12 @@
 #include "core/Modules.h"
 #include "core/PageRoots.h"
 #include "core/Purchasing.h"
+#include "platform/core/Log.h"
 #include "platform/core/ServiceSlot.h"
 #include "platform/ui/Text.h"
 #include "ui/BuyItemController.h"
 #include "ui/LanguageText.h"
+#include "ui/PageOpenMysteryBox.h"
 #include "ui/PageShopItems.h"
 #include "ui/ShopGoods.h"
 
@@ -45,7 +47,9 @@ void ButtonBuyItem::BuyStock(const ShopGood& good, int price) {
 }
 
 void ButtonBuyItem::BuyMysteryBox(int price) {
-    Pay(price);
+    PageOpenMysteryBox* box = PageOpenMysteryBox::Find();
+    if (!box) return engine::logWarn("shop: there is no mystery-box page to open a bought box in");
+    box->priceBoxBought = price;  // taken when the box opens
     Modules::nextPageOpenBox = "ShopItems";
     SwitchPage(Modules::containShopItem, Modules::containOpenBox);
 }

@@ -5,6 +5,7 @@
 #include "core/Modules.h"
 #include "hero/CameraController.h"
 #include "hero/HeroController.h"
+#include "hero/HeroPickups.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/math/MathUtil.h"
@@ -18,6 +19,7 @@
 #include "ui/DialogBox.h"
 #include "ui/GoalDialog.h"
 #include "ui/GuideText.h"
+#include "ui/ListCharacterUse.h"
 #include "ui/MessagePauseGame.h"
 #include "ui/MessageRate.h"
 #include "ui/MessageSetting.h"
@@ -51,6 +53,7 @@ void PageMainGame::RegisterOperations(engine::Operations<PageMainGame>& ops) {
     ops.add("ButtonHeroClick", &PageMainGame::ButtonHeroClick);
     ops.add("ButtonShopClick", &PageMainGame::ButtonShopClick);
     ops.add("ButtonRateClick", &PageMainGame::ButtonRateClick);
+    ops.add("ButtonShareFacebook", &PageMainGame::ButtonShareFacebook);
     ops.add("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick);
     ops.add("ButtonSkisMenuClick", &PageMainGame::ButtonSkisMenuClick);
     ops.add("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick);
@@ -121,6 +124,20 @@ PageMainGame* PageMainGame::Find() {
     return camera ? camera->getComponent<PageMainGame>() : nullptr;
 }
 
+void PageMainGame::ComeBackFrom(engine::SceneObject* from, bool play) {
+    if (play) Modules::autoTapPlay = true;
+    if (from) from->setActive(false);
+    engine::SceneObject* main = Modules::Resolve(Modules::containMainGame);
+    if (!main) return;
+    main->setActive(true);
+    PageMainGame* page = Find();
+    if (!page) return;
+    if (Modules::statusGame == StatusGame::over)
+        page->ResetGame();
+    else if (play)
+        page->CheckTapNow();
+}
+
 engine::Animator* PageMainGame::PageAnimator() const { return object().getComponent<engine::Animator>(); }
 engine::SceneObject* PageMainGame::Hero() const { return Modules::Resolve(Modules::mainCharacter); }
 
@@ -168,18 +185,20 @@ void PageMainGame::CreateCharacters() {
         old->destroy();
         Modules::mainCharacter = {};
     }
-    for (engine::Handle h : Modules::listHeroUse) {
-        engine::SceneObject* hero = Modules::Resolve(h);
-        if (!hero || hero->name() != Modules::codeHeroUse) continue;
-        engine::World::Placement at;
-        at.parent = containMainGame;
-        at.position = {0, 0.3f, 0};
-        at.rotation = engine::Quat::euler(0, 180, 0);
-        engine::SceneObject& copy = world().instantiate(*hero, at);
-        Modules::mainCharacter = copy.handle();
+    engine::SceneObject* hero = ListCharacterUse::HeroInUse();
+    if (!hero) {
+        engine::logWarn("there is no character to show (codeHeroUse '{}'); the menu shows no hero", Modules::codeHeroUse);
         return;
     }
-    engine::logWarn("no hero template is named '{}' (codeHeroUse); the menu shows no hero", Modules::codeHeroUse);
+    engine::World::Placement at;
+    at.parent = containMainGame;
+    at.position = {0, 0.3f, 0};
+    at.rotation = engine::Quat::euler(0, 180, 0);
+    engine::SceneObject& copy = world().instantiate(*hero, at);
+    Modules::mainCharacter = copy.handle();
+    // The hoverboard it will ride.
+    if (auto* pickups = copy.getComponent<HeroPickups>())
+        if (engine::SceneObject* skis = ListCharacterUse::SkisInUse()) pickups->mySkis = skis->handle();
 }
 
 void PageMainGame::CheckTapNow() {
@@ -201,6 +220,18 @@ void PageMainGame::ButtonRateClick() {
     if (!rateBox) return;
     if (auto* rate = rateBox->getComponent<MessageRate>()) rate->StartShowMessage();
     OpenDialog(rateBox);
+}
+
+// Once the promised character is unlocked there is nothing to promise: share at once.
+void PageMainGame::ButtonShareFacebook() {
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    if (Modules::CheckReceivedFB()) {
+        Modules::ClickShareFB();
+        return;
+    }
+    if (!shareFBBox) return;
+    shareFBBox->sendMessage("StartShowMessage");
+    OpenDialog(shareFBBox);
 }
 
 namespace {

@@ -111,7 +111,10 @@ void PageOpenMysteryBox::CreateItemBonus() {
     const engine::Vec2 range = info ? info->valueItem : engine::Vec2{1, 1};
     const int drawn = static_cast<int>(std::nearbyint(engine::Random::global().range(range.x, range.y)));
     // Paid and saved before anything shows it: a game closed from here on keeps what it showed.
+    Modules::totalCoin -= priceBoxBought;
     const int amount = Modules::PayReward(index, drawn);
+    if (priceBoxBought > 0) Modules::SaveCoin();
+    priceBoxBought = 0;
     lastReward_ = {index, amount};
     Modules::totalMysteryBox = std::max(0, Modules::totalMysteryBox - 1);
     ShowNumber(textKey, Modules::totalKey);

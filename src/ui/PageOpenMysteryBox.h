@@ -36,6 +36,10 @@ public:
     engine::Text *textKey = nullptr, *textCoin = nullptr, *textBox = nullptr;
     engine::Text *textStatus = nullptr, *textTitleItem = nullptr, *textNoteItem = nullptr;
     float timeCreateItem = 0.5f;  // seconds from the tap to the reward; below the one-second tap lock
+    // The price of a box bought in the shop, still owed: it is taken with the
+    // box's reward, so a game closed before the box opens keeps its coins (a
+    // bought box is not saved).
+    int priceBoxBought = 0;
 
     // What the page last paid: the reward's index (-1 before the first) and the amount its title shows.
     struct Reward {

@@ -10,6 +10,7 @@
 #include "ads/AdsScene.h"
 #include "ads/MoreApps.h"
 #include "online/RemoteConfig.h"
+#include "online/RemoteSettings.h"
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -99,4 +100,27 @@ TEST_F(Carousel, TwentyGamesEaseOntoTheIconNearestTheDragsEnd) {
     });
     icons[17]->getComponent<engine::Button>()->click();
     EXPECT_EQ(opened, std::vector<std::string>{"https://games.example/17"});
+}
+
+// The list the remote settings give is capped, and an address that is no web address is never opened.
+TEST_F(Carousel, TheListIsCappedAndOnlyWebAddressesOpen) {
+    std::string values = R"({"moreAppsListCount": 60)";
+    for (int i = 1; i <= 60; ++i)
+        values += ", \"moreAppsListItem" + std::to_string(i) +
+                  R"(": "{\"icon\": \"https://i/x.png\", \"url\": \"https://g/)" + std::to_string(i) + R"(\"}")";
+    ASSERT_TRUE(SharedRemoteSettings().Accept(values + "}", "test"));
+    RemoteConfig::Load(60);
+    EXPECT_EQ(RemoteConfig::moreAppsIcons.size(), static_cast<size_t>(RemoteConfig::kMaxMoreApps));
+    SharedRemoteSettings().Accept("{}", "test");
+
+    MoreApps& m = Build(1);
+    m.icons[0].url = "javascript:alert(1)";
+    std::vector<std::string> opened;
+    engine::Device::instance().setUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    m.ItemClicked(0);
+    m.ItemClicked(5);
+    EXPECT_TRUE(opened.empty());
 }

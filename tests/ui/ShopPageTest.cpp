@@ -17,6 +17,8 @@
 #include "ui/ButtonBuyItem.h"
 #include "ui/ButtonUpgradesItem.h"
 #include "ui/BuyItemController.h"
+#include "ui/MysteryBoxPageLayout.h"
+#include "ui/PageOpenMysteryBox.h"
 #include "ui/PageShopItems.h"
 #include "ui/ShopPageLayout.h"
 #include "ui/UpgradesController.h"
@@ -36,7 +38,10 @@ protected:
         engine::ServiceSlot<Advertising>::install(&ads);
         shop = &content::BuildShopPage(world);
         Modules::containShopItem = shop->handle();
-        for (const char* name : {"ContainOpenBox", "ContainHeroConstruct", "ContainAchievement"}) {
+        engine::SceneObject& openBox = content::BuildMysteryBoxPage(world);
+        openBox.setActive(false);
+        others.push_back(&openBox);
+        for (const char* name : {"ContainHeroConstruct", "ContainAchievement"}) {
             engine::SceneObject& root = world.createObject(name);
             root.setActive(false);
             others.push_back(&root);
@@ -157,15 +162,27 @@ TEST_F(Shop, AMaxedUpgradeThePlayerCannotAffordSaysTooFewCoins) {
     EXPECT_FALSE(row->textNote->object().activeSelf());
 }
 
-TEST_F(Shop, AMysteryBoxIsPaidAtOnceAndOpensItsPage) {
+// A bought box is not saved: its price is owed until it opens and is taken
+// with its reward, so a game closed in between keeps its coins.
+TEST_F(Shop, ABoughtBoxOpensItsPageAndIsPaidForWithItsReward) {
     Modules::totalCoin = 1200;
     Click("ButtonBuyMysteryBox");
-    EXPECT_EQ(Modules::totalCoin, 200);
-    EXPECT_EQ(Stored("SaveCoin"), "200");
+    EXPECT_EQ(Modules::totalCoin, 1200);
+    EXPECT_EQ(Stored("SaveCoin"), "<absent>");
     EXPECT_EQ(Modules::nextPageOpenBox, "ShopItems");
     EXPECT_EQ(Modules::totalMysteryBox, 0) << "a bought box is not one of the run's";
     EXPECT_FALSE(shop->activeSelf());
-    EXPECT_TRUE(others[0]->activeSelf());
+    ASSERT_TRUE(others[0]->activeSelf());
+    PageOpenMysteryBox* box = PageOpenMysteryBox::Find();
+    ASSERT_NE(box, nullptr);
+    box->TapScene();
+    Step(63);
+    ASSERT_TRUE(box->isOpenDone());
+    const int coinsWon = box->lastReward().index == 0 ? box->lastReward().amount : 0;
+    EXPECT_EQ(Modules::totalCoin, 200 + coinsWon);
+    EXPECT_EQ(Stored("SaveCoin"), std::to_string(200 + coinsWon));
+    box->TapScene();
+    EXPECT_TRUE(shop->activeSelf());
 }
 
 TEST_F(Shop, AWatchedVideoGivesTwoHundredCoinsAndAnUnfinishedOneNothing) {
