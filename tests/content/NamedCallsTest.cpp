@@ -56,6 +56,8 @@ const NamedCall kCalls[] = {
     {"find-opponent dialog", [](const PageMainGame& p) { return p.findOpponentsBox; }, "CallStart"},
     {"free keys dialog", [](const PageMainGame& p) { return p.getKeysBox; }, "ShowMessageBox"},
     {"free hoverboards dialog", [](const PageMainGame& p) { return p.getSkisBox; }, "ShowMessageBox"},
+    // ui: the sharing dialog of online
+    {"share dialog", [](const PageMainGame& p) { return p.shareFBBox; }, "StartShowMessage"},
     // multiplayer: the waiting texts of its dialogs
     {"find-opponent waiting text",
      [](const PageMainGame& p) {
