@@ -90,6 +90,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     InstallOnline(world_, online);
     engine::ServiceSlot<RunGoals>::install(&goalProgress_);
     engine::ServiceSlot<PickupModels>::install(&goalModels_);
+    engine::ServiceSlot<RankingPanel>::install(&rankingPanel_);
 
     // Clips and state machines (camera shots, dialogs, the hero), then tweens.
     world_.addSystem<engine::AnimationSystem>();
@@ -120,6 +121,7 @@ GameBootstrap::~GameBootstrap() {
     engine::ServiceSlot<GuidePrompt>::install(nullptr);
     engine::ServiceSlot<RunGoals>::install(nullptr);
     engine::ServiceSlot<PickupModels>::install(nullptr);
+    engine::ServiceSlot<RankingPanel>::install(nullptr);
     SaveLoadData::UseStore(nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "content/MainScene.h"
 #include "content/OnlinePages.h"
 #include "goals/GoalDialogs.h"
+#include "online/ShareDialog.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -110,6 +111,7 @@ void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
     BuildSettingsDialog(canvas, page);
     BuildPauseDialog(canvas, page);
     BuildRateDialog(canvas, page);
+    BuildShareDialog(canvas, page);
     BuildMissionsDialog(canvas, page);
     BuildChallengeDialog(canvas, page);
     BuildOfferDialogs(canvas, page);

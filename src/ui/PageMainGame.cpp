@@ -47,6 +47,7 @@ void PageMainGame::RegisterOperations(engine::Operations<PageMainGame>& ops) {
     ops.add("ButtonHeroClick", &PageMainGame::ButtonHeroClick);
     ops.add("ButtonShopClick", &PageMainGame::ButtonShopClick);
     ops.add("ButtonRateClick", &PageMainGame::ButtonRateClick);
+    ops.add("ButtonShareFacebook", &PageMainGame::ButtonShareFacebook);
     ops.add("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick);
     ops.add("ButtonSkisMenuClick", &PageMainGame::ButtonSkisMenuClick);
     ops.add("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick);
@@ -212,6 +213,18 @@ void PageMainGame::ButtonRateClick() {
     if (!rateBox) return;
     rateBox->sendMessage("StartShowMessage");
     OpenDialog(rateBox);
+}
+
+// Once the promised character is unlocked there is nothing to promise: share at once.
+void PageMainGame::ButtonShareFacebook() {
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    if (Modules::CheckReceivedFB()) {
+        Modules::ClickShareFB();
+        return;
+    }
+    if (!shareFBBox) return;
+    shareFBBox->sendMessage("StartShowMessage");
+    OpenDialog(shareFBBox);
 }
 
 namespace {

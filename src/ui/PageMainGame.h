@@ -64,6 +64,7 @@ public:
     void ButtonHeroClick();
     void ButtonShopClick();
     void ButtonRateClick();
+    void ButtonShareFacebook();
     void ButtonKeyMenuClick();
     void ButtonSkisMenuClick();
     void ButtonOnlineClick();
@@ -102,7 +103,8 @@ public:
                         *mesNotEnoughKey = nullptr, *mesSetting = nullptr, *rateBox = nullptr,
                         *bonusFirstBox = nullptr, *resultOnlineBox = nullptr, *buttonPause = nullptr,
                         *listLanguageBox = nullptr, *findOpponentsBox = nullptr, *networkBox = nullptr,
-                        *roomBox = nullptr, *missionsBox = nullptr, *challengeBox = nullptr;
+                        *roomBox = nullptr, *missionsBox = nullptr, *challengeBox = nullptr,
+                        *shareFBBox = nullptr;
     // The free-keys and free-hoverboards dialogs and the test store's confirmation.
     engine::SceneObject *getKeysBox = nullptr, *getSkisBox = nullptr, *testPurchaseBox = nullptr;
 
