@@ -19,6 +19,7 @@
 
 #include "content/GameBootstrap.h"
 #include "core/Modules.h"
+#include "online/OnlineAvatars.h"
 #include "online/PageAchievement.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Picture.h"
@@ -149,10 +150,7 @@ void BM_ResultsPageOpen100RowsAnd100Avatars(benchmark::State& state) {
         state.counters["reopenP99FrameMs"] = again.frames.percentile(0.99);
         PageAchievement* results = PageAchievement::Find();
         state.counters["rowsShown"] = results ? static_cast<double>(results->listCountry.rows.size()) : 0;
-        int pictures = 0;
-        for (int k = 0; results && k < static_cast<int>(results->listCountry.avatars.size()); ++k)
-            pictures += results->listCountry.avatars.picture(k) ? 1 : 0;
-        state.counters["avatarsShown"] = pictures;
+        state.counters["avatarsDecoded"] = OnlineAvatars::Of(world).loaded();  // each distinct picture once, then cached
     }
     screen.reset();
     game.reset();
