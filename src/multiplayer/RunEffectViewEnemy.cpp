@@ -3,6 +3,7 @@
 #include "core/Modules.h"
 #include "ui/ListCharacterUse.h"
 #include "effects/ColorBGWinLose.h"
+#include "hero/HeroController.h"
 #include "lang/AllLanguages.h"
 #include "multiplayer/MessageResultOnline.h"
 #include "multiplayer/RaceRecord.h"
@@ -103,7 +104,8 @@ void RunEffectViewEnemy::HideEffect() {
     show(Modules::Resolve(Modules::panelHighScoreNow), true);
     show(containUIPlay, false);
     if (mesWin) {
-        if (engine::SceneObject* hero = Modules::Resolve(Modules::mainCharacter)) hero->sendMessage("SetStopGame");
+        engine::SceneObject* hero = Modules::Resolve(Modules::mainCharacter);
+        if (auto* controller = hero ? hero->getComponent<HeroController>() : nullptr) controller->SetStopGame();
         Modules::ShowMessageWinLose(0, stringTitle, bonusCoins);
     } else {
         Modules::ShowMessageWinLose(1, "", 0);

@@ -4,19 +4,25 @@
 
 #include "core/Modules.h"
 #include "hero/CameraController.h"
+#include "hero/HeroController.h"
 #include "hero/HeroPickups.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/math/MathUtil.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
 #include "track/ChangeHeightFog.h"
 #include "track/TerrainController.h"
+#include "ui/ButtonStatus.h"
 #include "ui/DialogBox.h"
 #include "ui/GoalDialog.h"
 #include "ui/GuideText.h"
 #include "ui/ListCharacterUse.h"
+#include "ui/MessagePauseGame.h"
+#include "ui/MessageRate.h"
+#include "ui/MessageSetting.h"
 
 namespace {
 void setText(engine::Text* t, int value) {
@@ -142,7 +148,8 @@ void PageMainGame::ShowOnlyMainRoot() {
 }
 
 void PageMainGame::ResetGame() {
-    if (parSpeedFly) parSpeedFly->sendMessage("Stop");
+    if (auto* lines = parSpeedFly ? parSpeedFly->getComponentInChildren<engine::ParticleEmitter>(true) : nullptr)
+        lines->stop();
     show(rateBox, false);
     setText(textKeys, Modules::totalKey);
     setText(textCoins, Modules::totalCoin);
@@ -211,7 +218,7 @@ void PageMainGame::ShowRateBox() {
 
 void PageMainGame::ButtonRateClick() {
     if (!rateBox) return;
-    rateBox->sendMessage("StartShowMessage");
+    if (auto* rate = rateBox->getComponent<MessageRate>()) rate->StartShowMessage();
     OpenDialog(rateBox);
 }
 
@@ -272,8 +279,10 @@ void PageMainGame::SetupCharacterStart() {
     if (engine::SceneObject* marker = hero->findDescendant("pointShowHero")) mark = marker->transform().position();
     hero->transform().setPosition({mark.x, Modules::pointHeroTerrain, mark.z});
     hero->transform().setEuler({0, 0, 0});
-    hero->sendMessage("HideMenuProps");
-    hero->sendMessage("CallAniMenu", timeAniStart);
+    if (auto* controller = hero->getComponent<HeroController>()) {
+        controller->HideMenuProps();
+        controller->PlayStartClip(timeAniStart);
+    }
 }
 
 void PageMainGame::update(float dt) {
@@ -299,7 +308,8 @@ void PageMainGame::EndStartAnimation() {
     if (engine::SceneObject* hero = Hero()) hero->transform().setPosition(pointHeroTarget);
     Modules::statusGame = StatusGame::play;
     show(containUIPlay, true);
-    if (buttonPause) buttonPause->sendMessage(Modules::startViewOnline ? "Disable" : "Enable");
+    if (auto* pause = buttonPause ? buttonPause->getComponent<ButtonStatus>() : nullptr)
+        Modules::startViewOnline ? pause->Disable() : pause->Enable();
     CreateButtonItemBuys();
     SetupCharacterPlay();
     invoke("CheckAvatarEnemy", 1.0f);
@@ -319,9 +329,10 @@ void PageMainGame::EndStartAnimation() {
 
 void PageMainGame::SetupCharacterPlay() {
     engine::SceneObject* hero = Hero();
-    if (!hero) return;
-    hero->sendMessage("SetupShowMenu", 0);
-    hero->sendMessage("ReStart");
+    auto* controller = hero ? hero->getComponent<HeroController>() : nullptr;
+    if (!controller) return;
+    controller->SetupShowMenu(0);
+    controller->ReStart();
 }
 
 void PageMainGame::OpenPage(engine::SceneObject* root) {
@@ -360,7 +371,7 @@ void PageMainGame::ButtonPauseGameClick() {
     if (Modules::startViewOnline || !mesPauseGame) return;
     Modules::PlayAudioClipFree(Modules::audioButton);
     OpenDialog(mesPauseGame);
-    mesPauseGame->sendMessage("ShowMessageBox");
+    if (auto* pause = mesPauseGame->getComponent<MessagePauseGame>()) pause->ShowMessageBox();
 }
 
 void PageMainGame::RefreshGoalDialogs() {
@@ -384,5 +395,5 @@ void PageMainGame::ButtonSettingClick() {
     if (!mesSetting) return;
     Modules::PlayAudioClipFree(Modules::audioButton);
     OpenDialog(mesSetting);
-    mesSetting->sendMessage("StartShowMessage");
+    if (auto* settings = mesSetting->getComponent<MessageSetting>()) settings->StartShowMessage();
 }

@@ -18,6 +18,8 @@ class Text;
 class Animator;
 }  // namespace engine
 
+class HeroController;
+
 class PageMainGame : public engine::ComponentOf<PageMainGame> {
 public:
     static constexpr float kHeroSlideSpeed = 7.5f;  // units per second during the start animation
@@ -138,7 +140,7 @@ private:
     void RefreshCoinText();
     void HandlePointer();
     void PauseOnFocusLoss();
-    void SendSwipe(const char* direction, const char* operation);
+    void SendSwipe(const char* direction, void (HeroController::*move)(bool));
     bool HandleKeyCommand(int command);
     engine::Animator* PageAnimator() const;
     engine::SceneObject* Hero() const;
