@@ -54,6 +54,8 @@ class ListServer {
 public:
     explicit ListServer(const std::filesystem::path& dir) {
         for (int n = 0; n < kRows; ++n) avatars_.push_back(AvatarPng(n, dir));
+        // One request a connection: the game opens many at once, and a kept-alive one would hold a server thread.
+        server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         std::string rows;
         for (int n = 0; n < kRows; ++n) {
