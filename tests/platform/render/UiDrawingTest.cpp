@@ -168,6 +168,24 @@ TEST_F(UiDrawing, TextIsRasterizedOnlyWhenItChanges) {
     EXPECT_EQ(at(240, 400), (Color{1, 1, 1, 1})) << "the centred text";
 }
 
+// A long list in a scroll view shapes only the rows in sight.
+TEST_F(UiDrawing, TextsOutsideTheirMaskOrTheScreenAreNotRasterized) {
+    SceneObject& view = box(*canvas, kRed, {100, 100, 200, 100});
+    view.addComponent<RectMask>();
+    SceneObject& row = box(view, kGreen, {0, 300, 200, 40});  // scrolled out above the view
+    auto& t = row.addComponent<Text>();
+    t.setText("row");
+    SceneObject& below = world.createObject("Below", canvas);
+    below.addComponent<RectTransform>().anchoredPosition = {0, -900};  // under the screen's bottom edge
+    below.addComponent<Text>().setText("gone");
+    draw();
+    EXPECT_EQ(text.renders, 0);
+    row.getComponent<RectTransform>()->anchoredPosition = {0, 30};
+    draw();
+    EXPECT_EQ(text.renders, 1) << "scrolled into the view, the row is drawn";
+    EXPECT_EQ(at(200, 150), (Color{1, 1, 1, 1})) << "the row's centred text";
+}
+
 TEST_F(UiDrawing, TransformScalesAndMovesAnElementWithItsChildrenAndTexts) {
     SceneObject& panel = box(*canvas, kRed, {140, 300, 200, 200});  // pivot at its bottom left
     box(panel, kBlue, {100, 100, 100, 100});                          // the panel's top right quarter
