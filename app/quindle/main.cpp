@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
                    "Base address of the score server, http:// or https:// (default: scoreServer in settings.json, "
                    "else http://127.0.0.1:8780/)")
         ->check([](const std::string& url) {
-            return NormalizeScoreServer(url) ? std::string() : "must be an http:// or https:// address with a host";
+            return NormalizeWebBase(url) ? std::string() : "must be an http:// or https:// address with a host";
         });
     std::string roomServer = options.roomServer.text();
     app.add_option("--room-server", roomServer, "Room server of the online race, HOST:PORT (default 127.0.0.1:7400)")

@@ -124,7 +124,8 @@ std::optional<PlayerStanding> PostgresStore::standing(const ScoreTable& table, c
     return withConnection(pool_, Retry::OnceIfDropped, [&](PgConnection& c) -> std::optional<PlayerStanding> {
         PgResult r = c.run(statementName("standing", table), standingSql(table, SqlDialect::Postgres), {idHash});
         if (r.rows() == 0) return std::nullopt;
-        return PlayerStanding{std::stoll(r.text(0, 0)), std::stoll(r.text(0, 1)), std::stoll(r.text(0, 2))};
+        return PlayerStanding{std::stoll(r.text(0, 0)), std::stoll(r.text(0, 1)), std::stoll(r.text(0, 2)),
+                              std::stoll(r.text(0, 3)), std::stoll(r.text(0, 4))};
     });
 }
 

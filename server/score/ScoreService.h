@@ -51,8 +51,8 @@ public:
     // `client`: the address the request came from; a list waits for the posts confirmed to it.
     Reply post(std::string_view body, std::string_view client);
     Reply list(ListKind kind, std::string_view body, std::string_view client);
-    // "WORLD;COUNTRY;MULTIPLAYER;TAG" for the player of `idUser` (ranks as
-    // PlayerStanding counts them), "null" for a player not stored.
+    // "WORLD;COUNTRY;MULTIPLAYER;TAG;SCORE;WINS" for the player of `idUser`
+    // (ranks as PlayerStanding counts them), "null" for a player not stored.
     Reply rank(std::string_view body, std::string_view client);
     // The players of the tags in "friend1" ... "friend30", and the player of
     // `idUser` when given, as a tagged list, best score first.

@@ -27,7 +27,8 @@ Reply ScoreService::rank(std::string_view body, std::string_view client) {
         posts_.settledFor(client);  // the player's post just before counts
         std::optional<PlayerStanding> s = store_.standing(*table, idHash);
         if (!s) return {200, "null"};
-        return {200, fmt::format("{};{};{};{}", s->worldRank, s->countryRank, s->multiplayerRank, tags_.tagOf(idHash))};
+        return {200, fmt::format("{};{};{};{};{};{}", s->worldRank, s->countryRank, s->multiplayerRank, tags_.tagOf(idHash),
+                                 s->score, s->win)};
     } catch (const std::exception& e) {
         return refused(fmt::format("the database did not answer: {}", e.what()), 503);
     }

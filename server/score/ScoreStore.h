@@ -59,6 +59,8 @@ struct ListRow {
 // Where a player stands: positions counted as the lists order players (ties
 // by id hash), 1 for the best; 0 where the player is in no such list.
 struct PlayerStanding {
+    int64_t score = 0;
+    int64_t win = 0;
     int64_t worldRank = 0;
     int64_t countryRank = 0;  // among the players of the player's country; a player without one: the world rank
     int64_t multiplayerRank = 0;  // 0 before the first race

@@ -253,7 +253,8 @@ std::optional<PlayerStanding> SqliteStore::standing(const ScoreTable& table, con
         select.bindNoCopy(1, idHash);
         std::optional<PlayerStanding> s;
         if (select.executeStep())
-            s = PlayerStanding{select.getColumn(0).getInt64(), select.getColumn(1).getInt64(), select.getColumn(2).getInt64()};
+            s = PlayerStanding{select.getColumn(0).getInt64(), select.getColumn(1).getInt64(), select.getColumn(2).getInt64(),
+                               select.getColumn(3).getInt64(), select.getColumn(4).getInt64()};
         select.tryReset();
         return s;
     } catch (const SQLite::Exception& e) {

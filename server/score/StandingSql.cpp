@@ -31,7 +31,7 @@ std::string aheadByWins(const ScoreTable& t) {
 std::string standingSql(const ScoreTable& table, SqlDialect d) {
     const char* param = d == SqlDialect::Sqlite ? "?1" : "$1";
     return fmt::format(
-        "SELECT {1} + 1, "
+        "SELECT p.score, p.win, {1} + 1, "
         "CASE WHEN p.country = 'Null' THEN {1} + 1 ELSE {2} + 1 END, "
         "CASE WHEN p.win + p.lose + p.fail = 0 THEN 0 ELSE {3} + 1 END "
         "FROM {0} p WHERE p.id_hash = {4}",

@@ -10,7 +10,7 @@
 
 namespace scoreserver {
 
-// Columns: the world rank, the country rank (the world rank for a player
+// Columns: the score, the wins, the world rank, the country rank (the world rank for a player
 // without a country) and the multiplayer rank (0 before the first race), each
 // counted in the order of the lists. Parameter: the id hash. Every count runs
 // along an index, as far as the player's place in it.

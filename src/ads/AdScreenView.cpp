@@ -64,13 +64,17 @@ void AdScreenView::closeAd() {
 }
 
 void AdScreenView::showBanner(int network, bool shown) {
+    bannerShown_ = shown;
     if (!banner) return;
-    banner->setActive(shown);
     if (auto* image = banner->getComponent<engine::Image>()) image->color = NetworkColour(network);
     if (textBannerSource) textBannerSource->setText(std::to_string(network));
 }
 
 void AdScreenView::update(float) {
+    // The banner stays up while it is loaded, unless ads are not allowed (then or later).
+    AdServices* ads = AdServices::Find();
+    const bool bannerUp = bannerShown_ && ads && ads->allowed();
+    if (banner && banner->activeSelf() != bannerUp) banner->setActive(bannerUp);
     engine::SimulatedAdNetworks* n = networks();
     if (const engine::AdShow* show = n ? n->current() : nullptr) Refresh(*show);
 }

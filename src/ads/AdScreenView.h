@@ -50,5 +50,6 @@ private:
     Stage stage_ = Stage::None;
     int shownSeconds_ = -1;
     bool frozen_ = false;
+    bool bannerShown_ = false;
     float savedTimeScale_ = 1;
 };

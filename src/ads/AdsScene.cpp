@@ -35,9 +35,12 @@ void AdScreen(engine::World& world) {
     engine::SceneObject& canvas = UiCanvas(world.createObject("AdScreen"), "CanvasAds", kAdScreenOrder);
     auto& view = canvas.addComponent<AdScreenView>();
 
-    engine::Image& banner = UiPanel(canvas, "AdBanner", {{0.5f, 1}, {0, -22}, {480, 44}}, kBlue);
-    UiTranslate(UiLabel(banner.object(), "TextBanner", {{0.5f, 0.5f}, {-30, 0}, {380, 36}}, "", 22), "adsBanner");
-    view.textBannerSource = &UiLabel(banner.object(), "TextBannerSource", {{1, 0.5f}, {-24, 0}, {36, 36}}, "", 20);
+    // Along the bottom edge, below the menu's buttons: at the top it would cover the coin and key counters.
+    engine::Image& banner = UiPanel(canvas, "AdBanner", {{0.5f, 0}, {0, 15}, {480, 30}}, kBlue);
+    // A stand-in has no advertiser to open: a tap on it goes to the page below.
+    banner.raycastTarget = false;
+    UiTranslate(UiLabel(banner.object(), "TextBanner", {{0.5f, 0.5f}, {-30, 0}, {380, 26}}, "", 18), "adsBanner");
+    view.textBannerSource = &UiLabel(banner.object(), "TextBannerSource", {{1, 0.5f}, {-24, 0}, {30, 26}}, "", 16);
     view.banner = &banner.object();
 
     // Opaque: nothing of the game shows or takes a tap behind an ad.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Modules.h"
+#include "hero/HeroController.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -11,13 +12,13 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiLayout.h"
-#include "hero/HeroController.h"
 #include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
 #include "track/ItemInformation.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 #include "ui/ButtonItemBuy.h"
+#include "ui/MessageBonusFirst.h"
 #include "ui/PageMainGame.h"
 
 namespace {
@@ -120,7 +121,7 @@ void AutoPilot::StartNextRun() {
     }
     // The welcome bonus after the first run: taken, as everybody does.
     if (engine::SceneObject* bonus = Modules::Resolve(Modules::bonusFirstBox); bonus && bonus->activeInHierarchy()) {
-        bonus->sendMessage("ButtonCloseBox");
+        if (auto* box = bonus->getComponent<MessageBonusFirst>()) box->ButtonCloseBox();
         return;
     }
     // After a run: the page that follows it starts the next one.
@@ -129,9 +130,8 @@ void AutoPilot::StartNextRun() {
     for (const char* name : kResultRoots)
         if (engine::SceneObject* root = world().find(name); root && root->activeInHierarchy())
             if (engine::SceneObject* camera = root->findChild("MainCamera")) {
-                camera->sendMessage("TapToContinue");
-                camera->sendMessage("TapScene");
-                camera->sendMessage("ButtonPlayClick");
+                for (const char* next : {"TapToContinue", "TapScene", "ButtonPlayClick"})
+                    if (camera->receives(next)) camera->sendMessage(next);
                 return;
             }
 }

@@ -15,6 +15,6 @@ void AddHeroAutomation(engine::Automation& a) {
         if (!hero) return;
         engine::Vec3 p = o->transform().position();
         out["hero"] = {{"x", p.x}, {"y", p.y}, {"lane", hero->numberLaneOld},
-                       {"statusHero", std::string(engine::enumName(hero->statusHero))}};
+                       {"statusHero", std::string(engine::enumName(hero->statusHero))}, {"idHero", hero->idHero}};
     });
 }

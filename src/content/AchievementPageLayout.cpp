@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/OnlinePages.h"
+#include "online/TopListLayout.h"
 #include "online/OnlineTuning.h"
 #include "online/PageAchievement.h"
 #include "platform/render/Camera.h"
@@ -14,12 +15,9 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui/EffectUpScore.h"
-#include "ui/TextLoading.h"
 #include "ui/UiBuilder.h"
 #include "ui/UiSprites.h"
 
@@ -28,10 +26,6 @@ using namespace content::palette;
 
 namespace {
 constexpr engine::Color kPageBack{0.05f, 0.20f, 0.40f, 1};
-constexpr engine::Color kRow{1, 1, 1, 0.95f};
-constexpr engine::Color kRowText{0.08f, 0.14f, 0.32f, 1};
-constexpr engine::Vec2 kListSize{440, 320};
-constexpr engine::Vec2 kRowSize{424, 48};
 
 engine::Text& Counter(engine::SceneObject& parent, const char* name, const UiPlace& place, const char* icon) {
     engine::Image& pill = UiPanel(parent, name, place, kPanel, kSpriteRound);
@@ -53,64 +47,37 @@ engine::Text& Counted(engine::Text& text) {
     return text;
 }
 
-// One row: rank, avatar, name (markup off: players choose their names) and score.
-void RowParts(engine::SceneObject& row) {
-    UiLabel(row, "Index", {{0, 0.5f}, {24, 0}, {40, 40}}, "", 22, kRowText);
-    engine::Image& avatar = UiPanel(row, "Avatar", {{0, 0.5f}, {70, 0}, {40, 40}}, {1, 1, 1, 1}, kIconAvatarNull);
-    avatar.raycastTarget = false;
-    avatar.preserveAspect = true;
-    engine::Text& name = UiLabel(row, "Name", {{0, 0.5f}, {206, 0}, {212, 40}}, "", 22, kRowText);
-    name.richText = false;
-    name.alignment = engine::TextAlign::MiddleLeft;
-    name.minFontSize = 14;
-    engine::Text& score = UiLabel(row, "Score", {{1, 0.5f}, {-62, 0}, {112, 40}}, "", 22, kRowText);
-    score.alignment = engine::TextAlign::MiddleRight;
-}
+// A tab: the list above, and below it the player's own place (or, for friends, the hint).
+constexpr engine::Vec2 kTabSize{440, 320};
+constexpr UiPlace kListPlace{{0.5f, 1}, {0, -134}, {440, 268}};
+constexpr UiPlace kBelowList{{0.5f, 0}, {0, 24}, kTopRowSize};
 
-// The list template: a clipping, dragging view holding "Content" with one row "Item".
-engine::SceneObject& ListTemplate(engine::SceneObject& root) {
-    engine::Image& view = UiPanel(root, "TopList", {{0.5f, 0.5f}, {}, kListSize}, {0, 0, 0, 0.25f}, kSpriteRound);
-    view.object().addComponent<engine::RectMask>();
-    engine::SceneObject& content = UiGroup(view.object(), "Content", {{0.5f, 1}, {}, {0, 0}});
-    auto& rect = *content.getComponent<engine::RectTransform>();
-    rect.setAnchors({0, 1}, {1, 1});
-    rect.pivot = {0.5f, 1};
-    auto& scroll = view.object().addComponent<engine::ScrollRect>();
-    scroll.content = content.handle();
-    scroll.horizontal = false;
-    scroll.movementType = engine::ScrollRect::MovementType::Elastic;
-    RowParts(UiPanel(content, "Item", {{0.5f, 1}, {0, -(8 + kRowSize.y / 2)}, kRowSize}, kRow, kSpriteRound).object());
-    view.object().setActive(false);
-    return view.object();
-}
-
-engine::SceneObject& Loading(engine::SceneObject& tab) {
-    engine::Text& text = UiLabel(tab, "PanelLoading", {{0.5f, 0.5f}, {}, {300, 50}}, "", 30);
-    UiTranslate(text, "topLoading");
-    text.alignment = engine::TextAlign::MiddleLeft;
-    text.object().addComponent<TextLoading>().textLoading = &text;
-    return text.object();
+engine::SceneObject& Tab(engine::SceneObject& area, const char* name, const engine::SceneObject& temp, TopListView& view) {
+    engine::SceneObject& tab = UiGroup(area, name, {{0.5f, 0.5f}, {}, kTabSize});
+    view.listTemp = &temp;
+    view.parentList = &tab;
+    view.panelLoading = &TopListLoading(tab, {0, 26});
+    tab.setActive(false);
+    return tab;
 }
 
 void ListTab(engine::SceneObject& area, const char* name, const engine::SceneObject& temp, TopListView& view) {
-    engine::SceneObject& tab = UiGroup(area, name, {{0.5f, 0.5f}, {}, kListSize});
-    view.listTemp = &temp;
-    view.parentList = &tab;
-    view.panelLoading = &Loading(tab);
-    tab.setActive(false);
+    engine::SceneObject& tab = Tab(area, name, temp, view);
+    engine::SceneObject& own = UiPanel(tab, "OwnRank", kBelowList, kTopRow, kSpriteRound).object();
+    TopRowParts(own, false);
+    own.setActive(false);
+    view.ownRank = &own;
 }
 
-// The player's own row and the way to grow the list.
-engine::SceneObject& FriendsTab(engine::SceneObject& area, PageAchievement& page) {
-    engine::SceneObject& tab = UiGroup(area, "ParentListFriend", {{0.5f, 0.5f}, {}, kListSize});
-    engine::SceneObject& own = UiPanel(tab, "OwnRow", {{0.5f, 1}, {0, -32}, kRowSize}, kRow, kSpriteRound).object();
-    RowParts(own);
-    page.fbIndex = own.findChild("Index")->getComponent<engine::Text>();
-    page.fbName = own.findChild("Name")->getComponent<engine::Text>();
-    page.fbScore = own.findChild("Score")->getComponent<engine::Text>();
-    page.fbIndex->setText("1");
-    tab.setActive(false);
-    return tab;
+// The player and the friends kept, at once from the saved game; how to add friends while there are none.
+void FriendsTab(engine::SceneObject& area, const engine::SceneObject& temp, PageAchievement& page) {
+    engine::SceneObject& tab = Tab(area, "ParentListFriend", temp, page.listFriend);
+    page.listFriend.loadingOnNoList = false;
+    page.listFriend.panelLoading->setActive(false);
+    engine::Text& hint = UiLabel(tab, "TextFriendsHint", {{0.5f, 0}, {0, 24}, {430, 52}}, "", 20);
+    hint.wrap = true;
+    UiTranslate(hint, "topFriendsHint", 'B');
+    page.friendsHint = &hint.object();
 }
 
 void Tabs(engine::SceneObject& canvas, engine::SceneObject& camera, PageAchievement& page) {
@@ -126,9 +93,9 @@ void Tabs(engine::SceneObject& canvas, engine::SceneObject& camera, PageAchievem
         UiCaption(b, t.table).fontSize = 18;
         page.tabButtons[i] = &b.object();
     }
-    engine::SceneObject& area = UiGroup(canvas, "ListArea", {{0.5f, 0}, {0, 280}, kListSize});
-    const engine::SceneObject& temp = ListTemplate(*page.pageRoot);
-    page.parentListFriend = &FriendsTab(area, page);
+    engine::SceneObject& area = UiGroup(canvas, "ListArea", {{0.5f, 0}, {0, 280}, kTabSize});
+    const engine::SceneObject& temp = TopListTemplate(*page.pageRoot, kListPlace, true);
+    FriendsTab(area, temp, page);
     ListTab(area, "ParentListCountry", temp, page.listCountry);
     ListTab(area, "ParentListWorld", temp, page.listWorld);
     ListTab(area, "ParentListMultiplayer", temp, page.listMultiplayer);

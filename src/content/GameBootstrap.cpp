@@ -9,9 +9,11 @@
 #include "automation/AutoPilot.h"
 #include "automation/GameAutomation.h"
 #include "automation/HeroAutomation.h"
+#include "automation/HeroPageAutomation.h"
 #include "automation/PageAutomation.h"
 #include "automation/PowerUpAutomation.h"
 #include "automation/ShopAutomation.h"
+#include "content/CharacterListSetup.h"
 #include "content/HeroTemplate.h"
 #include "content/LanguageIcons.h"
 #include "content/LoadingScene.h"
@@ -88,6 +90,7 @@ GameBootstrap::GameBootstrap(const GameOptions& options) {
     InstallOnline(world_, online);
     engine::ServiceSlot<RunGoals>::install(&goalProgress_);
     engine::ServiceSlot<PickupModels>::install(&goalModels_);
+    engine::ServiceSlot<RankingPanel>::install(&rankingPanel_);
 
     // Clips and state machines (camera shots, dialogs, the hero), then tweens.
     world_.addSystem<engine::AnimationSystem>();
@@ -118,12 +121,14 @@ GameBootstrap::~GameBootstrap() {
     engine::ServiceSlot<GuidePrompt>::install(nullptr);
     engine::ServiceSlot<RunGoals>::install(nullptr);
     engine::ServiceSlot<PickupModels>::install(nullptr);
+    engine::ServiceSlot<RankingPanel>::install(nullptr);
     SaveLoadData::UseStore(nullptr);
 }
 
 void GameBootstrap::StartUp() {
     const std::filesystem::path powerUps = engine::contentPath("powerups/tuning.json");
     content::BuildPowerUpModels(world_, powerUps);
+    content::SpawnCharacterList(world_, powerUps);
     content::SpawnChaser(world_, powerUps);
     // Before the saved goals are read: they are checked against these.
     BuildGoalModels(world_, presentation_->text());
@@ -143,7 +148,6 @@ void GameBootstrap::StartUp() {
         content::BuildLoadingScene(w, &presentation->clips());
     });
     world_.registerScene(content::kMainScene, content::BuildMainScene);
-    content::HeroTemplate(world_);  // the main page puts a copy of it on the track
     world_.loadScene(content::kLoadingScene);
 }
 
@@ -158,5 +162,6 @@ void GameBootstrap::InstallAutomation(engine::Automation& automation) {
     AddOnlineAutomation(automation);
     AddRaceAutomation(automation);
     AddShopAutomation(automation);
+    AddHeroPageAutomation(automation);
     AddAdsAutomation(automation);
 }

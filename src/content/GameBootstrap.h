@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/PresentationServices.h"
+#include "online/RankingPanelLayout.h"
 #include "content/RunFeedbackSetup.h"
 #include "goals/GoalPickupModels.h"
 #include "goals/GoalProgress.h"
@@ -61,6 +62,7 @@ private:
     // The goals' services to the hero and the track; they outlive the world that calls them.
     GoalProgress goalProgress_;
     GoalPickupModels goalModels_;
+    content::RankingPanelLayout rankingPanel_;  // the rooms dialog's ranking, built when the dialog is
     std::unique_ptr<engine::PreferenceStore> store_;
     engine::World world_;
     std::unique_ptr<PresentationServices> presentation_;

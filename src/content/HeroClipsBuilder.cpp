@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "platform/anim/Animation.h"
 
@@ -141,16 +142,22 @@ std::shared_ptr<const engine::AnimationClip> LookBackClip(const char* name, floa
                  {"LegRight", {{0, {-35, 0, 0}}, {L / 2, {35, 0, 0}}, {L, {-35, 0, 0}}}}});
 }
 
-}  // namespace
+// Every character has the same skeleton: they all play one set of clips.
+struct ClipSet {
+    HeroClips names;
+    std::vector<std::shared_ptr<const engine::AnimationClip>> clips;
+};
 
-void AddHeroClips(engine::Animation& player, HeroClips& c) {
+ClipSet BuildClips() {
+    ClipSet set;
+    HeroClips& c = set.names;
     auto add = [&](ClipName& field, std::shared_ptr<const engine::AnimationClip> clip) {
         field = clip->name;
-        player.addClip(std::move(clip));
+        set.clips.push_back(std::move(clip));
     };
     auto addList = [&](ClipList& field, std::shared_ptr<const engine::AnimationClip> clip) {
         field = {clip->name};
-        player.addClip(std::move(clip));
+        set.clips.push_back(std::move(clip));
     };
     add(c.aniRunNormal, RunClip("RunNormal", 40, 8));
     add(c.aniRunMagnet, RunClip("RunMagnet", 40, 12));
@@ -217,6 +224,15 @@ void AddHeroClips(engine::Animation& player, HeroClips& c) {
     add(c.aniSideLeft, LookBackClip("SideLeft", 120));
     add(c.aniSideRight, LookBackClip("SideRight", -120));
     add(c.aniCallSkis, JumpClip("CallSkis", 1.5f, 0));
+    return set;
+}
+
+}  // namespace
+
+void AddHeroClips(engine::Animation& player, HeroClips& clips) {
+    static const ClipSet set = BuildClips();
+    clips = set.names;
+    for (const auto& clip : set.clips) player.addClip(clip);
 }
 
 }  // namespace content

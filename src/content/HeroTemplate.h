@@ -1,10 +1,14 @@
 #pragma once
-// The hero template: a runner built from primitives with named bones (power-up
-// and board models attach to them), its rigid body, the body collider child
-// `myCollider`, the ground-ray marker `pointCheckRay`, every clip and the
-// tuning that makes it play well on this track, with the power-ups beside the
-// controller. Registered in Modules::listHeroUse under its character code;
-// SpawnHero instantiates it into the world as Modules::mainCharacter.
+// The characters' templates, one for each character of the catalogue: its
+// figure built from primitives on the shared skeleton (power-up and board
+// models attach to its bones), its rigid body, the body collider child
+// `myCollider` (the same for every character, so that none plays differently),
+// the ground-ray marker `pointCheckRay`, every clip and the tuning that makes
+// it play well on this track, the controller carrying the character's code,
+// price, description row and sale badge, and the power-ups with its body type.
+// SpawnHero instantiates the first into the world as Modules::mainCharacter.
+#include <vector>
+
 #include "platform/math/Vec.h"
 
 namespace engine {
@@ -20,7 +24,9 @@ namespace content {
 // 10 units of track at 30 units/s, 20 at 58.
 engine::Vec3 RunGravity();
 
-// The template (built once; later calls return the same one).
+// Every character's template, in the catalogue's order (built once; later calls return the same ones).
+std::vector<engine::SceneObject*> HeroTemplates(engine::World& world);
+// The first character's: the runner every player starts with.
 engine::SceneObject& HeroTemplate(engine::World& world);
 // A playing hero at `position` (feet), registered as Modules::mainCharacter;
 // gives the world its physics and animation services and the run's gravity

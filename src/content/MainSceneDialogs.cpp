@@ -7,6 +7,7 @@
 #include "content/MainScene.h"
 #include "content/OnlinePages.h"
 #include "goals/GoalDialogs.h"
+#include "online/ShareDialog.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -23,8 +24,8 @@
 #include "ui/MessageSaveMe.h"
 #include "ui/MysteryBoxPageLayout.h"
 #include "ui/PageMainGame.h"
-#include "ui/PageReturnMenu.h"
 #include "ui/SettingsDialog.h"
+#include "ui/HeroPageLayout.h"
 #include "ui/ShopPageLayout.h"
 #include "ui/UiAnimators.h"
 #include "ui/UiBuilder.h"
@@ -98,26 +99,6 @@ void BonusFirst(engine::SceneObject& canvas, PageMainGame& page, const std::shar
             "playBonusButton");
     page.bonusFirstBox = &root;
 }
-
-// A page root whose own screen comes later: its name, the run's result, home and play.
-engine::SceneObject& OtherPage(engine::World& world, const char* name, const char* titleTable, engine::Color tint) {
-    engine::SceneObject& root = world.createObject(name);
-    engine::SceneObject& cam = root.createChild("MainCamera");
-    auto& camera = cam.addComponent<engine::Camera>();
-    camera.clear = engine::ClearMode::Color;
-    camera.clearColor = tint;
-    camera.cullingMask = 0;
-    auto& page = cam.addComponent<PageReturnMenu>();
-    page.pageRoot = &root;
-    engine::SceneObject& canvas = UiCanvas(root, "Canvas", 0);
-    UiPanel(canvas, "Backdrop", {{0.5f, 0.5f}, {}, {480, 1200}}, {1, 1, 1, 1}, kSpriteBackdrop);
-    UiTranslate(UiLabel(canvas, "TextTitle", {{0.5f, 0.75f}, {}, {440, 80}}, "", 56, kGold), titleTable);
-    page.textResult = &UiLabel(canvas, "TextResult", {{0.5f, 0.55f}, {}, {440, 50}}, "", 30);
-    UiCaption(UiButton(canvas, "ButtonHome", {{0.5f, 0.3f}, {-95, 0}, {170, 70}}, kGrey, " ", cam, "ButtonHomeClick"), "playGoHome");
-    UiCaption(UiButton(canvas, "ButtonPlay", {{0.5f, 0.3f}, {95, 0}, {170, 70}}, kOrange, " ", cam, "ButtonPlayClick"), "menuPlay");
-    root.setActive(false);
-    return root;
-}
 }  // namespace
 
 void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
@@ -130,6 +111,7 @@ void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
     BuildSettingsDialog(canvas, page);
     BuildPauseDialog(canvas, page);
     BuildRateDialog(canvas, page);
+    BuildShareDialog(canvas, page);
     BuildMissionsDialog(canvas, page);
     BuildChallengeDialog(canvas, page);
     BuildOfferDialogs(canvas, page);
@@ -137,7 +119,7 @@ void BuildDialogs(engine::SceneObject& canvas, PageMainGame& page) {
 }
 
 void BuildOtherPages(engine::World& world, PageMainGame& page) {
-    page.containHeroConstruct = &OtherPage(world, "ContainHeroConstruct", "menuHero", {0.20f, 0.10f, 0.35f, 1});
+    page.containHeroConstruct = &BuildHeroPage(world);
     page.containAchievement = &BuildAchievementPage(world);
     page.containShopItem = &BuildShopPage(world);
     page.containHighScore = &BuildHighScorePage(world);

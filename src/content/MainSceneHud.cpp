@@ -75,6 +75,10 @@ void BuildMenu(engine::SceneObject& canvas, PageMainGame& page) {
     engine::Button& settings = UiButton(menu, "ButtonSetting", {{0, 1}, {80, -100}, {130, 44}}, kBlue, " ", page.object(),
                                         "ButtonSettingClick");
     UiCaption(settings, "menuSetting").fontSize = 20;
+    // Below the title, clear of it.
+    engine::Button& share = UiButton(menu, "ButtonShareFacebook", {{0, 1}, {80, -238}, {130, 44}}, kBlue, " ", page.object(),
+                                     "ButtonShareFacebook");
+    UiCaption(share, "menuShare").fontSize = 20;
 }
 
 // What pops up below the score-to-beat panel as a rival is passed: the rival's

@@ -1,6 +1,8 @@
 #include "content/ObjectBuilder.h"
 
+#include "content/HoverboardModels.h"
 #include "content/ShapeRenderers.h"
+#include "effects/ChangeMeshHoverboard.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Layers.h"
@@ -101,6 +103,10 @@ void ObjectBuilder::AddBarrierParts(engine::SceneObject& root, const KindSpec& k
 void ObjectBuilder::AddItem(engine::SceneObject& root, const KindSpec& kind, const PlacedObject& placed) const {
     AddTrigger(root, kind.triggerSize);
     for (const ShapePart& part : kind.parts) BuildPart(root, part, root.layer());
+    // A hoverboard to pick up looks like the one in use.
+    if (kind.typeItem == TypeItems::hoverboard && !kind.parts.empty())
+        if (engine::SceneObject* deck = root.findChild(kind.parts.front().name))
+            deck->createChild("LookInUse").addComponent<ChangeMeshHoverboard>().listHoverboard = HoverboardLooks();
     auto& item = root.addComponent<ItemInformation>();
     item.typeItem = kind.typeItem;
     item.percentShow = placed.percentShow;

@@ -1,11 +1,10 @@
 #include "content/PowerUpModels.h"
 
+
+#include "content/PowerUpParts.h"
 #include "content/PowerUpTuning.h"
-#include "core/ItemAddHero.h"
 #include "core/Modules.h"
-#include "hero/MagnetController.h"
-#include "hero/PlaySparksSkis.h"
-#include "hero/SkisController.h"
+#include "models/CharacterModels.h"
 #include "models/ModelParts.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/render/Primitives.h"
@@ -27,46 +26,19 @@ void Part(engine::SceneObject& parent, std::shared_ptr<engine::Mesh> mesh, Look 
     Shape(parent, std::move(mesh), look.color, at, look.glow, euler);
 }
 
-void Attach(engine::SceneObject& model, const PowerUpTuning& tuning, const char* bone, engine::Vec3 at,
-            engine::Vec3 angle = {}) {
-    auto& add = model.addComponent<ItemAddHero>();
-    for (const std::string& body : tuning.bodyTypes) add.setupItem.push_back({body, bone, at, angle, {1, 1, 1}});
-}
-
-void AddMagnet(engine::SceneObject& model, TypeMagnet type, const MagnetTuning& t) {
-    auto& m = model.addComponent<MagnetController>();
-    m.typeMagnet = type;
-    m.radiusMagnet = t.radiusMagnet;
-    m.speedMove = t.speedMove;
-    m.radiusEnd = t.radiusEnd;
-}
-
-engine::ParticleEmitter& Emitter(engine::SceneObject& parent, const char* name, engine::Vec3 at, engine::Color c) {
-    engine::SceneObject& o = parent.createChild(name);
-    o.transform().setLocalPosition(at);
-    auto& e = o.addComponent<engine::ParticleEmitter>();
-    e.startColor = c;
-    e.endColor = {c.r, c.g, c.b, 0};
-    e.gravity = {0, 0, 0};
-    e.lifetime = 0.35f;
-    e.startSize = 0.25f;
-    e.endSize = 0.05f;
-    return e;
-}
-
 // A glowing sneaker shell over the runner's shoe, with a lightning stripe.
-engine::SceneObject& Shoe(engine::World& world, const PowerUpTuning& t, bool left) {
+engine::SceneObject& Shoe(engine::World& world, const PowerUpTuning& t, const CharacterCatalogue& c, bool left) {
     engine::SceneObject& shoe = world.createTemplate(left ? "ShoeLeft" : "ShoeRight");
     Part(shoe, prim::box({0.34f, 0.22f, 0.62f}), {{0.25f, 0.95f, 0.35f, 1}, 0.35f}, {0, 0.06f, 0.05f});
     Part(shoe, prim::box({0.36f, 0.08f, 0.66f}), {{1, 1, 1, 1}}, {0, -0.06f, 0.05f});
     Part(shoe, prim::wedge({0.3f, 0.16f, 0.2f}), {{1, 0.85f, 0.1f, 1}, 0.6f}, {0, 0.12f, 0.36f});
-    Attach(shoe, t, left ? kBoneFootLeft : kBoneFootRight, {0, 0.02f, 0.02f});
-    AddMagnet(shoe, TypeMagnet::sneaker, t.sneaker);
+    AttachToEveryBody(shoe, c, left ? kBoneFootLeft : kBoneFootRight, {0, 0.02f, 0.02f}, {}, true);
+    AddPowerUpMagnet(shoe, TypeMagnet::sneaker, t.sneaker);
     return shoe;
 }
 
 // A red horseshoe magnet with silver tips, held in the hand.
-engine::SceneObject& Magnet(engine::World& world, const PowerUpTuning& t) {
+engine::SceneObject& Magnet(engine::World& world, const PowerUpTuning& t, const CharacterCatalogue& c) {
     engine::SceneObject& magnet = world.createTemplate("Magnet");
     const Look red{{0.9f, 0.12f, 0.12f, 1}, 0.15f}, silver{{0.85f, 0.88f, 0.92f, 1}, 0.25f};
     Part(magnet, prim::box({0.5f, 0.14f, 0.14f}), red, {0, 0.2f, 0});
@@ -74,33 +46,33 @@ engine::SceneObject& Magnet(engine::World& world, const PowerUpTuning& t) {
         Part(magnet, prim::box({0.14f, 0.36f, 0.14f}), red, {x, 0, 0});
         Part(magnet, prim::box({0.15f, 0.12f, 0.15f}), silver, {x, -0.22f, 0});
     }
-    Attach(magnet, t, kBoneHand, {0, -0.1f, 0.2f}, {0, 0, 180});
-    AddMagnet(magnet, TypeMagnet::magnet, t.magnet);
+    AttachToEveryBody(magnet, c, kBoneHand, {0, -0.1f, 0.2f}, {0, 0, 180});
+    AddPowerUpMagnet(magnet, TypeMagnet::magnet, t.magnet);
     return magnet;
 }
 
 // Twin tanks on the back with flames under the nozzles.
-engine::SceneObject& Rocket(engine::World& world, const PowerUpTuning& t) {
+engine::SceneObject& Rocket(engine::World& world, const CharacterCatalogue& c) {
     engine::SceneObject& rocket = world.createTemplate("Rocket");
     const Look tank{{0.8f, 0.82f, 0.86f, 1}, 0.1f}, nozzle{{0.25f, 0.25f, 0.3f, 1}}, stripe{{1, 0.45f, 0.05f, 1}, 0.5f};
     for (float x : {-0.22f, 0.22f}) {
         Part(rocket, prim::capsule(0.18f, 0.8f), tank, {x, 0, 0});
         Part(rocket, prim::cylinder(0.19f, 0.08f), stripe, {x, 0.15f, 0});
         Part(rocket, prim::cylinder(0.12f, 0.18f), nozzle, {x, -0.5f, 0});
-        engine::ParticleEmitter& flame = Emitter(rocket, "Flame", {x, -0.6f, 0}, {1, 0.55f, 0.1f, 1});
+        engine::ParticleEmitter& flame = PowerUpEmitter(rocket, "Flame", {x, -0.6f, 0}, {1, 0.55f, 0.1f, 1});
         flame.loop = true;
         flame.rate = 60;
         flame.direction = {0, -1, 0};
         flame.spreadDegrees = 12;
     }
-    Attach(rocket, t, kBoneBack, {0, 0, -0.1f});
+    AttachToEveryBody(rocket, c, kBoneBack, {0, 0, -0.1f});
     return rocket;
 }
 
 // A red hoverbike under the feet: a hull on two white hover pods that glow
 // underneath, a raised nose with a windscreen and a handlebar, and two
 // thrusters and a tail light facing the camera behind.
-engine::SceneObject& Cable(engine::World& world, const PowerUpTuning& t) {
+engine::SceneObject& Cable(engine::World& world, const CharacterCatalogue& c) {
     engine::SceneObject& bike = world.createTemplate("Cable");
     const Look hull{{0.95f, 0.28f, 0.12f, 1}, 0.15f}, pod{{0.93f, 0.95f, 0.98f, 1}, 0.1f}, grip{{0.16f, 0.17f, 0.2f, 1}};
     const Look cyan{{0.3f, 0.9f, 1, 1}, 0.9f}, metal{{0.72f, 0.74f, 0.8f, 1}, 0.1f}, fire{{1, 0.55f, 0.12f, 1}, 0.95f};
@@ -120,13 +92,13 @@ engine::SceneObject& Cable(engine::World& world, const PowerUpTuning& t) {
     Part(bike, prim::cylinder(0.05f, 1.0f), metal, {0, 0.72f, 0.72f}, {-15, 0, 0});
     Part(bike, prim::cylinder(0.05f, 0.9f), metal, {0, 1.2f, 0.85f}, {0, 0, 90});
     for (float x : {-0.4f, 0.4f}) Part(bike, prim::capsule(0.07f, 0.24f, 8, 4), grip, {x, 1.2f, 0.85f}, {0, 0, 90});
-    Attach(bike, t, kBoneBoard, {0, 0.1f, 0.1f});
+    AttachToEveryBody(bike, c, kBoneBoard, {0, 0.1f, 0.1f});
     return bike;
 }
 
 // A striped envelope high over the hero, the wicker basket above its raised
 // hands and four ropes between them: the hero climbs hanging from the basket.
-engine::SceneObject& HotAirBalloon(engine::World& world, const PowerUpTuning& t) {
+engine::SceneObject& HotAirBalloon(engine::World& world, const CharacterCatalogue& c) {
     engine::SceneObject& balloon = world.createTemplate("HotAirBalloon");
     const Look red{{0.92f, 0.2f, 0.18f, 1}, 0.1f}, yellow{{1, 0.82f, 0.15f, 1}, 0.15f}, rope{{0.35f, 0.27f, 0.18f, 1}};
     const Look wicker{{0.62f, 0.43f, 0.22f, 1}}, burner{{1, 0.6f, 0.15f, 1}, 0.9f};
@@ -140,70 +112,22 @@ engine::SceneObject& HotAirBalloon(engine::World& world, const PowerUpTuning& t)
     Part(balloon, prim::box({0.96f, 0.08f, 0.96f}), rope, {0, 1.72f, z});
     for (float x : {-0.38f, 0.38f})
         for (float dz : {-0.38f, 0.38f}) Part(balloon, prim::cylinder(0.03f, 0.8f, 6), rope, {x, 2.1f, z + dz});
-    Attach(balloon, t, kBoneBack, {0, 0, 0});
+    AttachToEveryBody(balloon, c, kBoneBack, {0, 0, 0});
     return balloon;
 }
 
-struct BoardLook {
-    const char* code;
-    engine::Color deck, edge;
-    float cost;
-};
-
-// A hoverboard: deck, glowing rim and sparks at both sides for wall rides.
-engine::SceneObject& Skis(engine::World& world, const PowerUpTuning& t, const BoardLook& look, int note) {
-    std::string name = "Skis";
-    name += look.code;
-    engine::SceneObject& board = world.createTemplate(std::move(name));
-    Part(board, prim::box({0.75f, 0.1f, 1.9f}), {look.deck, 0.1f}, {0, 0, 0});
-    Part(board, prim::box({0.8f, 0.04f, 1.95f}), {look.edge, 0.8f}, {0, -0.07f, 0});
-    Part(board, prim::wedge({0.75f, 0.1f, 0.3f}), {look.deck, 0.1f}, {0, 0, 1.1f});
-    auto& info = board.addComponent<SkisController>();
-    info.idSkis = look.code;
-    info.costSkis = look.cost;
-    info.noteSkis = note;
-    auto& sparks = board.addComponent<PlaySparksSkis>();
-    for (bool left : {true, false}) {
-        engine::ParticleEmitter& e =
-            Emitter(board, left ? "SparksLeft" : "SparksRight", {left ? -0.4f : 0.4f, 0, -0.6f}, {1, 0.9f, 0.4f, 1});
-        e.playOnEnable = false;
-        e.bursts = {{0, 25}};
-        e.direction = {left ? -1.0f : 1.0f, 0.6f, -0.5f};
-        (left ? sparks.parLeft : sparks.parRight) = &e;
-    }
-    Attach(board, t, kBoneBoard, {0, 0, 0});
-    AddMagnet(board, TypeMagnet::hoverboard, t.hoverboard);
-    return board;
-}
-
-const BoardLook kBoards[] = {
-    {"001", {0.1f, 0.45f, 0.95f, 1}, {0.3f, 0.9f, 1, 1}, 0},
-    {"002", {0.95f, 0.3f, 0.65f, 1}, {1, 0.85f, 0.2f, 1}, 10000},
-    {"003", {0.15f, 0.7f, 0.3f, 1}, {0.8f, 1, 0.3f, 1}, 20000},
-};
-
 }  // namespace
-
-const std::vector<std::string>& HoverboardCodes() {
-    static const std::vector<std::string> codes = [] {
-        std::vector<std::string> c;
-        for (const BoardLook& b : kBoards) c.emplace_back(b.code);
-        return c;
-    }();
-    return codes;
-}
 
 void BuildPowerUpModels(engine::World& world, const std::filesystem::path& tuningFile) {
     if (!world.findTemplate("Magnet")) {
         PowerUpTuning t = LoadPowerUpTuning(tuningFile);
-        Shoe(world, t, true);
-        Shoe(world, t, false);
-        Magnet(world, t);
-        Rocket(world, t);
-        Cable(world, t);
-        HotAirBalloon(world, t);
-        int note = 0;
-        for (const BoardLook& b : kBoards) Skis(world, t, b, note++);
+        const CharacterCatalogue& c = LoadedCharacterCatalogue();
+        Shoe(world, t, c, true);
+        Shoe(world, t, c, false);
+        Magnet(world, t, c);
+        Rocket(world, c);
+        Cable(world, c);
+        HotAirBalloon(world, c);
     }
     Modules::itemShoeLeft = world.findTemplate("ShoeLeft")->handle();
     Modules::itemShoeRight = world.findTemplate("ShoeRight")->handle();
@@ -211,8 +135,6 @@ void BuildPowerUpModels(engine::World& world, const std::filesystem::path& tunin
     Modules::itemRocket = world.findTemplate("Rocket")->handle();
     Modules::itemCable = world.findTemplate("Cable")->handle();
     Modules::itemHotAirBalloon = world.findTemplate("HotAirBalloon")->handle();
-    Modules::listSkisUse.clear();
-    for (const BoardLook& b : kBoards) Modules::listSkisUse.push_back(world.findTemplate(std::string("Skis") + b.code)->handle());
 }
 
 }  // namespace content

@@ -27,20 +27,6 @@ void ReadChaser(const ContentNode& root, ChaserTuning& c) {
     c.speedMoveNearFar = engine::readInteger(*n, "speedMoveNearFar", c.speedMoveNearFar, 1);
 }
 
-void ReadBodyTypes(const ContentNode& root, std::vector<std::string>& bodies) {
-    std::optional<ContentNode> list = root.find("bodyTypes");
-    if (!list) return;
-    std::vector<std::string> read;
-    if (list->isArray())
-        for (size_t i = 0; i < list->size(); ++i)
-            if (ContentNode b = list->at(i); b.isText() && !b.asText().empty()) read.push_back(b.asText());
-    if (read.empty()) {
-        list->warn(fmt::format("bodyTypes is {}, not a list of body codes; the models fit N01 only", list->dump()));
-        return;
-    }
-    bodies = std::move(read);
-}
-
 }  // namespace
 
 PowerUpTuning LoadPowerUpTuning(const std::filesystem::path& file) {
@@ -52,7 +38,6 @@ PowerUpTuning LoadPowerUpTuning(const std::filesystem::path& file) {
         root.warn("not a JSON object; using the built-in values");
         return t;
     }
-    ReadBodyTypes(root, t.bodyTypes);
     ReadMagnet(root, "magnet", t.magnet);
     ReadMagnet(root, "sneaker", t.sneaker);
     ReadMagnet(root, "hoverboard", t.hoverboard);

@@ -1,10 +1,8 @@
 #pragma once
 // The numbers of the power-up models and the chaser (content/powerups/tuning.json):
-// the body types the models fit, each magnet's reach and pull, the chaser's
-// places and delay. Bad or missing values are logged and the built-in ones stay.
+// each magnet's reach and pull, the chaser's places and delay. Bad or missing
+// values are logged and the built-in ones stay.
 #include <filesystem>
-#include <string>
-#include <vector>
 
 namespace content {
 
@@ -18,7 +16,6 @@ struct ChaserTuning {
 };
 
 struct PowerUpTuning {
-    std::vector<std::string> bodyTypes{"N01"};
     MagnetTuning magnet{12, 0.7f, 0.6f}, sneaker{6, 0.7f, 0.6f}, hoverboard{5, 0.7f, 0.6f};
     ChaserTuning chaser;
 };

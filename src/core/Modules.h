@@ -118,6 +118,8 @@ public:
     static inline std::string linkGetDataMultiplayer = "http://127.0.0.1:8780/GetDataMultiplayerQuindle.php";
     static inline std::string linkGetMissions = "http://127.0.0.1:8780/GetMissions.php";
     static inline std::string linkGetChallenge = "http://127.0.0.1:8780/GetChallenge.php";
+    static inline std::string linkGetRank = "http://127.0.0.1:8780/GetRankQuindle.php";
+    static inline std::string linkGetFriends = "http://127.0.0.1:8780/GetFriendsQuindle.php";
     static inline float requestTime = 0.1f;
     static inline float maxTime = 10.0f;
     static inline std::string linkChange = "http://127.0.0.1:8780/Others/ChangeLink.php";
@@ -279,6 +281,10 @@ public:
     static int PayReward(int indexBonus, int valueBonus);
     static void ShowBonusFirst();
     static void RewardKeysSkis();
+    // The character promised for sharing (codeHeroReward) is unlocked.
+    static bool CheckReceivedFB();
+    // Shares the game with the best score (SocialShare).
+    static void ClickShareFB();
 
     // ---- Power-up and hoverboard models on the hero ----
     static engine::SceneObject* SetModelUseItem(engine::SceneObject* tran, const std::string& codeBody,

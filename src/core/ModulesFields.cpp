@@ -83,6 +83,8 @@ const engine::FieldTable& ModulesFields() {
     FIELD(linkGetDataMultiplayer);
     FIELD(linkGetMissions);
     FIELD(linkGetChallenge);
+    FIELD(linkGetRank);
+    FIELD(linkGetFriends);
     FIELD(requestTime);
     FIELD(maxTime);
     FIELD(linkChange);

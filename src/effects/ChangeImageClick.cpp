@@ -25,9 +25,15 @@ void ChangeImageClick::ButtonClick(const std::string& nameFunction) {
     OpenImageFront();
 }
 
-void ChangeImageClick::OpenImageFront() { Show(spriteFrontButton, colorFontButton, "Default", true); }
+void ChangeImageClick::OpenImageFront() {
+    open_ = true;
+    Show(spriteFrontButton, colorFontButton, "Default", true);
+}
 
-void ChangeImageClick::CloseImageFront() { Show(spriteOriginButton, colorOriginButton, "Vexa-Night", false); }
+void ChangeImageClick::CloseImageFront() {
+    open_ = false;
+    Show(spriteOriginButton, colorOriginButton, "Vexa-Night", false);
+}
 
 void ChangeImageClick::Show(const std::string& sprite, engine::Color tint, const char* badgeLayer, bool turnModel) {
     if (auto* image = object().getComponent<engine::Image>()) {

@@ -16,11 +16,14 @@ public:
     void ButtonClick(const std::string& nameFunction);
     void OpenImageFront();
     void CloseImageFront();
+    // Whether the entry is highlighted.
+    bool IsOpen() const { return open_; }
 
     std::string codeObject;
     std::string spriteFrontButton, spriteOriginButton;
     engine::Color colorFontButton{1, 1, 1, 1}, colorOriginButton{1, 1, 1, 1};
 
 private:
+    bool open_ = false;
     void Show(const std::string& sprite, engine::Color tint, const char* badgeLayer, bool turnModel);
 };

@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Log.h"
 #include "platform/core/ServiceSlot.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Contact.h"
 #include "platform/scene/SceneObject.h"
@@ -272,7 +273,8 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
 }
 
 void HeroController::RebornSkis() {
-    if (engine::SceneObject* sparks = Modules::Resolve(Modules::parSkisCollider)) sparks->sendMessage("Play");
+    engine::SceneObject* shards = Modules::Resolve(Modules::parSkisCollider);
+    if (auto* burst = shards ? shards->getComponent<engine::ParticleEmitter>() : nullptr) burst->play();
     PlayHeroSound(Modules::audioParColSkis);
     Modules::DestroyObstacles();
     CloseSkisTimer();

@@ -6,6 +6,7 @@
 // The track moves toward the hero; the hero itself only moves in x and y and is
 // held at z = 0. Its runtime state is public because the power-up, chaser and
 // camera code of the hero read and write it as one component.
+#include <string>
 #include <vector>
 
 #include "core/GameTypes.h"
@@ -138,6 +139,12 @@ public:
     float runTimeFlying = 0.0f;
     bool isFlying = false;
     bool mesFlyBalloon = false;
+
+    // ---- The character's entry in the catalogue ----
+    std::string idHero = "001";
+    float costHero = 10000;  // coins, a whole number
+    int noteHero = 0;        // row of the characters' description table
+    std::string iconSale;    // sprite of the sale badge; empty: no badge
 
     // ---- Clips ----
     engine::Animation* aniHero = nullptr;

@@ -210,6 +210,7 @@ void HeroPickups::RemoveProgress(TypeItems codeItem) {
 }
 
 const engine::SceneObject* HeroPickups::MySkis() const {
+    if (const engine::SceneObject* chosen = Modules::Resolve(mySkis)) return chosen;
     const engine::SceneObject* first = nullptr;
     for (engine::Handle h : Modules::listSkisUse) {
         engine::SceneObject* skis = Modules::Resolve(h);

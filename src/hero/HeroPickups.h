@@ -67,6 +67,8 @@ public:
     engine::Handle itemCameraParent;  // the segment the gate came from, which gets it back
     engine::Handle skisHide;
     engine::Handle skisNow;
+    // The hoverboard template this character rides; none: the one in use (Modules::codeSkisUse).
+    engine::Handle mySkis;
     bool overBonusRoad = false;
     bool hideMeshBonus = false;
 
@@ -93,7 +95,7 @@ private:
     void ShowAddPoint(int points);
     bool GuideTakesDoubleTap();
     void FinishGuide();
-    // The chosen hoverboard's template, by the hoverboard code in use.
+    // The hoverboard template to ride: `mySkis`, else the one of the hoverboard code in use.
     const engine::SceneObject* MySkis() const;
     void AttachModel(engine::Handle model, const char* name, bool autoScale) const;
     void RemoveModel(std::string_view name) const;

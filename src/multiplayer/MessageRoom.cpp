@@ -5,6 +5,7 @@
 #include "platform/net/rooms/RoomClient.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
+#include "ui/ButtonStatus.h"
 #include "ui/DialogBox.h"
 #include "ui/LanguageText.h"
 
@@ -27,7 +28,7 @@ void MessageRoom::ResetDefault() {
     ShowTitle(" (1/2)");
     ShowTable(nameCompetitor, "roomCompetitor");
     for (engine::SceneObject* b : {butKick, butStart})
-        if (b) b->sendMessage("Disable");
+        if (auto* status = b ? b->getComponent<ButtonStatus>() : nullptr) status->Disable();
 }
 
 void MessageRoom::UpdateStatus() {
@@ -39,7 +40,7 @@ void MessageRoom::UpdateStatus() {
     if (nameCompetitor) nameCompetitor->setText(Modules::listNamePlayer[master ? 1 : 0]);
     if (!master) return;
     for (engine::SceneObject* b : {butKick, butStart})
-        if (b) b->sendMessage("Enable");
+        if (auto* status = b ? b->getComponent<ButtonStatus>() : nullptr) status->Enable();
 }
 
 void MessageRoom::ButtonKick() {

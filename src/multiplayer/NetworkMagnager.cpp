@@ -15,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "ui/ButtonStatus.h"
 #include "ui/DialogBox.h"
 #include "ui/PageMainGame.h"
 
@@ -195,7 +196,8 @@ void NetworkMagnager::ResetRoom() {
     engine::SceneObject* panel = Modules::Resolve(Modules::panelViewEnemy);
     if (Modules::startViewOnline && panel && panel->activeInHierarchy())
         if (auto* view = panel->getComponent<RunEffectViewEnemy>()) view->StartView(false);
-    if (PageMainGame* page = PageMainGame::Find(); page && page->buttonPause) page->buttonPause->sendMessage("Enable");
+    PageMainGame* page = PageMainGame::Find();
+    if (auto* pause = page && page->buttonPause ? page->buttonPause->getComponent<ButtonStatus>() : nullptr) pause->Enable();
     for (engine::SceneObject* box : {messageFindBox, roomBox})
         if (box && box->activeSelf()) CloseDialog(box);
 }

@@ -1,7 +1,9 @@
 #include "multiplayer/RunEffectViewEnemy.h"
 
 #include "core/Modules.h"
+#include "ui/ListCharacterUse.h"
 #include "effects/ColorBGWinLose.h"
+#include "hero/HeroController.h"
 #include "lang/AllLanguages.h"
 #include "multiplayer/MessageResultOnline.h"
 #include "multiplayer/RaceRecord.h"
@@ -102,7 +104,8 @@ void RunEffectViewEnemy::HideEffect() {
     show(Modules::Resolve(Modules::panelHighScoreNow), true);
     show(containUIPlay, false);
     if (mesWin) {
-        if (engine::SceneObject* hero = Modules::Resolve(Modules::mainCharacter)) hero->sendMessage("SetStopGame");
+        engine::SceneObject* hero = Modules::Resolve(Modules::mainCharacter);
+        if (auto* controller = hero ? hero->getComponent<HeroController>() : nullptr) controller->SetStopGame();
         Modules::ShowMessageWinLose(0, stringTitle, bonusCoins);
     } else {
         Modules::ShowMessageWinLose(1, "", 0);
@@ -122,9 +125,7 @@ void RunEffectViewEnemy::PlaceStageModel() {
     if (engine::SceneObject* old = Modules::Resolve(modelResultOnline)) old->destroy();
     modelResultOnline = {};
     engine::SceneObject* stage = Modules::Resolve(Modules::parentResultOnline);
-    const engine::SceneObject* hero = nullptr;
-    for (engine::Handle h : Modules::listHeroUse)
-        if (const engine::SceneObject* t = Modules::Resolve(h); t && t->name() == Modules::codeHeroUse) hero = t;
+    const engine::SceneObject* hero = ListCharacterUse::HeroInUse();
     const engine::SceneObject* model = hero ? hero->findChild("Model") : nullptr;
     if (!stage || !model) return;
     engine::World::Placement at;
@@ -132,7 +133,7 @@ void RunEffectViewEnemy::PlaceStageModel() {
     at.worldSpace = false;
     engine::SceneObject& copy = world().instantiate(*model, at);
     copy.transform().setLocalEuler({0, 0, 0});
-    copy.transform().setLocalScale({1, 1, 1});
+    copy.transform().setLocalScale(model->transform().localScale());  // the body's own size
     copy.setActive(true);
     if (auto* player = copy.getComponent<engine::Animation>()) player->play(mesWin ? clipWin : clipLose);
     modelResultOnline = copy.handle();

@@ -31,12 +31,7 @@ void LoadListEnemy::CallStart() {
 void LoadListEnemy::PostScore() { post.Post(world()); }
 
 void LoadListEnemy::PostScoreWorld() {
-    cancelInvoke("PostScoreWorld");  // one gate at a time, however often it is started
-    if (post.Check(world())) {
-        GetScoreCountry();
-        return;
-    }
-    invoke("PostScoreWorld", 1.0f);
+    if (post.Ready(*this, "PostScoreWorld")) GetScoreCountry();
 }
 
 void LoadListEnemy::GetScoreCountry() {

@@ -34,11 +34,31 @@ engine::Routine OnlineAvatars::LoadRow(std::string url, int index, AvatarList& l
         ShowSprite(w, imageObject, cached);
         return {};
     }
+    if (inFlight_->contains(url)) return AfterDownload(std::move(url), list, imageObject);
+    inFlight_->insert(url);
     auto show = [this, &w, url, imageObject](const engine::Picture& picture) {
         ShowSprite(w, imageObject, AddAvatarSprite(w, url, picture));
         ++loaded_;
     };
-    return LoadImage(OnlineClient(w), url, index, list, limits, show, [this] { return TakeDecodeTurn(); });
+    return Downloading(url, LoadImage(OnlineClient(w), url, index, list, limits, show, [this] { return TakeDecodeTurn(); }));
+}
+
+engine::Routine OnlineAvatars::Downloading(std::string url, engine::Routine load) {
+    struct Mark {
+        std::shared_ptr<std::set<std::string>> inFlight;
+        std::string url;
+        ~Mark() { inFlight->erase(url); }
+    } mark{inFlight_, url};
+    co_await load;
+}
+
+engine::Routine OnlineAvatars::AfterDownload(std::string url, AvatarList& list, engine::Handle imageObject) {
+    const uint64_t generation = list.generation();
+    const std::shared_ptr<const std::set<std::string>> inFlight = inFlight_;
+    engine::World& w = world();
+    while (inFlight->contains(url)) co_await engine::waitUnscaled(0.1);
+    if (generation != list.generation()) co_return;  // rebuilt meanwhile
+    if (std::string cached = CachedAvatarSprite(w, url); !cached.empty()) ShowSprite(w, imageObject, cached);
 }
 
 bool OnlineAvatars::TakeDecodeTurn() {

@@ -2,8 +2,12 @@
 // Loads players' avatars into UI images: the score-to-beat panel's through
 // the game's AvatarImages service, and the list rows of the pages. Decodes at
 // most a few pictures a frame, so a list of avatars arriving at once does not
-// stall one. Sits on the kept online object.
+// stall one. A picture is downloaded once however many rows show it: a row
+// whose address is already on its way waits for that download's sprite. Sits
+// on the kept online object.
 #include <cstdint>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "core/AvatarImages.h"
@@ -32,6 +36,13 @@ public:
 
 private:
     bool TakeDecodeTurn();
+    // Runs `load`, with `url` marked as on its way until it ends (however it ends).
+    engine::Routine Downloading(std::string url, engine::Routine load);
+    // Shows the sprite of `url` once the download on its way ends, unless `list` was rebuilt meanwhile.
+    engine::Routine AfterDownload(std::string url, AvatarList& list, engine::Handle imageObject);
+
+    // Shared with the routines, which may outlive this component at shutdown.
+    std::shared_ptr<std::set<std::string>> inFlight_ = std::make_shared<std::set<std::string>>();
 
     AvatarList single_;
     int64_t turnFrame_ = -1;

@@ -20,9 +20,31 @@ T readLimit(const engine::SettingsFile& file, const char* key, T fallback, doubl
     }
     return static_cast<T>(*v);
 }
+// An http or https base address of the file, else the fallback (logged).
+void readBase(const engine::SettingsFile& file, const char* key, std::string& value) {
+    if (!file.has(key)) return;
+    std::optional<std::string> text = file.getString(key);
+    if (std::optional<std::string> base = text ? NormalizeWebBase(*text) : std::nullopt) {
+        value = *base;
+        return;
+    }
+    engine::logWarn("settings {}: '{}' is not an http or https base address; using {}", file.origin(), key, value);
+}
+
+// Letters and digits only: the identifier goes into an address.
+void readIdentifier(const engine::SettingsFile& file, const char* key, std::string& value) {
+    if (!file.has(key)) return;
+    std::optional<std::string> text = file.getString(key);
+    if (text && !text->empty() && text->size() <= 64 &&
+        std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isalnum(c); })) {
+        value = *text;
+        return;
+    }
+    engine::logWarn("settings {}: '{}' must be 1 to 64 letters and digits; using '{}'", file.origin(), key, value);
+}
 }  // namespace
 
-std::optional<std::string> NormalizeScoreServer(std::string_view address) {
+std::optional<std::string> NormalizeWebBase(std::string_view address) {
     std::string a(address);
     size_t scheme = a.find("://");
     if (scheme == std::string::npos) return std::nullopt;
@@ -38,7 +60,7 @@ std::optional<std::string> NormalizeScoreServer(std::string_view address) {
 OnlineSettings LoadOnlineSettings(const engine::SettingsFile& file, std::string_view scoreServerFlag) {
     OnlineSettings s;
     auto take = [&](std::string_view value, const std::string& from) {
-        if (auto normal = NormalizeScoreServer(value))
+        if (auto normal = NormalizeWebBase(value))
             s.scoreServer = *normal;
         else
             engine::logWarn("{}: score server '{}' is not an http or https base address; using {}", from,
@@ -52,6 +74,10 @@ OnlineSettings LoadOnlineSettings(const engine::SettingsFile& file, std::string_
     s.http.maxResponseBytes = readLimit(file, "httpMaxResponseBytes", s.http.maxResponseBytes, 1024, 64 << 20);
     s.avatar.maxBytes = readLimit(file, "avatarMaxBytes", s.avatar.maxBytes, 1024, 16 << 20);
     s.avatar.maxPixels = readLimit(file, "avatarMaxPixels", s.avatar.maxPixels, 1, 16 << 20);
+    readBase(file, "shareFeedHost", s.share.feedHost);
+    readBase(file, "shareHomePage", s.share.homePage);
+    readIdentifier(file, "shareAppId", s.share.appId);
+    readBase(file, "promotionServer", s.share.promotionServer);
     engine::logInfo("score server: {}", engine::HttpRequest::loggable(s.scoreServer));
     return s;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Modules.h"
 #include "core/SaveLoadData.h"
+#include "online/FeedShare.h"
 #include "online/OnlineAvatars.h"
 #include "online/RemoteSettings.h"
 #include "online/ScoreLinks.h"
@@ -18,6 +19,11 @@ void InstallOnline(engine::World& world, const OnlineSettings& settings) {
     Modules::linkGetDataMultiplayer = links.linkGetDataMultiplayer;
     Modules::linkGetMissions = links.linkGetMissions;
     Modules::linkGetChallenge = links.linkGetChallenge;
+    Modules::linkGetRank = links.linkGetRank;
+    Modules::linkGetFriends = links.linkGetFriends;
+    Modules::linkChange = settings.share.promotionServer + "Others/ChangeLink.php";
+    Modules::linkIconGame = settings.share.promotionServer + "Others/Icons/IconPlovermint.png";
+    InstallFeedShare(settings.share);
     OnlineAvatars::Of(world).limits = settings.avatar;
     SharedRemoteSettings().Start(OnlineClient(world), settings.scoreServer, engine::Device::instance().dataDir());
 }

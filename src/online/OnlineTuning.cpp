@@ -17,6 +17,7 @@ OnlineTuning ReadOnlineTuning(const std::filesystem::path& file) {
             r.fail("the post retry waits must rise from at least 0.1 s to at most 3600 s");
         read.freeCoins = r.integer("freeCoins", t.freeCoins, 0, 1'000'000);
         read.playerNameMaxChars = r.integer("playerNameMaxChars", t.playerNameMaxChars, 4, 64);
+        read.maxFriends = r.integer("maxFriends", t.maxFriends, 1, 30);
         t = read;
     } catch (const engine::ContentError& e) {
         engine::logWarn("{}:{}: {}; the score pages keep their built-in numbers", e.place().file, e.place().line,

@@ -9,6 +9,7 @@ struct OnlineTuning {
     float postRetryMaxSeconds = 30;
     int freeCoins = 300;          // what the free-coins video pays
     int playerNameMaxChars = 24;  // a longer name a list row shows is cut, with an ellipsis
+    int maxFriends = 30;          // one friends request names at most 30
 };
 
 OnlineTuning ReadOnlineTuning(const std::filesystem::path& file);

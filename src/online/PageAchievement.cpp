@@ -6,8 +6,11 @@
 
 #include "core/Advertising.h"
 #include "core/Modules.h"
+#include "ui/ListCharacterUse.h"
 #include "core/SaveLoadData.h"
 #include "hero/HeroController.h"
+#include "online/FriendsList.h"
+#include "online/GetFriends.h"
 #include "online/GetScore.h"
 #include "online/OnlineSetup.h"
 #include "online/OnlineTuning.h"
@@ -21,7 +24,7 @@
 #include "ui/PageMainGame.h"
 
 namespace {
-enum ListKind { kCountry, kWorld, kMultiplayer };
+enum ListKind { kFriends, kCountry, kWorld, kMultiplayer };
 
 void countUp(engine::Text* text, float to, float from = 0) {
     if (!text) return;
@@ -95,59 +98,93 @@ void PageAchievement::CallStart() {
     if (textCoin) textCoin->setText(std::to_string(Modules::totalCoin));
     countUp(textHighScore, score);
     countUp(textHighCoin, static_cast<float>(coins));
-    if (fbScore) fbScore->setText(std::to_string(std::lrint(Modules::totalScore)));
-    if (fbName) fbName->setText(Modules::fbName);
     setShown(btnX2Coin, Modules::showScorePlay && Modules::coinPlayer > 0);
     ShowCharacter();
     Modules::showScorePlay = false;
     for (TopListView* view : {&listCountry, &listWorld, &listMultiplayer}) view->ShowLoadingIfEmpty();
+    ShowLocalFriends();
+    ShowRanks(ranks_);
     if (pageRoot && pageRoot->activeInHierarchy()) PostScore();
     PostScoreWorld();
 }
 
 void PageAchievement::ChangeAllLanguage() {
     // The captions follow the language by themselves; the loading panels restart their dotted text.
-    for (TopListView* view : {&listCountry, &listWorld, &listMultiplayer})
+    for (TopListView* view : allLists())
         if (view->panelLoading && view->panelLoading->activeSelf()) view->panelLoading->sendMessage("CallStart");
 }
 
 void PageAchievement::PostScore() { post.Post(world()); }
 
 void PageAchievement::PostScoreWorld() {
-    cancelInvoke("PostScoreWorld");  // one gate at a time, however often the page is opened
-    if (!post.Check(world())) {
-        invoke("PostScoreWorld", 1.0f);
-        return;
-    }
+    if (!post.Ready(*this, "PostScoreWorld")) return;
+    GetRank();
     GetScoreCountry();
     GetScore();
     GetDataMultiplayer();
+    GetFriends();
 }
 
 void PageAchievement::StartList(TopListView& view, int kind) {
     const uint64_t request = view.NextRequest();
-    auto build = [this, &view, request](const ScoreList& list) {
+    auto build = [this, &view, request, kind](const ScoreList& list) {
+        if (kind == kFriends && list.replacesList()) SharedFriends().Refresh(list.rows);
         startRoutine(view.Build(*this, list, request, true));
     };
     const RequestTiming timing{Modules::requestTime, Modules::maxTime};
     engine::HttpClient& client = OnlineClient(world());
-    if (kind == kCountry)
+    if (kind == kFriends)
+        startRoutine(::GetFriends(client, Modules::linkGetFriends, engine::Device::instance().deviceId(),
+                                  SharedFriends().tags(), build, timing));
+    else if (kind == kCountry)
         startRoutine(::GetScoreCountry(client, Modules::linkGetCountry, SaveLoadData::LoadData("CodeCountry", false),
-                                       build, ScoreValue::AsIs, timing));
+                                       build, ScoreValue::AsIs, timing, true));
     else if (kind == kWorld)
-        startRoutine(::GetScore(client, Modules::linkGet, build, timing));
+        startRoutine(::GetScore(client, Modules::linkGet, build, timing, true));
     else
-        startRoutine(::GetDataMultiplayer(client, Modules::linkGetDataMultiplayer, build, timing));
+        startRoutine(::GetDataMultiplayer(client, Modules::linkGetDataMultiplayer, build, timing, true));
 }
 
 void PageAchievement::GetScoreCountry() { StartList(listCountry, kCountry); }
 void PageAchievement::GetScore() { StartList(listWorld, kWorld); }
 void PageAchievement::GetDataMultiplayer() { StartList(listMultiplayer, kMultiplayer); }
+void PageAchievement::GetFriends() { StartList(listFriend, kFriends); }
+
+void PageAchievement::GetRank() {
+    startRoutine(::GetRank(OnlineClient(world()), Modules::linkGetRank, engine::Device::instance().deviceId(),
+                           [this](std::optional<PlayerRanks> ranks) {
+                               if (ranks) ShowRanks(std::move(ranks));
+                           },
+                           {Modules::requestTime, Modules::maxTime}));
+}
+
+void PageAchievement::ShowRanks(std::optional<PlayerRanks> ranks) {
+    ranks_ = std::move(ranks);
+    if (!ranks_) return;
+    SharedFriends().SetOwnTag(ranks_->tag);
+    listCountry.ShowOwnRank(ranks_->country, ranks_->score);
+    listWorld.ShowOwnRank(ranks_->world, ranks_->score);
+    listMultiplayer.ShowOwnRank(ranks_->multiplayer, ranks_->wins);
+    for (TopListView* view : allLists()) view->RefreshRows();
+}
+
+// The kept friends as last seen, shown at once; the server's reply replaces them.
+void PageAchievement::ShowLocalFriends() {
+    startRoutine(listFriend.Build(*this, SharedFriends().LocalList(Modules::fbName, Modules::totalScore),
+                                  listFriend.NextRequest(), true));
+    setShown(friendsHint, SharedFriends().friends().empty());
+}
+
+void PageAchievement::FriendsChanged() {
+    for (TopListView* view : allLists()) view->RefreshRows();
+    ShowLocalFriends();
+}
 
 void PageAchievement::ShowTab(int shown) {
     Modules::PlayAudioClipFree(Modules::audioButton);
     // Every other tab hides, so that two lists never lie over each other.
-    engine::SceneObject* tabs[4] = {parentListFriend, listCountry.parentList, listWorld.parentList, listMultiplayer.parentList};
+    engine::SceneObject* tabs[4] = {listFriend.parentList, listCountry.parentList, listWorld.parentList,
+                                    listMultiplayer.parentList};
     for (int i = 0; i < 4; ++i) {
         setShown(tabs[i], i == shown);
         if (auto* image = tabButtons[i] ? tabButtons[i]->getComponent<engine::Image>() : nullptr)
@@ -165,32 +202,18 @@ void PageAchievement::ShowCharacter() {
     if (engine::SceneObject* old = world().resolve(mainCharacter_)) old->destroy();
     mainCharacter_ = {};
     if (!pageRoot) return;
-    for (engine::Handle h : Modules::listHeroUse) {
-        engine::SceneObject* hero = Modules::Resolve(h);
-        if (!hero || hero->name() != Modules::codeHeroUse) continue;
-        engine::World::Placement at{pageRoot, pointShowHero, engine::Quat::euler(0, 180, 0), false};
-        engine::SceneObject& copy = world().instantiate(*hero, at);
-        copy.transform().setLocalScale({scaleShowHero, scaleShowHero, scaleShowHero});
-        if (auto* controller = copy.getComponent<HeroController>()) controller->SetupShowMenu(2);
-        mainCharacter_ = copy.handle();
-        return;
-    }
+    engine::SceneObject* hero = ListCharacterUse::HeroInUse();
+    if (!hero) return;
+    engine::World::Placement at{pageRoot, pointShowHero, engine::Quat::euler(0, 180, 0), false};
+    engine::SceneObject& copy = world().instantiate(*hero, at);
+    copy.transform().setLocalScale({scaleShowHero, scaleShowHero, scaleShowHero});
+    if (auto* controller = copy.getComponent<HeroController>()) controller->SetupShowMenu(2);
+    mainCharacter_ = copy.handle();
 }
 
 void PageAchievement::BackToMainPage(bool play) {
     Modules::PlayAudioClipFree(play ? Modules::audioTapPlay : Modules::audioButton);
-    if (play) Modules::autoTapPlay = true;
-    setShown(pageRoot, false);
-    engine::SceneObject* main = Modules::Resolve(Modules::containMainGame);
-    if (!main) return;
-    main->setActive(true);
-    PageMainGame* page = PageMainGame::Find();
-    if (!page) return;
-    // A finished run leaves the main page to be reset; otherwise only a requested run starts.
-    if (Modules::statusGame == StatusGame::over)
-        page->ResetGame();
-    else if (play)
-        page->CheckTapNow();
+    PageMainGame::ComeBackFrom(pageRoot, play);
 }
 
 void PageAchievement::ButtonPlayClick() { BackToMainPage(true); }

@@ -3,10 +3,15 @@
 // coins counted up, the current character, the two rewarded-video coin
 // offers, and the tabs with the friends, country, world and multiplayer lists.
 // Opening it posts the score; once the post is stored (at once after the first
-// one) the lists are fetched, one request a list at a time. Sits on the page
-// root's "MainCamera" child.
+// one) the lists and the player's own places are fetched, one request a list
+// at a time. The friends tab shows the kept friends and the player at once,
+// as last seen, until the server tells better. Sits on the page root's
+// "MainCamera" child.
+#include <array>
+#include <optional>
 #include <string>
 
+#include "online/GetRank.h"
 #include "online/PostGate.h"
 #include "online/TopListView.h"
 #include "platform/math/Vec.h"
@@ -33,6 +38,10 @@ public:
     void GetScoreCountry();
     void GetScore();
     void GetDataMultiplayer();
+    void GetFriends();
+    void GetRank();
+    // The friends changed (a row's friend button): the friends tab and every row's mark follow at once.
+    void FriendsChanged();
 
     void ButtonTopFacebookClick();
     void ButtonTopCountryClick();
@@ -54,17 +63,19 @@ public:
 
     engine::SceneObject* pageRoot = nullptr;
     engine::Text *textKey = nullptr, *textCoin = nullptr, *textHighScore = nullptr, *textHighCoin = nullptr;
-    engine::Text *fbName = nullptr, *fbScore = nullptr, *fbIndex = nullptr;
     engine::SceneObject *btnX2Coin = nullptr, *btnFreeCoin = nullptr, *btnMoreGames = nullptr;
-    engine::SceneObject *parentListFriend = nullptr, *panelFBLogin = nullptr;
-    engine::Vec3 pointShowHero{-1.9f, 1.25f, 9.0f};
-    float scaleShowHero = 1;
-    TopListView listCountry, listWorld, listMultiplayer;
+    // Shown on the friends tab while the player keeps no friends: how to add some.
+    engine::SceneObject* friendsHint = nullptr;
+    // Below the coin counter, standing on the tabs.
+    engine::Vec3 pointShowHero{-1.9f, 1.4f, 9.0f};
+    float scaleShowHero = 0.82f;
+    TopListView listFriend, listCountry, listWorld, listMultiplayer;
     // The tab buttons, friends, country, world, multiplayer: the shown tab's is lit.
     engine::SceneObject* tabButtons[4] = {};
     engine::Color tabColor{0.16f, 0.50f, 0.95f, 1}, tabShownColor{0.98f, 0.55f, 0.10f, 1};
 
     const char* shownTab() const { return shownTab_; }
+    const std::optional<PlayerRanks>& ranks() const { return ranks_; }
     PostGate post;
 
 private:
@@ -73,9 +84,13 @@ private:
     void BackToMainPage(bool play);
     void OpenOtherPage(engine::Handle root);
     void StartList(TopListView& view, int kind);
+    void ShowLocalFriends();
+    void ShowRanks(std::optional<PlayerRanks> ranks);
     void AddCoins(int coins);
+    std::array<TopListView*, 4> allLists() { return {&listFriend, &listCountry, &listWorld, &listMultiplayer}; }
 
     engine::Handle mainCharacter_;
+    std::optional<PlayerRanks> ranks_;
     const char* shownTab_ = "country";
     static constexpr const char* kTabNames[4] = {"friends", "country", "world", "multiplayer"};
     DialogBackKey backKey_;

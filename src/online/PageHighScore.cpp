@@ -2,6 +2,7 @@
 
 #include "core/Modules.h"
 #include "core/PageRoots.h"
+#include "ui/ListCharacterUse.h"
 #include "hero/HeroController.h"
 #include "online/PageAchievement.h"
 #include "platform/scene/SceneObject.h"
@@ -27,16 +28,13 @@ void PageHighScore::CallStart() {
     if (engine::SceneObject* old = world().resolve(myHero_)) old->destroy();
     myHero_ = {};
     if (!pageRoot) return;
-    for (engine::Handle h : Modules::listHeroUse) {
-        engine::SceneObject* hero = Modules::Resolve(h);
-        if (!hero || hero->name() != Modules::codeHeroUse) continue;
-        engine::World::Placement at{pageRoot, pointBeginHero,
-                                    engine::Quat::euler(angleBeginHero.x, angleBeginHero.y, angleBeginHero.z), false};
-        engine::SceneObject& copy = world().instantiate(*hero, at);
-        if (auto* controller = copy.getComponent<HeroController>()) controller->SetupShowMenu(1);
-        myHero_ = copy.handle();
-        return;
-    }
+    engine::SceneObject* hero = ListCharacterUse::HeroInUse();
+    if (!hero) return;
+    engine::World::Placement at{pageRoot, pointBeginHero,
+                                engine::Quat::euler(angleBeginHero.x, angleBeginHero.y, angleBeginHero.z), false};
+    engine::SceneObject& copy = world().instantiate(*hero, at);
+    if (auto* controller = copy.getComponent<HeroController>()) controller->SetupShowMenu(1);
+    myHero_ = copy.handle();
 }
 
 void PageHighScore::update(float dt) {

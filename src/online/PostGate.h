@@ -4,6 +4,7 @@
 // asked for was stored, and the ticket of that request.
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "online/ScorePosts.h"
 
@@ -16,6 +17,15 @@ struct PostGate {
     bool Check(engine::World& world) {
         if (!statusPost && ScorePosts::Of(world).Confirmed(ticket_)) statusPost = true;
         return statusPost;
+    }
+    // The re-check gate of a page: true once the post is stored; until then
+    // `owner` runs `operation` (the gate itself) again in a second, one wait at
+    // a time however often the gate is started.
+    bool Ready(engine::Component& owner, std::string_view operation) {
+        owner.cancelInvoke(operation);
+        if (Check(owner.world())) return true;
+        owner.invoke(operation, 1.0f);
+        return false;
     }
     void Clear() {
         statusPost = false;

@@ -7,6 +7,7 @@
 #include "platform/device/Device.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+#include "ui/PageConstructHero.h"
 #include "ui/PageMainGame.h"
 #include "online/PageAchievement.h"
 
@@ -44,6 +45,7 @@ void RemoteConfig::onAttach() {
     const std::string moreApps = webAddress(s.GetString("moreApps"), "'moreApps'");
     PageMainGame::moreApps = moreApps;
     PageAchievement::moreApps = moreApps;
+    PageConstructHero::moreApps = moreApps;
     Load(s.GetInt("moreAppsListCount"));
 }
 

@@ -10,6 +10,8 @@ struct ScoreLinks {
     std::string linkGetDataMultiplayer;
     std::string linkGetMissions;
     std::string linkGetChallenge;
+    std::string linkGetRank;
+    std::string linkGetFriends;
 };
 
 ScoreLinks MakeScoreLinks(const std::string& scoreServer);

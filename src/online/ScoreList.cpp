@@ -20,6 +20,11 @@ bool IsDecimalScore(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool IsPlayerTag(std::string_view text) {
+    return text.size() == 32 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 ScoreList ParseScoreList(std::string_view text, ScoreValue value) {
     ScoreList list;
     if (text.empty() || text == "null") return list;
@@ -37,7 +42,8 @@ ScoreList ParseScoreList(std::string_view text, ScoreValue value) {
                 list.stoppedAt = position;
                 return list;
             }
-            list.rows.push_back({std::string(f[0]), std::string(f[1]), std::string(f[2]), position});
+            const std::string_view tag = f.size() > 3 && IsPlayerTag(f[3]) ? f[3] : std::string_view();
+            list.rows.push_back({std::string(f[0]), std::string(f[1]), std::string(f[2]), position, std::string(tag)});
         }
         if (lf == std::string_view::npos) break;
         start = lf + 1;

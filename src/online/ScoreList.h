@@ -1,6 +1,7 @@
 #pragma once
-// A top-list reply: LF-separated rows "name;avatar;value", best first. "null"
-// or an empty reply means there is no list. A reply is parsed whole before it
+// A top-list reply: LF-separated rows "name;avatar;value", best first, with
+// the player's tag as a fourth field where it was asked for. "null" or an
+// empty reply means there is no list. A reply is parsed whole before it
 // is used, so an owner can keep its old list when a row turns out bad.
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@ struct ScoreRow {
     std::string avatar;  // an address or "Null"
     std::string value;   // shown as is
     int rank = 0;        // position in the reply, first row 1; empty lines use one up
+    std::string tag;     // the player's tag (a fourth field of 32 hex digits), else ""
 };
 
 struct ScoreList {
@@ -32,3 +34,5 @@ ScoreList ParseScoreList(std::string_view text, ScoreValue value = ScoreValue::A
 
 // True for 1 to 18 ASCII digits (always within a 64-bit integer).
 bool IsDecimalScore(std::string_view text);
+// True for a player tag as the server sends it: 32 lower-case hex digits.
+bool IsPlayerTag(std::string_view text);

@@ -1,6 +1,10 @@
 #include "online/TopListView.h"
 
+#include <algorithm>
+
 #include "core/Modules.h"
+#include "online/ButtonFriend.h"
+#include "online/FriendsList.h"
 #include "online/OnlineAvatars.h"
 #include "online/PlayerName.h"
 #include "platform/scene/SceneObject.h"
@@ -17,9 +21,19 @@ void setText(engine::SceneObject& row, std::string_view child, std::string text)
         if (auto* t = o->getComponent<engine::Text>()) t->setText(std::move(text));
 }
 
-void fillRow(engine::SceneObject& row, const ScoreRow& data, int k, engine::Color baseColor) {
+// The row's background and friend button, which follow the friends and the player's own tag.
+void markRow(engine::SceneObject& row, const ScoreRow& data, int k, const TopListView& view, engine::Color baseColor) {
+    const std::string& ownTag = SharedFriends().ownTag();
     if (auto* background = row.getComponent<engine::Image>())
-        background->color = k % 2 == 1 ? Modules::colorListLine : baseColor;
+        background->color = !ownTag.empty() && data.tag == ownTag ? view.ownRowColor
+                            : k % 2 == 1                          ? Modules::colorListLine
+                                                                  : baseColor;
+    if (engine::SceneObject* button = row.findChild("ButtonFriend"))
+        if (auto* add = button->getComponent<ButtonFriend>()) add->Show(data);
+}
+
+void fillRow(engine::SceneObject& row, const ScoreRow& data, int k, const TopListView& view, engine::Color baseColor) {
+    markRow(row, data, k, view, baseColor);
     setText(row, "Name", PlayerNameShown(data.name));
     setText(row, "Score", data.value);
     setText(row, "Index", std::to_string(data.rank));
@@ -54,6 +68,30 @@ void TopListView::ShowLoadingIfEmpty() {
     }
 }
 
+void TopListView::RefreshRows() {
+    engine::World* world = parentList ? &parentList->world() : nullptr;
+    for (size_t k = 0; world && k < rowObjects_.size() && k < rows.size(); ++k)
+        if (engine::SceneObject* row = world->resolve(rowObjects_[k])) markRow(*row, rows[k], static_cast<int>(k), *this, baseColor_);
+}
+
+void TopListView::ShowOwnRank(int64_t place, const std::string& value) {
+    ownPlace_ = place;
+    if (!ownRank) return;
+    ShowOwnRankIfOutside();
+    if (place <= 0) return;
+    setText(*ownRank, "Index", std::to_string(place));
+    setText(*ownRank, "Name", PlayerNameShown(Modules::fbName));
+    setText(*ownRank, "Score", value);
+    if (auto* background = ownRank->getComponent<engine::Image>()) background->color = ownRowColor;
+}
+
+void TopListView::ShowOwnRankIfOutside() {
+    if (!ownRank) return;
+    const std::string& ownTag = SharedFriends().ownTag();
+    const bool inRows = !ownTag.empty() && std::any_of(rows.begin(), rows.end(), [&](const ScoreRow& r) { return r.tag == ownTag; });
+    ownRank->setActive(ownPlace_ > 0 && !inRows);
+}
+
 engine::Routine TopListView::Build(engine::Component& owner, ScoreList list, uint64_t request, bool loadAvatars) {
     if (request != requested_ || !listTemp || !parentList) co_return;  // a newer request is on its way
     if (!list.replacesList()) {
@@ -77,12 +115,13 @@ engine::Routine TopListView::Build(engine::Component& owner, ScoreList list, uin
     }
     const engine::Color baseColor = item->getComponent<engine::Image>() ? item->getComponent<engine::Image>()->color
                                                                           : engine::Color{1, 1, 1, 1};
+    baseColor_ = baseColor;
     std::vector<engine::Handle> rowObjects;
     rowObjects.reserve(list.rows.size());
     for (size_t k = 0; k < list.rows.size(); ++k) {
         engine::SceneObject& row = k == 0 ? *item : world.instantiate(*item, content);
         placeRow(row, *first, static_cast<int>(k));
-        fillRow(row, list.rows[k], static_cast<int>(k), baseColor);
+        fillRow(row, list.rows[k], static_cast<int>(k), *this, baseColor);
         rowObjects.push_back(row.handle());
         if ((k + 1) % kRowsPerFrame == 0) {
             co_await engine::nextFrame();
@@ -99,6 +138,7 @@ engine::Routine TopListView::Build(engine::Component& owner, ScoreList list, uin
     panelTop = copy.handle();
     pending_ = {};
     rows = std::move(list.rows);
+    rowObjects_ = rowObjects;
     avatars.Rebuild();
     copy.setActive(true);
     if (auto* scroll = copy.getComponent<engine::ScrollRect>()) {
@@ -106,6 +146,7 @@ engine::Routine TopListView::Build(engine::Component& owner, ScoreList list, uin
         scroll->setNormalizedPosition({0, 1});
     }
     if (panelLoading) panelLoading->setActive(false);
+    ShowOwnRankIfOutside();
     ++built_;
     OnlineAvatars& loader = OnlineAvatars::Of(world);
     for (size_t k = 0; k < rows.size(); ++k) {

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/DialogBox.h"
+#include "ui/MessageBuyKeys.h"
 
 void MessageSaveMe::RegisterOperations(engine::Operations<MessageSaveMe>& ops) {
     ops.add("StartShowMessage", &MessageSaveMe::StartShowMessage);
@@ -53,7 +54,7 @@ void MessageSaveMe::ButtonSaveMeClick() {
     mesShow = false;
     object().setActive(false);
     OpenDialog(mesNotEnoughKey);
-    mesNotEnoughKey->sendMessage("StartShowMessage");
+    if (auto* keys = mesNotEnoughKey->getComponent<MessageBuyKeys>()) keys->StartShowMessage();
 }
 
 void MessageSaveMe::OnFreeClick() {
@@ -65,7 +66,8 @@ void MessageSaveMe::OnFreeClick() {
     engine::Handle self = object().handle();
     engine::ServiceSlot<Advertising>::get().ShowReward([self](int res) {
         if (!engine::World::hasCurrent()) return;
-        if (engine::SceneObject* box = engine::World::current().resolve(self)) box->sendMessage("CallReward", res);
+        engine::SceneObject* box = engine::World::current().resolve(self);
+        if (auto* offer = box ? box->getComponent<MessageSaveMe>() : nullptr) offer->CallReward(res);
     });
 }
 

@@ -4,17 +4,25 @@
 
 #include "core/Modules.h"
 #include "hero/CameraController.h"
+#include "hero/HeroController.h"
+#include "hero/HeroPickups.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/math/MathUtil.h"
+#include "platform/particles/ParticleEmitter.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
 #include "track/ChangeHeightFog.h"
 #include "track/TerrainController.h"
+#include "ui/ButtonStatus.h"
 #include "ui/DialogBox.h"
 #include "ui/GoalDialog.h"
 #include "ui/GuideText.h"
+#include "ui/ListCharacterUse.h"
+#include "ui/MessagePauseGame.h"
+#include "ui/MessageRate.h"
+#include "ui/MessageSetting.h"
 
 namespace {
 void setText(engine::Text* t, int value) {
@@ -45,6 +53,7 @@ void PageMainGame::RegisterOperations(engine::Operations<PageMainGame>& ops) {
     ops.add("ButtonHeroClick", &PageMainGame::ButtonHeroClick);
     ops.add("ButtonShopClick", &PageMainGame::ButtonShopClick);
     ops.add("ButtonRateClick", &PageMainGame::ButtonRateClick);
+    ops.add("ButtonShareFacebook", &PageMainGame::ButtonShareFacebook);
     ops.add("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick);
     ops.add("ButtonSkisMenuClick", &PageMainGame::ButtonSkisMenuClick);
     ops.add("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick);
@@ -115,6 +124,20 @@ PageMainGame* PageMainGame::Find() {
     return camera ? camera->getComponent<PageMainGame>() : nullptr;
 }
 
+void PageMainGame::ComeBackFrom(engine::SceneObject* from, bool play) {
+    if (play) Modules::autoTapPlay = true;
+    if (from) from->setActive(false);
+    engine::SceneObject* main = Modules::Resolve(Modules::containMainGame);
+    if (!main) return;
+    main->setActive(true);
+    PageMainGame* page = Find();
+    if (!page) return;
+    if (Modules::statusGame == StatusGame::over)
+        page->ResetGame();
+    else if (play)
+        page->CheckTapNow();
+}
+
 engine::Animator* PageMainGame::PageAnimator() const { return object().getComponent<engine::Animator>(); }
 engine::SceneObject* PageMainGame::Hero() const { return Modules::Resolve(Modules::mainCharacter); }
 
@@ -125,7 +148,8 @@ void PageMainGame::ShowOnlyMainRoot() {
 }
 
 void PageMainGame::ResetGame() {
-    if (parSpeedFly) parSpeedFly->sendMessage("Stop");
+    if (auto* lines = parSpeedFly ? parSpeedFly->getComponentInChildren<engine::ParticleEmitter>(true) : nullptr)
+        lines->stop();
     show(rateBox, false);
     setText(textKeys, Modules::totalKey);
     setText(textCoins, Modules::totalCoin);
@@ -161,18 +185,20 @@ void PageMainGame::CreateCharacters() {
         old->destroy();
         Modules::mainCharacter = {};
     }
-    for (engine::Handle h : Modules::listHeroUse) {
-        engine::SceneObject* hero = Modules::Resolve(h);
-        if (!hero || hero->name() != Modules::codeHeroUse) continue;
-        engine::World::Placement at;
-        at.parent = containMainGame;
-        at.position = {0, 0.3f, 0};
-        at.rotation = engine::Quat::euler(0, 180, 0);
-        engine::SceneObject& copy = world().instantiate(*hero, at);
-        Modules::mainCharacter = copy.handle();
+    engine::SceneObject* hero = ListCharacterUse::HeroInUse();
+    if (!hero) {
+        engine::logWarn("there is no character to show (codeHeroUse '{}'); the menu shows no hero", Modules::codeHeroUse);
         return;
     }
-    engine::logWarn("no hero template is named '{}' (codeHeroUse); the menu shows no hero", Modules::codeHeroUse);
+    engine::World::Placement at;
+    at.parent = containMainGame;
+    at.position = {0, 0.3f, 0};
+    at.rotation = engine::Quat::euler(0, 180, 0);
+    engine::SceneObject& copy = world().instantiate(*hero, at);
+    Modules::mainCharacter = copy.handle();
+    // The hoverboard it will ride.
+    if (auto* pickups = copy.getComponent<HeroPickups>())
+        if (engine::SceneObject* skis = ListCharacterUse::SkisInUse()) pickups->mySkis = skis->handle();
 }
 
 void PageMainGame::CheckTapNow() {
@@ -192,8 +218,20 @@ void PageMainGame::ShowRateBox() {
 
 void PageMainGame::ButtonRateClick() {
     if (!rateBox) return;
-    rateBox->sendMessage("StartShowMessage");
+    if (auto* rate = rateBox->getComponent<MessageRate>()) rate->StartShowMessage();
     OpenDialog(rateBox);
+}
+
+// Once the promised character is unlocked there is nothing to promise: share at once.
+void PageMainGame::ButtonShareFacebook() {
+    Modules::PlayAudioClipFree(Modules::audioButton);
+    if (Modules::CheckReceivedFB()) {
+        Modules::ClickShareFB();
+        return;
+    }
+    if (!shareFBBox) return;
+    shareFBBox->sendMessage("StartShowMessage");
+    OpenDialog(shareFBBox);
 }
 
 namespace {
@@ -241,8 +279,10 @@ void PageMainGame::SetupCharacterStart() {
     if (engine::SceneObject* marker = hero->findDescendant("pointShowHero")) mark = marker->transform().position();
     hero->transform().setPosition({mark.x, Modules::pointHeroTerrain, mark.z});
     hero->transform().setEuler({0, 0, 0});
-    hero->sendMessage("HideMenuProps");
-    hero->sendMessage("CallAniMenu", timeAniStart);
+    if (auto* controller = hero->getComponent<HeroController>()) {
+        controller->HideMenuProps();
+        controller->PlayStartClip(timeAniStart);
+    }
 }
 
 void PageMainGame::update(float dt) {
@@ -268,7 +308,8 @@ void PageMainGame::EndStartAnimation() {
     if (engine::SceneObject* hero = Hero()) hero->transform().setPosition(pointHeroTarget);
     Modules::statusGame = StatusGame::play;
     show(containUIPlay, true);
-    if (buttonPause) buttonPause->sendMessage(Modules::startViewOnline ? "Disable" : "Enable");
+    if (auto* pause = buttonPause ? buttonPause->getComponent<ButtonStatus>() : nullptr)
+        Modules::startViewOnline ? pause->Disable() : pause->Enable();
     CreateButtonItemBuys();
     SetupCharacterPlay();
     invoke("CheckAvatarEnemy", 1.0f);
@@ -288,9 +329,10 @@ void PageMainGame::EndStartAnimation() {
 
 void PageMainGame::SetupCharacterPlay() {
     engine::SceneObject* hero = Hero();
-    if (!hero) return;
-    hero->sendMessage("SetupShowMenu", 0);
-    hero->sendMessage("ReStart");
+    auto* controller = hero ? hero->getComponent<HeroController>() : nullptr;
+    if (!controller) return;
+    controller->SetupShowMenu(0);
+    controller->ReStart();
 }
 
 void PageMainGame::OpenPage(engine::SceneObject* root) {
@@ -329,7 +371,7 @@ void PageMainGame::ButtonPauseGameClick() {
     if (Modules::startViewOnline || !mesPauseGame) return;
     Modules::PlayAudioClipFree(Modules::audioButton);
     OpenDialog(mesPauseGame);
-    mesPauseGame->sendMessage("ShowMessageBox");
+    if (auto* pause = mesPauseGame->getComponent<MessagePauseGame>()) pause->ShowMessageBox();
 }
 
 void PageMainGame::RefreshGoalDialogs() {
@@ -353,5 +395,5 @@ void PageMainGame::ButtonSettingClick() {
     if (!mesSetting) return;
     Modules::PlayAudioClipFree(Modules::audioButton);
     OpenDialog(mesSetting);
-    mesSetting->sendMessage("StartShowMessage");
+    if (auto* settings = mesSetting->getComponent<MessageSetting>()) settings->StartShowMessage();
 }

@@ -18,6 +18,8 @@ class Text;
 class Animator;
 }  // namespace engine
 
+class HeroController;
+
 class PageMainGame : public engine::ComponentOf<PageMainGame> {
 public:
     static constexpr float kHeroSlideSpeed = 7.5f;  // units per second during the start animation
@@ -28,6 +30,9 @@ public:
     std::string_view typeName() const override { return "PageMainGame"; }
     // The main page of the live scene (on the main root's "MainCamera"), or null.
     static PageMainGame* Find();
+    // Back on the main page from the page root `from` (hidden): a finished run
+    // or a new choice (statusGame over) resets the page; otherwise `play` starts a run.
+    static void ComeBackFrom(engine::SceneObject* from, bool play);
     static void RegisterOperations(engine::Operations<PageMainGame>& ops);
     void onAttach() override;
     void onStart() override;
@@ -61,6 +66,7 @@ public:
     void ButtonHeroClick();
     void ButtonShopClick();
     void ButtonRateClick();
+    void ButtonShareFacebook();
     void ButtonKeyMenuClick();
     void ButtonSkisMenuClick();
     void ButtonOnlineClick();
@@ -99,7 +105,8 @@ public:
                         *mesNotEnoughKey = nullptr, *mesSetting = nullptr, *rateBox = nullptr,
                         *bonusFirstBox = nullptr, *resultOnlineBox = nullptr, *buttonPause = nullptr,
                         *listLanguageBox = nullptr, *findOpponentsBox = nullptr, *networkBox = nullptr,
-                        *roomBox = nullptr, *missionsBox = nullptr, *challengeBox = nullptr;
+                        *roomBox = nullptr, *missionsBox = nullptr, *challengeBox = nullptr,
+                        *shareFBBox = nullptr;
     // The free-keys and free-hoverboards dialogs and the test store's confirmation.
     engine::SceneObject *getKeysBox = nullptr, *getSkisBox = nullptr, *testPurchaseBox = nullptr;
 
@@ -133,7 +140,7 @@ private:
     void RefreshCoinText();
     void HandlePointer();
     void PauseOnFocusLoss();
-    void SendSwipe(const char* direction, const char* operation);
+    void SendSwipe(const char* direction, void (HeroController::*move)(bool));
     bool HandleKeyCommand(int command);
     engine::Animator* PageAnimator() const;
     engine::SceneObject* Hero() const;

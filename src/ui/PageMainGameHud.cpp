@@ -163,7 +163,7 @@ std::vector<std::string> PageMainGame::OpenDialogNames() const {
         {"rateBox", rateBox},           {"resultOnlineBox", resultOnlineBox}, {"listLanguageBox", listLanguageBox},
         {"findOpponentsBox", findOpponentsBox}, {"networkBox", networkBox}, {"roomBox", roomBox},
         {"missionsBox", missionsBox},   {"challengeBox", challengeBox}, {"getKeysBox", getKeysBox},
-        {"getSkisBox", getSkisBox},     {"testPurchaseBox", testPurchaseBox}};
+        {"getSkisBox", getSkisBox},     {"testPurchaseBox", testPurchaseBox}, {"shareFBBox", shareFBBox}};
     for (auto [name, box] : dialogs)
         if (box && box->activeInHierarchy()) open.emplace_back(name);
     return open;

@@ -4,12 +4,23 @@
 #include <cmath>
 
 #include "core/Modules.h"
+#include "hero/HeroController.h"
+#include "hero/HeroPickups.h"
 #include "platform/input/KeyCommands.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/MessageTimeCount.h"
 #include "ui/PageMainGame.h"
+
+namespace {
+// The hero's component T, or null while there is no hero.
+template <class T>
+T* OfHero() {
+    engine::SceneObject* hero = Modules::Resolve(Modules::mainCharacter);
+    return hero ? hero->getComponent<T>() : nullptr;
+}
+}  // namespace
 
 void PageMainGame::onEnable() {
     if (auto* ui = world().system<engine::UiSystem>())
@@ -54,7 +65,7 @@ void PageMainGame::InputButtonDown() {
     engine::Vec2 screen = world().input().screenSize();
     float radius = screen.x / Modules::KTCScenes.x * 10;
     if ((p - oldTap).length() <= radius) {
-        if (engine::SceneObject* hero = Modules::Resolve(Modules::mainCharacter)) hero->sendMessage("UseSkis");
+        if (auto* pickups = OfHero<HeroPickups>()) pickups->UseSkis();
         oldTap = {-1000, -1000};
     } else {
         oldTap = p;
@@ -71,20 +82,20 @@ void PageMainGame::InputButtonStay() {
     float dx = std::fabs(p.x - startPos.x), dy = std::fabs(p.y - startPos.y);
     if (dx > dy) {
         if (dx <= minSwipeDistX * screen.x / Modules::KTCScenes.x) return;
-        if (p.x > startPos.x) SendSwipe("right", "MoveRight");
-        else SendSwipe("left", "MoveLeft");
+        if (p.x > startPos.x) SendSwipe("right", &HeroController::MoveRight);
+        else SendSwipe("left", &HeroController::MoveLeft);
     } else {
         if (dy <= minSwipeDistY * screen.y / Modules::KTCScenes.y) return;
-        if (p.y > startPos.y) SendSwipe("up", "MoveUp");
-        else SendSwipe("down", "MoveDown");
+        if (p.y > startPos.y) SendSwipe("up", &HeroController::MoveUp);
+        else SendSwipe("down", &HeroController::MoveDown);
     }
 }
 
-void PageMainGame::SendSwipe(const char* direction, const char* operation) {
+void PageMainGame::SendSwipe(const char* direction, void (HeroController::*move)(bool)) {
     bool checkMoreMove = oldSwipe.empty();
     oldSwipe = direction;
     firstSwipe = false;
-    if (engine::SceneObject* hero = Modules::Resolve(Modules::mainCharacter)) hero->sendMessage(operation, checkMoreMove);
+    if (auto* controller = OfHero<HeroController>()) (controller->*move)(checkMoreMove);
 }
 
 void PageMainGame::InputButtonUp() {
@@ -124,14 +135,19 @@ bool PageMainGame::HandleKeyCommand(int command) {
     // Keys stand for the swipes and the double tap, only where the touch surface takes them.
     if (!containUIPlay || !containUIPlay->activeInHierarchy() || !CheckNoMessageShow() || world().time().timeScale() == 0)
         return false;
-    engine::SceneObject* hero = Modules::Resolve(Modules::mainCharacter);
-    if (!hero) return false;
+    if (!Hero()) return false;
+    auto move = [](void (HeroController::*step)(bool)) {
+        if (auto* controller = OfHero<HeroController>()) (controller->*step)(true);
+        return true;
+    };
     switch (c) {
-        case engine::KeyCommand::SwipeLeft: hero->sendMessage("MoveLeft", true); return true;
-        case engine::KeyCommand::SwipeRight: hero->sendMessage("MoveRight", true); return true;
-        case engine::KeyCommand::SwipeUp: hero->sendMessage("MoveUp", true); return true;
-        case engine::KeyCommand::SwipeDown: hero->sendMessage("MoveDown", true); return true;
-        case engine::KeyCommand::DoubleTap: hero->sendMessage("UseSkis"); return true;
+        case engine::KeyCommand::SwipeLeft: return move(&HeroController::MoveLeft);
+        case engine::KeyCommand::SwipeRight: return move(&HeroController::MoveRight);
+        case engine::KeyCommand::SwipeUp: return move(&HeroController::MoveUp);
+        case engine::KeyCommand::SwipeDown: return move(&HeroController::MoveDown);
+        case engine::KeyCommand::DoubleTap:
+            if (auto* pickups = OfHero<HeroPickups>()) pickups->UseSkis();
+            return true;
         default: return false;
     }
 }

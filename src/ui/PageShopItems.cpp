@@ -157,7 +157,8 @@ void PageShopItems::BtnFreeCoin() {
     engine::Handle self = object().handle();
     engine::ServiceSlot<Advertising>::get().ShowReward([self](int res) {
         // The page may be gone by the time a video ends.
-        if (engine::SceneObject* camera = engine::World::current().resolve(self)) camera->sendMessage("CallReward", res);
+        engine::SceneObject* camera = engine::World::current().resolve(self);
+        if (auto* shop = camera ? camera->getComponent<PageShopItems>() : nullptr) shop->CallReward(res);
     });
 }
 

@@ -34,7 +34,7 @@ engine::SceneObject& ResumeCountdown(engine::SceneObject& canvas, engine::SceneO
 
 void OpenPause(engine::SceneObject* box) {
     OpenDialog(box);
-    box->sendMessage("ShowMessageBox");
+    if (auto* pause = box->getComponent<MessagePauseGame>()) pause->ShowMessageBox();
 }
 }  // namespace
 

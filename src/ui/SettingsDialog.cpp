@@ -64,7 +64,7 @@ engine::Slider& SensitivitySlider(engine::SceneObject& box, int row) {
 
 void OpenSettings(engine::SceneObject* box) {
     OpenDialog(box);
-    box->sendMessage("StartShowMessage");
+    if (auto* settings = box->getComponent<MessageSetting>()) settings->StartShowMessage();
 }
 }  // namespace
 

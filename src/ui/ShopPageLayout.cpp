@@ -319,12 +319,7 @@ void TopBar(engine::SceneObject& canvas, PageShopItems& page) {
     page.textCoin = &UiCounter(canvas, "CoinsShop", {{0.5f, 1}, {10, -38}, {170, 46}}, kIconCoin);
     page.textCoin->object().addComponent<EffectUpScore>();
     page.textKey = &UiCounter(canvas, "KeysShop", {{1, 1}, {-72, -38}, {124, 46}}, kIconKey);
-    engine::Text& best = UiLabel(canvas, "TextBest", {{0.5f, 1}, {-95, -86}, {210, 30}}, "", 20, kGold);
-    best.alignment = engine::TextAlign::MiddleRight;
-    UiTranslate(best, "playHighScore");
-    page.textHighScore = &UiLabel(canvas, "TextHighScore", {{0.5f, 1}, {95, -86}, {150, 30}}, "0", 24);
-    page.textHighScore->alignment = engine::TextAlign::MiddleLeft;
-    page.textHighScore->object().addComponent<EffectUpScore>();
+    page.textHighScore = &UiBestScore(canvas);
 }
 
 void BottomRow(engine::SceneObject& canvas, PageShopItems& page) {

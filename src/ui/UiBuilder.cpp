@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/EffectUpScore.h"
 #include "ui/LanguageText.h"
 #include "ui/UiSprites.h"
 
@@ -89,6 +90,16 @@ engine::Text& UiCounter(engine::SceneObject& parent, const std::string& name, co
                                   "0", static_cast<int>(place.size.y * 0.55f));
     value.alignment = engine::TextAlign::MiddleRight;
     return value;
+}
+
+engine::Text& UiBestScore(engine::SceneObject& canvas) {
+    engine::Text& best = UiLabel(canvas, "TextBest", {{0.5f, 1}, {-95, -86}, {210, 30}}, "", 20, palette::kGold);
+    best.alignment = engine::TextAlign::MiddleRight;
+    UiTranslate(best, "playHighScore");
+    engine::Text& score = UiLabel(canvas, "TextHighScore", {{0.5f, 1}, {95, -86}, {150, 30}}, "0", 24);
+    score.alignment = engine::TextAlign::MiddleLeft;
+    score.object().addComponent<EffectUpScore>();
+    return score;
 }
 
 engine::Text& UiTranslate(engine::Text& text, const char* table, char fontList) {

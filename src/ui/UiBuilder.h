@@ -51,6 +51,8 @@ engine::Button& UiButton(engine::SceneObject& parent, const std::string& name, c
 
 // A counter: a dark pill with `icon` at its left and the number beside it; the number's Text.
 engine::Text& UiCounter(engine::SceneObject& parent, const std::string& name, const UiPlace& place, const char* icon);
+// A page's best score under its counters: "HIGH SCORE" and the number beside it, which counts up; the number's Text.
+engine::Text& UiBestScore(engine::SceneObject& canvas);
 
 // The text shows a table of the language tables and follows every change of language.
 engine::Text& UiTranslate(engine::Text& text, const char* table, char fontList = 'A');

@@ -47,6 +47,21 @@ engine::Picture PlayMark() {
     }
     return p;
 }
+
+// The sale badge: a red star of twelve points with a white ring inside.
+engine::Picture SaleBadge() {
+    engine::Picture p(kIcon, kIcon);
+    const float c = (kIcon - 1) * 0.5f;
+    for (int y = 0; y < kIcon; ++y)
+        for (int x = 0; x < kIcon; ++x) {
+            float d = std::hypot(x - c, y - c), a = std::atan2(y - c, x - c);
+            float rim = 25 + 5 * std::cos(12 * a);
+            if (d > rim) continue;
+            bool ring = d > 14 && d < 18;
+            p.setPixel(x, y, ring ? engine::Color{1, 1, 1, 1} : engine::Color{0.9f, 0.12f, 0.15f, 1});
+        }
+    return p;
+}
 }  // namespace
 
 void AddUiSprites(engine::World& world) {
@@ -64,6 +79,7 @@ void AddUiSprites(engine::World& world) {
     sprites.add(kIconVideo, PlayMark());
     sprites.add(kIconAvatarNull, AvatarNullIcon());
     sprites.add(kSpriteGuideArrow, GuideArrow());
+    sprites.add(kIconSale, SaleBadge());
 }
 
 }  // namespace content

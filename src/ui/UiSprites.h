@@ -2,7 +2,7 @@
 // The pictures of the menus and the HUD, drawn by code into the sprite
 // library once: rounded panels and buttons (white, tinted per use), the round
 // countdown, the backdrop gradient, the tutorial's arrow and the coin, key,
-// hoverboard, mystery-box, head-start, score-booster and empty-avatar icons.
+// hoverboard, mystery-box, head-start, score-booster and empty-avatar icons and the sale badge.
 namespace engine {
 class World;
 }
@@ -21,6 +21,7 @@ inline constexpr const char* kIconScoreBooster = "icon.scoreBooster";
 inline constexpr const char* kIconAvatarNull = "icon.avatarNull";
 inline constexpr const char* kIconVideo = "icon.video";
 inline constexpr const char* kSpriteGuideArrow = "ui.guideArrow";
+inline constexpr const char* kIconSale = "icon.sale";
 
 void AddUiSprites(engine::World& world);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "content/HeroTemplate.h"
+#include "content/HoverboardModels.h"
 #include "content/PowerUpModels.h"
 #include "core/ItemAddHero.h"
 #include "core/Modules.h"
@@ -50,9 +51,10 @@ TEST(PowerUpModels, EveryModelHangsFromItsBoneOnEveryBodyType) {
         EXPECT_EQ(copy->getComponent<MagnetController>() != nullptr, c.magnet) << c.name;
         EXPECT_EQ(Modules::SetModelUseItem(&hero, "X99", Modules::Resolve(*c.model), c.name, true), nullptr);
     }
-    ASSERT_EQ(Modules::listSkisUse.size(), content::HoverboardCodes().size());
-    for (size_t i = 0; i < Modules::listSkisUse.size(); ++i) {
-        engine::SceneObject* skis = Modules::Resolve(Modules::listSkisUse[i]);
+    const std::vector<engine::SceneObject*> boards = content::BuildHoverboardModels(world, content::LoadPowerUpTuning(kTuning));
+    ASSERT_EQ(boards.size(), content::HoverboardCodes().size());
+    for (size_t i = 0; i < boards.size(); ++i) {
+        engine::SceneObject* skis = boards[i];
         ASSERT_NE(skis, nullptr);
         EXPECT_EQ(skis->getComponent<SkisController>()->idSkis, content::HoverboardCodes()[i]);
         EXPECT_EQ(skis->getComponent<MagnetController>()->typeMagnet, TypeMagnet::hoverboard);
@@ -63,8 +65,8 @@ TEST(PowerUpModels, EveryModelHangsFromItsBoneOnEveryBodyType) {
         auto* copied = ridden->getComponent<PlaySparksSkis>();
         EXPECT_TRUE(copied->parLeft && copied->parLeft->object().isDescendantOf(*ridden));
     }
-    content::BuildPowerUpModels(world, kTuning);  // a second start-up reuses the templates
-    EXPECT_EQ(Modules::listSkisUse.size(), content::HoverboardCodes().size());
+    // A second start-up reuses the templates.
+    EXPECT_EQ(content::BuildHoverboardModels(world, content::LoadPowerUpTuning(kTuning)), boards);
 }
 
 float Luminance(engine::Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }

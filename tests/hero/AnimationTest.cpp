@@ -107,7 +107,7 @@ TEST_F(Animation, AMenuCopyHasNoBodyAndNeverMoves) {
 
 // The menu hero wears its headphones; the start of a run takes off this copy's, not the template's.
 TEST_F(Animation, TheRunStartTakesOffTheMenuProps) {
-    engine::SceneObject* phones = heroObject->findDescendant("Headphones");
+    engine::SceneObject* phones = heroObject->findDescendant("MenuProps");
     ASSERT_NE(phones, nullptr);
     ASSERT_EQ(hero->listObjectHide, std::vector<engine::SceneObject*>{phones});
     EXPECT_TRUE(phones->activeSelf());
@@ -116,7 +116,7 @@ TEST_F(Animation, TheRunStartTakesOffTheMenuProps) {
     EXPECT_FALSE(phones->activeSelf());
     engine::SceneObject* original = Modules::Resolve(Modules::listHeroUse.at(0));
     ASSERT_NE(original, heroObject);
-    EXPECT_TRUE(original->findDescendant("Headphones")->activeSelf());
+    EXPECT_TRUE(original->findDescendant("MenuProps")->activeSelf());
 }
 
 TEST_F(Animation, MenuClipsReportTheirDuration) {

@@ -6,6 +6,7 @@
 
 #include "../core/WorldFixture.h"
 
+#include "content/CharacterListSetup.h"
 #include "content/HeroTemplate.h"
 #include "content/TrackSetup.h"
 #include "core/Modules.h"
@@ -14,6 +15,7 @@
 #include "platform/core/FieldTable.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Random.h"
+#include "platform/data/ContentFolder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Layers.h"
@@ -31,7 +33,7 @@ protected:
         Box("Ground", {0, -0.5f, 0}, {30, 1, 400}).setLayer(engine::Layers::index("Vexa-Terrain"));
         world.addSystem<engine::AnimationSystem>();
         Modules::listHeroUse.clear();
-        content::HeroTemplate(world);
+        content::SpawnCharacterList(world, engine::contentPath("powerups/tuning.json"));
         // The run page puts the hero on the track (facing the menu camera) when it starts.
         pageObject = &world.createObject("PageMainGame");
         page = &pageObject->addComponent<PageMainGame>();

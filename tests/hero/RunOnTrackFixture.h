@@ -11,6 +11,7 @@
 
 #include "../core/WorldFixture.h"
 
+#include "content/CharacterListSetup.h"
 #include "content/HeroTemplate.h"
 #include "content/PowerUpModels.h"
 #include "content/TrackCatalogueLoader.h"
@@ -44,8 +45,8 @@ protected:
         pool->CallStart();
         while (pool->GetPercent() < 1.0f) world.advanceFrame(0.02);
         Modules::listHeroUse.clear();
-        content::HeroTemplate(world);
         content::BuildPowerUpModels(world, engine::contentPath("powerups/tuning.json"));
+        content::SpawnCharacterList(world, engine::contentPath("powerups/tuning.json"));
         BuildMainCamera();
         Frames(2);  // the page lays the track and puts the hero on it
         heroObject = Modules::Resolve(Modules::mainCharacter);

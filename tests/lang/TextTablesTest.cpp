@@ -56,8 +56,8 @@ std::vector<char32_t> CodePoints(const std::string& text) {
 TEST(TextTables, EveryTableHasElevenTextsInEveryFile) {
     const AllLanguages& all = Shipped();
     // The design's tables, those added since, the shop's free-coins row (its title and description), the ad
-    // screen's nine texts and the offers' four.
-    EXPECT_EQ(all.TableNames().size(), 161u);
+    // screen's nine texts, the offers' four, the friends tab's hint and the character page's try button.
+    EXPECT_EQ(all.TableNames().size(), 163u);
     std::map<std::string, int> rows = {{"heroInfoHero", 7}, {"heroInfoHoverboard", 10}, {"shopPackage", 3},
                                        {"otherNameItemBonus", 5}, {"otherInfoItemBonus", 5}};
     for (const auto& [name, count] : rows) EXPECT_EQ(all.RowCount(name), count) << name;

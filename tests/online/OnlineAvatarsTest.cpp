@@ -53,6 +53,37 @@ TEST_F(OnlineAvatarsTest, ANewerRequestForThePanelWins) {
     EXPECT_EQ(avatars.loaded(), 1) << "the older download, finished after, is dropped";
 }
 
+TEST_F(OnlineAvatarsTest, RowsOfTheSamePlayerShareOneDownload) {
+    fake.reply({200, png(16, 16), "image/png", std::chrono::milliseconds(200)});
+    const std::string url = fake.baseUrl() + "same.png";
+    AvatarList list;
+    engine::Image& second = world.createObject("Avatar2").addComponent<engine::Image>();
+    engine::Image& stale = world.createObject("Avatar3").addComponent<engine::Image>();
+    bool firstDone = false, secondDone = false;
+    start(avatars.LoadRow(url, list.AddSlot(), list, image.object().handle()), firstDone);
+    start(avatars.LoadRow(url, list.AddSlot(), list, second.object().handle()), secondDone);
+    AvatarList rebuilt;
+    bool staleDone = false;
+    start(avatars.LoadRow(url, rebuilt.AddSlot(), rebuilt, stale.object().handle()), staleDone);
+    rebuilt.Rebuild();  // that row's list was built again before the picture came
+    ASSERT_TRUE(runUntil([&] { return firstDone && secondDone && staleDone; }));
+    EXPECT_EQ(fake.requests().size(), 1u);
+    EXPECT_EQ(image.sprite, AvatarSpriteName(url));
+    EXPECT_EQ(second.sprite, AvatarSpriteName(url));
+    EXPECT_EQ(stale.sprite, "") << "dropped with its list";
+    // A failed download lets the next row try again.
+    fake.reply({404, "", "text/plain"});
+    const std::string missing = fake.baseUrl() + "missing.png";
+    bool a = false, b = false;
+    start(avatars.LoadRow(missing, list.AddSlot(), list, image.object().handle()), a);
+    start(avatars.LoadRow(missing, list.AddSlot(), list, second.object().handle()), b);
+    ASSERT_TRUE(runUntil([&] { return a && b; }));
+    bool again = false;
+    start(avatars.LoadRow(missing, list.AddSlot(), list, second.object().handle()), again);
+    ASSERT_TRUE(runUntil([&] { return again; }));
+    EXPECT_EQ(fake.requests().size(), 3u) << "one for the two waiting rows, one more for the next try";
+}
+
 TEST(AvatarThumbnail, KeepsSmallPicturesAndAveragesLargeOnes) {
     engine::Picture small(64, 20, {1, 0, 0, 1});
     EXPECT_EQ(AvatarThumbnail(small).width, 64);

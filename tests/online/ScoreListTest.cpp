@@ -6,14 +6,14 @@ namespace {
 struct ListCase {
     std::string reply;
     ScoreList::Status status;
-    std::vector<std::string> rows;  // "rank:name|avatar|value"
+    std::vector<std::string> rows;  // "rank:name|avatar|value", then "|tag" when the row has one
     ScoreValue value = ScoreValue::AsIs;
 };
 
 std::vector<std::string> describe(const ScoreList& list) {
     std::vector<std::string> out;
     for (const ScoreRow& r : list.rows)
-        out.push_back(std::to_string(r.rank) + ":" + r.name + "|" + r.avatar + "|" + r.value);
+        out.push_back(std::to_string(r.rank) + ":" + r.name + "|" + r.avatar + "|" + r.value + (r.tag.empty() ? "" : "|" + r.tag));
     return out;
 }
 
@@ -41,4 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, ParseScoreListTest, ::testing::Values(
     ListCase{"Ann;Null;x1\nBob;Null;1", S::Complete, {"1:Ann|Null|x1", "2:Bob|Null|1"}},
     ListCase{"Ann;Null;300\nBob;Null;x1", S::Stopped, {"1:Ann|Null|300"}, ScoreValue::Decimal},
     ListCase{"Ann;Null;300\r\n", S::Stopped, {}, ScoreValue::Decimal},
-    ListCase{"<html><body>502 Bad Gateway</body></html>", S::Stopped, {}}));
+    ListCase{"<html><body>502 Bad Gateway</body></html>", S::Stopped, {}},
+    ListCase{"Ann;Null;300;0123456789abcdef0123456789abcdef\nBob;Null;1;0123456789ABCDEF0123456789ABCDEF",
+             S::Complete, {"1:Ann|Null|300|0123456789abcdef0123456789abcdef", "2:Bob|Null|1"}},
+    ListCase{"Ann;Null;300;0123456789abcdef0123456789abcde;more", S::Complete, {"1:Ann|Null|300"}}));

@@ -75,8 +75,8 @@ void expectRanksAndFriends(int port) {
     EXPECT_EQ(tagsOf(send(port, "/GetDataMultiplayerQuindle.php", "table=useQuindle&limit=30&tags=1").body),
               (std::vector<std::string>{tags[2], tags[0]}));
 
-    EXPECT_EQ(send(port, "/GetRankQuindle.php", "table=useQuindle&idUser=f3").body, "3;2;1;" + tags[2]);
-    EXPECT_EQ(send(port, "/GetRankQuindle.php", "table=useQuindle&idUser=f2").body, "2;1;0;" + tags[1]);
+    EXPECT_EQ(send(port, "/GetRankQuindle.php", "table=useQuindle&idUser=f3").body, "3;2;1;" + tags[2] + ";500;5");
+    EXPECT_EQ(send(port, "/GetRankQuindle.php", "table=useQuindle&idUser=f2").body, "2;1;0;" + tags[1] + ";700;0");
     EXPECT_EQ(send(port, "/GetRankQuindle.php", "table=useQuindle&idUser=nobody").body, "null");
     EXPECT_EQ(send(port, "/GetFriendsQuindle.php", "table=useQuindle&idUser=f2&friend1=" + tags[2] + "&friend2=" + tags[2]).body,
               "f2;Null;700;" + tags[1] + "\nf3;Null;500;" + tags[2]) << "the player's own row among the friends, each once";

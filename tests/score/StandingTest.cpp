@@ -36,7 +36,7 @@ protected:
                                          post('4', 300, "Null", 1, 2), post('5', 100, "DE", 0, 3)};
         store->applyPosts(players(), posts);
     }
-    PlayerStanding standing(char id) { return store->standing(players(), hashOf(id)).value_or(PlayerStanding{-1, -1, -1}); }
+    PlayerStanding standing(char id) { return store->standing(players(), hashOf(id)).value_or(PlayerStanding{-1, -1, -1, -1, -1}); }
 };
 }  // namespace
 
@@ -48,6 +48,8 @@ TEST_P(StandingTest, RanksCountAsTheListsOrderPlayers) {
         EXPECT_EQ(s.countryRank, c.country) << c.id << ": a player without a country stands in the world list";
         EXPECT_EQ(s.multiplayerRank, c.multiplayer) << c.id << ": 0 before the first race";
     }
+    EXPECT_EQ(standing('2').score, 500);
+    EXPECT_EQ(standing('2').win, 4);
     EXPECT_FALSE(store->standing(players(), hashOf('9'))) << "not stored";
 }
 

@@ -3,20 +3,21 @@
 namespace engine {
 
 namespace {
-bool keptAsIs(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
-           c == '.' || c == '_';
-}
-}  // namespace
+enum class Flavour { Form, Uri };
 
-std::string encodeFormComponent(std::string_view text) {
+bool keptAsIs(unsigned char c, Flavour f) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || (f == Flavour::Form ? c == '*' : c == '~');
+}
+
+std::string encode(std::string_view text, Flavour flavour) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size() * 3);
     for (unsigned char c : text) {
-        if (keptAsIs(c)) {
+        if (keptAsIs(c, flavour)) {
             out += static_cast<char>(c);
-        } else if (c == ' ') {
+        } else if (c == ' ' && flavour == Flavour::Form) {
             out += '+';
         } else {
             out += '%';
@@ -26,6 +27,10 @@ std::string encodeFormComponent(std::string_view text) {
     }
     return out;
 }
+}  // namespace
+
+std::string encodeFormComponent(std::string_view text) { return encode(text, Flavour::Form); }
+std::string encodeUriComponent(std::string_view text) { return encode(text, Flavour::Uri); }
 
 std::string encodeForm(const FormFields& fields) {
     std::string out;

@@ -141,7 +141,14 @@ int SceneObject::sendMessage(std::string_view op, const Value& arg) {
     int n = 0;
     for (size_t i = 0; i < components_.size(); ++i)
         if (!components_[i]->detached_ && components_[i]->callOperation(op, arg)) ++n;
+    if (n == 0) logError("'{}': no component has the operation '{}'; the message is lost", name_, op);
     return n;
+}
+
+bool SceneObject::receives(std::string_view op) const {
+    for (const auto& c : components_)
+        if (!c->detached_ && c->hasOperation(op)) return true;
+    return false;
 }
 
 void SceneObject::destroy(float delaySeconds) {

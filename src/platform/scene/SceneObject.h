@@ -100,8 +100,11 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Calls the named operation on every component of this object that has it;
-    // returns how many had it.
+    // returns how many had it. A name that none has is logged as an error: it
+    // is a typo or a missing component, never a choice.
     int sendMessage(std::string_view op, const Value& arg = {});
+    // Whether a component of this object has the named operation.
+    bool receives(std::string_view op) const;
 
     // Destroyed at the end of this frame, or after `delaySeconds` of scaled time.
     void destroy(float delaySeconds = 0);

@@ -8,6 +8,10 @@
 namespace engine {
 
 void Scheduler::schedule(Component* owner, std::string_view op, int64_t dueNs, int64_t intervalNs, Clock clock) {
+    if (!owner || !owner->hasOperation(op)) {
+        logError("{}: no operation '{}' to call later; nothing scheduled", owner ? owner->typeName() : "nobody", op);
+        return;
+    }
     entries_.push_back({owner, std::string(op), {}, dueNs, intervalNs, clock, nextSequence_++});
 }
 
@@ -68,9 +72,8 @@ void Scheduler::run(int64_t scaledNowNs, int64_t unscaledNowNs) {
         }
         if (e.callback) {
             e.callback();
-        } else if (e.owner && !e.owner->callOperation(e.op)) {
-            logWarn("scheduled call '{}' on {}: no such operation; cancelled", e.op, e.owner->typeName());
-            cancel(e.owner, e.op);
+        } else {
+            e.owner->callOperation(e.op);
         }
     }
     due_.clear();

@@ -1,6 +1,5 @@
 #include "platform/ui/Button.h"
 
-#include "platform/core/Log.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
@@ -24,8 +23,7 @@ bool Button::click() {
     for (const Binding& b : bindings) {
         SceneObject* target = world().resolve(b.target);
         if (!target) continue;
-        if (target->sendMessage(b.operation, b.argument) == 0)
-            logWarn("button '{}': no component of '{}' has operation '{}'", object().name(), target->name(), b.operation);
+        target->sendMessage(b.operation, b.argument);
     }
     for (auto& fn : listeners) fn();
     return true;

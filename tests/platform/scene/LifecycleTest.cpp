@@ -322,3 +322,23 @@ TEST_F(Lifecycle, ComponentsAreFoundByAnInterfaceTheyImplementUntilRemoved) {
     world.advanceFrame(1.0 / 60);
     EXPECT_EQ(o.getComponent<Progress>(), nullptr);
 }
+
+TEST_F(Lifecycle, NamesThatReachNoReceiverAreLoggedAsErrors) {
+    SceneObject& o = world.createObject("box");
+    auto& r = o.addComponent<Recorder>();
+    {
+        LogCapture quiet;
+        EXPECT_TRUE(o.receives("Ping"));
+        EXPECT_EQ(o.sendMessage("Ping"), 1);
+        r.invoke("Ping", 0);
+        EXPECT_TRUE(r.isInvoking("Ping"));
+        EXPECT_EQ(quiet.text(), "");
+    }
+    LogCapture log;
+    EXPECT_FALSE(o.receives("Pong"));
+    EXPECT_EQ(o.sendMessage("Pong"), 0);
+    r.invoke("Pong", 0);
+    EXPECT_FALSE(r.isInvoking("Pong"));
+    EXPECT_NE(log.text().find("'box': no component has the operation 'Pong'"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("Recorder: no operation 'Pong' to call later"), std::string::npos) << log.text();
+}
