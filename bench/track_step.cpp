@@ -6,7 +6,6 @@
 // leave as segments are laid and retired). Reports heap allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include "content/TrackCatalogueLoader.h"
 #include "content/TrackSetup.h"
 #include "core/Modules.h"
 #include "platform/core/AllocationCounter.h"
@@ -17,6 +16,7 @@
 #include "platform/scene/World.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
+#include "track/TrackCatalogueLoader.h"
 
 namespace {
 

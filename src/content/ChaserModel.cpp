@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 #include "content/PowerUpModels.h"
-#include "content/PowerUpTuning.h"
 #include "hero/EnemyController.h"
+#include "hero/PowerUpTuning.h"
 #include "models/ModelParts.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"

@@ -5,9 +5,9 @@
 // attachment entries for every body type.
 #include <vector>
 
-#include "models/CharacterCatalogue.h"
-#include "content/PowerUpTuning.h"
 #include "effects/ChangeMeshHoverboard.h"
+#include "hero/PowerUpTuning.h"
+#include "models/CharacterCatalogue.h"
 
 namespace engine {
 class SceneObject;

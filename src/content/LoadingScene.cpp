@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "content/TrackCatalogueLoader.h"
 #include "content/TrackSetup.h"
 #include "core/ListResourcesGame.h"
 #include "core/LoadController.h"
@@ -14,6 +13,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "track/TrackCatalogueLoader.h"
 #include "ui/LanguageText.h"
 #include "ui/RunFeedbackViews.h"
 #include "ui/UiBuilder.h"

@@ -1,7 +1,6 @@
 #include "content/ObjectBuilder.h"
 
 #include "content/HoverboardModels.h"
-#include "content/ShapeRenderers.h"
 #include "effects/ChangeMeshHoverboard.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
@@ -10,6 +9,7 @@
 #include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
 #include "track/ItemInformation.h"
+#include "track/ShapeRenderers.h"
 
 namespace content {
 namespace {

@@ -2,7 +2,7 @@
 // Turns catalogue kinds into engine objects: an obstacle with its controller
 // and described parts, a pickup with its trigger, a coin line along the
 // ground or the jump curve, plain scenery.
-#include "content/TrackCatalogue.h"
+#include "track/TrackCatalogue.h"
 
 namespace engine {
 class SceneObject;

@@ -2,8 +2,8 @@
 
 
 #include "content/PowerUpParts.h"
-#include "content/PowerUpTuning.h"
 #include "core/Modules.h"
+#include "hero/PowerUpTuning.h"
 #include "models/CharacterModels.h"
 #include "models/ModelParts.h"
 #include "platform/particles/ParticleEmitter.h"

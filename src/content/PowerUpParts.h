@@ -1,9 +1,9 @@
 #pragma once
 // What every model worn by a character carries: its attachment entry for each
 // body type of the catalogue, its magnet, its particle effects.
-#include "models/CharacterCatalogue.h"
-#include "content/PowerUpTuning.h"
 #include "core/GameTypes.h"
+#include "hero/PowerUpTuning.h"
+#include "models/CharacterCatalogue.h"
 #include "platform/math/Vec.h"
 
 namespace engine {

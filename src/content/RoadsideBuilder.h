@@ -3,7 +3,7 @@
 // and the roadside scenery beside them (towers, harbour cranes and containers,
 // canyon cliffs, clouds), laid out the same way for a code on every start,
 // and the few large blocks that stand in for that scenery at low effects.
-#include "content/TrackCatalogue.h"
+#include "track/TrackCatalogue.h"
 
 namespace engine {
 class SceneObject;

@@ -11,7 +11,7 @@
 //     TwoSideLow    a few large blocks shown instead of TwoSide at low effects (objectTwoSideLow)
 #include <vector>
 
-#include "content/TrackCatalogue.h"
+#include "track/TrackCatalogue.h"
 
 namespace engine {
 class SceneObject;

@@ -2,8 +2,6 @@
 
 #include "content/ObjectBuilder.h"
 #include "content/SegmentTemplateBuilder.h"
-#include "content/TrackCatalogueLoader.h"
-#include "content/TrackValidator.h"
 #include "core/Modules.h"
 #include "platform/core/Log.h"
 #include "platform/particles/ParticleEmitter.h"
@@ -15,6 +13,8 @@
 #include "track/CurvedController.h"
 #include "track/HighItemsController.h"
 #include "track/TerrainController.h"
+#include "track/TrackCatalogueLoader.h"
+#include "track/TrackValidator.h"
 
 namespace content {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "content/TrackCatalogue.h"
 #include "platform/scene/Component.h"
+#include "track/TrackCatalogue.h"
 
 namespace engine {
 class World;

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "models/CharacterCatalogue.h"
 #include "content/HeroTemplate.h"
 #include "content/HoverboardModels.h"
 #include "content/PowerUpModels.h"
-#include "content/PowerUpTuning.h"
 #include "core/Modules.h"
 #include "hero/HeroController.h"
 #include "hero/HeroPickups.h"
+#include "hero/PowerUpTuning.h"
 #include "hero/SkisController.h"
+#include "models/CharacterCatalogue.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"

@@ -7,11 +7,11 @@
 
 #include "content/HeroTemplate.h"
 #include "content/ObjectBuilder.h"
-#include "content/TrackCatalogueLoader.h"
 #include "hero/HeroController.h"
 #include "platform/render/Material.h"
 #include "platform/scene/World.h"
 #include "support/MeshBounds.h"
+#include "track/TrackCatalogueLoader.h"
 #include "ui/UiAnimators.h"
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "content/TrackCatalogueLoader.h"
 #include "content/TrackSetup.h"
 #include "core/Modules.h"
 #include "core/ModulesFixture.h"
@@ -17,6 +16,7 @@
 #include "support/OffscreenRenderer.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
+#include "track/TrackCatalogueLoader.h"
 
 namespace {
 

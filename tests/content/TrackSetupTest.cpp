@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "content/TrackCatalogueLoader.h"
 #include "content/TrackSetup.h"
 #include "core/Modules.h"
 #include "core/ModulesFixture.h"
@@ -15,6 +14,7 @@
 #include "track/ItemInformation.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
+#include "track/TrackCatalogueLoader.h"
 
 namespace {
 

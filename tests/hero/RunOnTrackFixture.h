@@ -14,7 +14,6 @@
 #include "content/CharacterListSetup.h"
 #include "content/HeroTemplate.h"
 #include "content/PowerUpModels.h"
-#include "content/TrackCatalogueLoader.h"
 #include "content/TrackSetup.h"
 #include "core/Modules.h"
 #include "hero/CameraController.h"
@@ -30,6 +29,7 @@
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
+#include "track/TrackCatalogueLoader.h"
 #include "ui/PageMainGame.h"
 #include "ui/UiAnimators.h"
 

@@ -1,4 +1,4 @@
-#include "content/TrackCatalogueLoader.h"
+#include "track/TrackCatalogueLoader.h"
 
 #include <algorithm>
 

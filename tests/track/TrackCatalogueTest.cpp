@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "content/TrackCatalogueLoader.h"
-#include "content/TrackValidator.h"
+#include "track/TrackCatalogueLoader.h"
+#include "track/TrackValidator.h"
 
 using namespace content;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Draws built content: unit primitives shared by every object of that shape,
 // and one shared material per colour, so the renderer batches them.
-#include "content/TrackCatalogue.h"
+#include "track/TrackCatalogue.h"
 
 namespace engine {
 class SceneObject;

@@ -1,7 +1,7 @@
 // The hero's clips, made from a few key poses of its bones. Lengths are in
 // clip seconds; the hero plays them faster (see the speed rule), so a roll of
 // 2.4 s lasts 0.8 s at the template's animation speed 3.
-#include "content/HeroClipsBuilder.h"
+#include "hero/HeroClipsBuilder.h"
 
 #include <initializer_list>
 #include <utility>

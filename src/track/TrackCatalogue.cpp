@@ -1,4 +1,4 @@
-#include "content/TrackCatalogue.h"
+#include "track/TrackCatalogue.h"
 
 namespace content {
 

@@ -1,4 +1,4 @@
-#include "content/TrackValidator.h"
+#include "track/TrackValidator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "content/LaneGrid.h"
 #include "platform/math/Quat.h"
+#include "track/LaneGrid.h"
 
 namespace content {
 namespace {

@@ -1,4 +1,4 @@
-#include "content/HeroTuning.h"
+#include "hero/HeroTuning.h"
 
 #include <fmt/format.h>
 

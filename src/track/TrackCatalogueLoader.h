@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/TrackCatalogue.h"
+#include "track/TrackCatalogue.h"
 
 namespace content {
 

@@ -3,8 +3,8 @@
 
 #include <fstream>
 
-#include "content/HeroTuning.h"
 #include "hero/HeroController.h"
+#include "hero/HeroTuning.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "content/TrackValidator.h"
+#include "track/TrackValidator.h"
 
 using namespace content;
 

@@ -1,4 +1,4 @@
-#include "content/LaneGrid.h"
+#include "track/LaneGrid.h"
 
 #include <algorithm>
 #include <cmath>

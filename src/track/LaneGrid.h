@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "content/TrackCatalogue.h"
+#include "track/TrackCatalogue.h"
 
 namespace content {
 

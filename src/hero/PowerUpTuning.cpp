@@ -1,4 +1,4 @@
-#include "content/PowerUpTuning.h"
+#include "hero/PowerUpTuning.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "content/ShapeRenderers.h"
+#include "track/ShapeRenderers.h"
 
 #include <map>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "content/TrackCatalogueLoader.h"
 #include "support/TempDir.h"
+#include "track/TrackCatalogueLoader.h"
 
 using namespace content;
 
