@@ -319,7 +319,9 @@ LoadResult measureLoad(const std::vector<Endpoint*>& all) {
     return r;
 }
 
-LoadResult runRooms(int rooms, unsigned threads, rooms::ServerCounts& counts) {
+// `paired`: the players that were in a full room when the load started (all
+// of them unless the server could not seat everyone within the set-up's time).
+LoadResult runRooms(int rooms, unsigned threads, rooms::ServerCounts& counts, size_t& paired) {
     rooms::RoomServerSettings settings;
     settings.maxPeers = std::max<uint32_t>(settings.maxPeers, 2 * rooms + 16);
     settings.maxRooms = std::max<uint32_t>(settings.maxRooms, rooms);
@@ -347,6 +349,8 @@ LoadResult runRooms(int rooms, unsigned threads, rooms::ServerCounts& counts) {
     serviceUntil(all, each([](auto& p) { return p->client.room().players.size() == 2; }));
     for (auto& p : players) p->client.sendInstantiate({1, "PreSyncServer", {}});
     serviceUntil(all, [] { return true; });
+    paired = static_cast<size_t>(
+        std::count_if(players.begin(), players.end(), [](auto& p) { return p->client.room().players.size() == 2; }));
 
     LoadResult result = measureLoad(all);
     counts = server.counts();
@@ -380,13 +384,15 @@ void BM_RoomsAgainstRawEcho(benchmark::State& state) {
     auto threads = static_cast<unsigned>(state.range(1));
     LoadResult room{}, echo{};
     rooms::ServerCounts counts{};
+    size_t paired = 0;
     for (auto _ : state) {
-        room = runRooms(rooms, threads, counts);
+        room = runRooms(rooms, threads, counts, paired);
         echo = runEcho(rooms, threads);
     }
     state.counters["rpc_p50_us"] = room.p50Us;
     state.counters["rpc_p99_us"] = room.p99Us;
     state.counters["rpc_samples"] = static_cast<double>(room.samples);
+    state.counters["players_paired"] = static_cast<double>(paired);
     state.counters["server_cpu_pct"] = 100 * room.serverCpuShare;
     state.counters["server_cpu_us_per_room_s"] = 1e6 * room.serverCpuShare / rooms;
     state.counters["players_busiest_thread_pct"] = 100 * std::max(room.busiestPlayerThreadShare, echo.busiestPlayerThreadShare);
@@ -413,8 +419,8 @@ BENCHMARK(BM_RoomsAgainstRawEcho)
     ->Args({1000, 1})
     ->Args({1000, 4})
     ->Args({2000, 4})
-    ->Args({3000, 6})
-    ->Args({4000, 8})
+    ->Args({2000, 8})
+    ->Args({3000, 12})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
