@@ -56,10 +56,7 @@ TEST_P(AdsPictures, CarouselInterstitialFreeKeysAndRewardedVideo) {
                                          script);
     if (r.exitCode == 1 && r.err.find("no window or OpenGL") != std::string::npos) GTEST_SKIP() << "no OpenGL here";
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    if (const char* keep = std::getenv("QUINDLE_KEEP_SCREENSHOTS"))
-        for (const auto& f : {carousel, interstitial, keys, video})
-            std::filesystem::copy_file(f, std::filesystem::path(keep) / f.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+    testing_support::keepScreenshots({carousel, interstitial, keys, video});
     auto c = testing_support::loadPicture(carousel), i = testing_support::loadPicture(interstitial),
          k = testing_support::loadPicture(keys), v = testing_support::loadPicture(video);
     ASSERT_TRUE(c && i && k && v);

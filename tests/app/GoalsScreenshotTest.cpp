@@ -49,10 +49,7 @@ TEST_P(GoalsPictures, DialogsAndRunPanelsShowTheDaysGoals) {
                                          script);
     if (r.exitCode == 1 && r.err.find("no window or OpenGL") != std::string::npos) GTEST_SKIP() << "no OpenGL here";
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    if (const char* keep = std::getenv("QUINDLE_KEEP_SCREENSHOTS"))
-        for (const auto& f : {missions, challenge, run})
-            std::filesystem::copy_file(f, std::filesystem::path(keep) / f.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+    testing_support::keepScreenshots({missions, challenge, run});
     std::optional<engine::Picture> m = Load(missions), c = Load(challenge), p = Load(run);
     ASSERT_TRUE(m && c && p);
     // The title, and the counts under the two pictures, in gold.

@@ -128,10 +128,7 @@ TEST_P(MysteryBoxPictures, TheBoxThenEachRewardWithItsTitle) {
                                   "\nquit\n",
                               "--offscreen");
     ASSERT_EQ(d.size(), 2u);
-    if (const char* keep = std::getenv("QUINDLE_KEEP_SCREENSHOTS"))
-        for (const char* name : {"closed", "reward1", "reward2"})
-            std::filesystem::copy_file(shot(name), std::filesystem::path(keep) / std::filesystem::path(shot(name)).filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+    testing_support::keepScreenshots({shot("closed"), shot("reward1"), shot("reward2")});
     std::optional<engine::Picture> closed = testing_support::loadPicture(shot("closed"));
     if (!closed) GTEST_SKIP() << "no OpenGL here";
     // The middle third: the box, then the reward before its glow; the band below it: the reward's title.

@@ -229,10 +229,7 @@ TEST_P(OnlinePictures, ResultsShareBoxAndRoomsRankingShowTheirContent) {
                                          script);
     if (r.exitCode == 1 && r.err.find("no window or OpenGL") != std::string::npos) GTEST_SKIP() << "no OpenGL here";
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    if (const char* keep = std::getenv("QUINDLE_KEEP_SCREENSHOTS"))
-        for (const auto& f : {results, share, ranking})
-            std::filesystem::copy_file(f, std::filesystem::path(keep) / f.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
+    testing_support::keepScreenshots({results, share, ranking});
     std::optional<engine::Picture> p = testing_support::loadPicture(results), s = testing_support::loadPicture(share),
                                    k = testing_support::loadPicture(ranking);
     ASSERT_TRUE(p && s && k);

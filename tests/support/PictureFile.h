@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,16 @@ inline std::optional<engine::Picture> loadPicture(const std::filesystem::path& f
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return engine::Picture::decode(bytes);
+}
+
+// Copies the screenshots into $QUINDLE_KEEP_SCREENSHOTS, when it is set, so
+// that a person can look at them after the run.
+inline void keepScreenshots(std::initializer_list<std::filesystem::path> files) {
+    const char* keep = std::getenv("QUINDLE_KEEP_SCREENSHOTS");
+    if (!keep) return;
+    for (const std::filesystem::path& f : files)
+        std::filesystem::copy_file(f, std::filesystem::path(keep) / f.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 // How many pixels of the band of rows [top, bottom) (counted from the top) pass `test`.
