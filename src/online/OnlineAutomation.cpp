@@ -8,6 +8,7 @@
 #include "online/RemoteSettings.h"
 #include "online/ScorePosts.h"
 #include "platform/automation/Automation.h"
+#include "platform/net/HttpSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
 #include "ui/PageMainGame.h"
@@ -75,10 +76,39 @@ engine::Json roomsRanking() {
     out["statusPost"] = ranking->post.statusPost;
     return out;
 }
+// Nothing of the score server is on its way: no request running, no post owed,
+// every rival list asked for arrived.
+bool OnlineIdle(engine::World& world) {
+    auto* http = world.system<engine::HttpSystem>();
+    if (http && http->client().runningCount() > 0) return false;
+    engine::SceneObject* o = world.find(ScorePosts::kObjectName);
+    if (auto* queue = o ? o->getComponent<ScorePosts>() : nullptr) {
+        ScorePosts::Counts c = queue->counts();
+        if (c.inFlight || c.waiting) return false;
+    }
+    engine::SceneObject* resources = Modules::Resolve(Modules::listResources);
+    auto* loader = resources ? resources->getComponent<LoadListEnemy>() : nullptr;
+    return !loader || loader->listsLoaded() >= loader->listsRequested();
+}
+
+// Replies take wall time while the fixed clock runs ahead: scripts wait for
+// them by condition. A reply often sends the next request a frame or two
+// later (a confirmed post asks for the lists), so the quiet must last.
+void WaitOnline(engine::Automation& a, const engine::ScriptLine& line) {
+    constexpr int kQuietFrames = 15;
+    float seconds = 0;
+    if (line.argCount() != 1 || !engine::parseTextFloat(line.arg(0), seconds) || seconds < 0) return a.usageError(line);
+    engine::World& world = a.world();
+    int quiet = 0;
+    a.waitUntil(line, seconds, [&] { return (quiet = OnlineIdle(world) ? quiet + 1 : 0) >= kQuietFrames; }, [&] {
+        return "the score server's replies are still awaited after " + std::string(line.arg(0)) + " s";
+    });
+}
 }  // namespace
 
 void AddOnlineAutomation(engine::Automation& automation) {
     engine::World& world = automation.world();
+    automation.addCommand("wait-online", "wait-online SECONDS (until no score-server reply is awaited)", WaitOnline);
     automation.addDumpProvider([&world](engine::Json& out) {
         out["online"] = {{"posts", posts(world)},
                          {"rivals", rivals(world)},

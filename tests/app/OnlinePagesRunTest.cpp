@@ -70,7 +70,7 @@ TEST_F(OnlinePagesRun, ARunPostsItsScoreAndTheNextRunPassesTheRivalsOneByOne) {
     PostPlayer(server.port(), "a", "Ada", 900, 1);
     PostPlayer(server.port(), "b", "Bo", 600, 3);
     PostPlayer(server.port(), "c", "Cy", 200, 0);
-    auto first = Game(server.baseUrl(), RunEndingWith(50) + "wait-page containAchievement 2\nwait 3\ndump\n"
+    auto first = Game(server.baseUrl(), RunEndingWith(50) + "wait-page containAchievement 2\nwait 1\nwait-online 10\ndump\n"
                                         "click ButtonTopMultiplayer\nwait 0.5\ndump\nquit\n");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     auto d = game_output::Dumps(first.out);
@@ -86,7 +86,7 @@ TEST_F(OnlinePagesRun, ARunPostsItsScoreAndTheNextRunPassesTheRivalsOneByOne) {
 
     // The next run: rivals above the record of 100, the weakest first.
     auto second = Game(server.baseUrl(), "wait-page containMainGame 10\nset gameGuide NO\ntap 240 400\nwait-until play 5\n"
-                                         "wait 2\ndump\nset scorePlayer 250\nwait 0.2\ndump\nset scorePlayer 650\nwait 0.2\ndump\nquit\n");
+                                         "wait 1\nwait-online 10\ndump\nset scorePlayer 250\nwait 0.2\ndump\nset scorePlayer 650\nwait 0.2\ndump\nquit\n");
     ASSERT_EQ(second.exitCode, 0) << second.err;
     auto s = game_output::Dumps(second.out);
     ASSERT_EQ(s.size(), 3u);
