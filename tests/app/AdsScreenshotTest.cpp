@@ -18,14 +18,6 @@ bool Green(engine::Color c) { return c.r < 0.35f && c.g > 0.6f && c.b < 0.45f; }
 bool Grey(engine::Color c) { return c.r > 0.4f && c.r < 0.55f && c.g > 0.45f && c.g < 0.6f && c.b > 0.5f && c.b < 0.65f; }
 bool White(engine::Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; }
 
-template <class Test>
-int CountIn(const engine::Picture& p, int top, int bottom, Test test) {
-    int n = 0;
-    for (int y = top; y < bottom; ++y)
-        for (int x = 0; x < p.width; ++x) n += test(p.pixel(x, y)) ? 1 : 0;
-    return n;
-}
-
 std::string Game(int i) {
     return R"({\"icon\": \"http://127.0.0.1:9/)" + std::to_string(i) + R"(.png\", \"url\": \"https://games.example/)" +
            std::to_string(i) + R"(\"})";
@@ -61,17 +53,17 @@ TEST_P(AdsPictures, CarouselInterstitialFreeKeysAndRewardedVideo) {
          k = testing_support::loadPicture(keys), v = testing_support::loadPicture(video);
     ASSERT_TRUE(c && i && k && v);
     // Three placeholder icons (a gold play sign each) in the strip under the title.
-    EXPECT_GT(CountIn(*c, 235, 350, Gold), 600) << "the carousel's icons";
+    EXPECT_GT(testing_support::countIn(*c, 235, 350, Gold), 600) << "the carousel's icons";
     // The ad's card fills the screen; its title in gold at the top.
-    EXPECT_GT(CountIn(*i, 100, 700, Teal), 120000) << "the interstitial's card";
-    EXPECT_GT(CountIn(*i, 100, 160, Gold), 300) << "the interstitial's title";
+    EXPECT_GT(testing_support::countIn(*i, 100, 700, Teal), 120000) << "the interstitial's card";
+    EXPECT_GT(testing_support::countIn(*i, 100, 160, Gold), 300) << "the interstitial's title";
     // The free-keys dialog: its title in gold, the waiting bar full and green.
-    EXPECT_GT(CountIn(*k, 150, 260, Gold), 300) << "the free-keys title and key";
-    EXPECT_GT(CountIn(*k, 440, 480, Green), 4000) << "the waiting bar, full";
+    EXPECT_GT(testing_support::countIn(*k, 150, 260, Gold), 300) << "the free-keys title and key";
+    EXPECT_GT(testing_support::countIn(*k, 440, 480, Green), 4000) << "the waiting bar, full";
     // The rewarded video: its countdown in large white figures and the grey skip button.
-    EXPECT_GT(CountIn(*v, 290, 390, White), 400) << "the countdown";
-    EXPECT_GT(CountIn(*v, 570, 630, Grey), 6000) << "the skip button";
-    EXPECT_GT(CountIn(*v, 100, 700, Teal), 100000) << "the video's card";
+    EXPECT_GT(testing_support::countIn(*v, 290, 390, White), 400) << "the countdown";
+    EXPECT_GT(testing_support::countIn(*v, 570, 630, Grey), 6000) << "the skip button";
+    EXPECT_GT(testing_support::countIn(*v, 100, 700, Teal), 100000) << "the video's card";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AdsPictures, ::testing::Values(0, 6));  // English, Arabic

@@ -197,14 +197,6 @@ bool RowWhite(engine::Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; 
 bool DarkText(engine::Color c) { return c.r < 0.3f && c.g < 0.35f && c.b < 0.5f; }
 
 // How many pixels of the band of rows [top, bottom) (counted from the top) pass `test`.
-template <class Test>
-int CountIn(const engine::Picture& p, int top, int bottom, Test test) {
-    int n = 0;
-    for (int y = top; y < bottom; ++y)
-        for (int x = 0; x < p.width; ++x) n += test(p.pixel(x, y)) ? 1 : 0;
-    return n;
-}
-
 class OnlinePictures : public OnlinePagesRun, public ::testing::WithParamInterface<int> {};
 
 TEST_P(OnlinePictures, ResultsShareBoxAndRoomsRankingShowTheirContent) {
@@ -234,14 +226,14 @@ TEST_P(OnlinePictures, ResultsShareBoxAndRoomsRankingShowTheirContent) {
                                    k = testing_support::loadPicture(ranking);
     ASSERT_TRUE(p && s && k);
     // The country tab: four white rows with their dark names and scores, the player's place below.
-    EXPECT_GT(CountIn(*p, 360, 600, RowWhite), 40000) << "the list's rows";
-    EXPECT_GT(CountIn(*p, 360, 600, DarkText), 1500) << "names and scores on the rows";
+    EXPECT_GT(testing_support::countIn(*p, 360, 600, RowWhite), 40000) << "the list's rows";
+    EXPECT_GT(testing_support::countIn(*p, 360, 600, DarkText), 1500) << "names and scores on the rows";
     // The share box: its gold title and the note's lines.
-    EXPECT_GT(CountIn(*s, 235, 300, Gold), 150) << "the share box's title";
-    EXPECT_GT(CountIn(*s, 320, 470, RowWhite), 800) << "the note";
+    EXPECT_GT(testing_support::countIn(*s, 235, 300, Gold), 150) << "the share box's title";
+    EXPECT_GT(testing_support::countIn(*s, 320, 470, RowWhite), 800) << "the note";
     // The rooms dialog's ranking: rows of the multiplayer list.
-    EXPECT_GT(CountIn(*k, 150, 400, RowWhite), 40000) << "the ranking's rows";
-    EXPECT_GT(CountIn(*k, 150, 400, DarkText), 1500) << "names and wins on the rows";
+    EXPECT_GT(testing_support::countIn(*k, 150, 400, RowWhite), 40000) << "the ranking's rows";
+    EXPECT_GT(testing_support::countIn(*k, 150, 400, DarkText), 1500) << "names and wins on the rows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OnlinePictures, ::testing::Values(0, 6, 7));  // English, Arabic, Japanese
