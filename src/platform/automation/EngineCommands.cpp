@@ -38,12 +38,6 @@ void tap(Automation& a, Vec2 reference) {
     pointer(a, InputEvent::Type::PointerUp, reference);
 }
 
-Rect intersection(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 // The visible centre of the topmost active UI element of that name, laid out
 // as the UI lays it out this frame (reference space).
 std::optional<Vec2> uiCentre(Automation& a, std::string_view name) {

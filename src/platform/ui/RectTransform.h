@@ -2,6 +2,8 @@
 // Placement of a UI element inside its parent's rectangle, in canvas units
 // (the 480x800 reference space scaled to the window). Anchors are fractions of
 // the parent rectangle; the pivot is a fraction of the element's own size.
+#include <algorithm>
+
 #include "platform/math/Vec.h"
 #include "platform/scene/Component.h"
 
@@ -13,6 +15,13 @@ struct Rect {
     Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     bool operator==(const Rect&) const = default;
 };
+
+// The part two rectangles share; empty (zero width or height) when they do not meet.
+inline Rect intersection(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 
 class RectTransform : public ComponentOf<RectTransform> {
 public:

@@ -14,12 +14,6 @@
 
 namespace engine {
 namespace {
-Rect intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 Rect scaled(const Rect& r, float s) { return {r.x * s, r.y * s, r.width * s, r.height * s}; }
 
 Rect placed(const Rect& r, Vec2 zoom, Vec2 offset) {
@@ -137,7 +131,7 @@ void UiLayout::addTree(SceneObject& o, const Canvas& canvas, const Rect& parentR
     e.depth = depth;
     elements_.push_back(e);
     if (const RectMask* m = o.getComponent<RectMask>(); m && m->enabled()) {
-        below.clip = intersect(branch.clip, e.screenRect);
+        below.clip = intersection(branch.clip, e.screenRect);
         below.clipped = true;
     }
     for (size_t i = 0; i < o.childCount(); ++i) addTree(*o.child(i), canvas, rect, below, depth + 1);

@@ -19,9 +19,6 @@
 
 namespace engine {
 namespace {
-bool overlaps(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 template <class T>
 T* live(const SceneObject& o) {
     T* c = o.getComponent<T>();
@@ -73,7 +70,8 @@ void UiPass::draw(World& world, Vec2 screen, GpuCache& gpu, TextRasterizer* text
         // Rows scrolled out of their list, or off the screen, cost nothing: no
         // text is shaped and no picture uploaded for them. A turned image may
         // swing into view, so it is always drawn.
-        if (e.turn == 0 && !overlaps(e.screenRect, clip)) continue;
+        const Rect seen = intersection(e.screenRect, clip);
+        if (e.turn == 0 && (seen.width <= 0 || seen.height <= 0)) continue;
         addImage(parts, e, clip);
         addRawImage(parts, *e.object, e.screenRect, clip);
         addText(parts, *e.object, e, clip);
